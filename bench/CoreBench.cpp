@@ -1,0 +1,12 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/DecimalText.hpp"
+
+static void BM_DecimalText(benchmark::State& state) {
+  double v = 0.1;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(cfg::decimalText(v));
+    v += 0.37;
+  }
+}
+BENCHMARK(BM_DecimalText);

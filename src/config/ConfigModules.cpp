@@ -1,0 +1,12 @@
+#include "config/ConfigModules.hpp"
+
+#include "core/GuardedBuild.hpp"
+
+namespace cfg {
+
+// Load order: the character and progression tables first, then the player text filter, the
+// client start-up settings (before the channel photo-server table, which reads them), the
+// world and economy tables, the market, name and name-filter tables, and the star-upgrade table.
+void loadConfigModules() {}
+
+}  // namespace cfg

@@ -1,0 +1,8 @@
+#include "config/EquipShengXingRows.hpp"
+
+namespace cfg::starup {
+
+// The rows of this group are not in the table yet.
+void appendRows13(const StarUpgradeSink&) {}
+
+}  // namespace cfg::starup

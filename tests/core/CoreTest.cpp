@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "client/ClientServices.hpp"
+#include "core/GuardedBuild.hpp"
+#include "core/Keys.hpp"
+#include "core/PairList.hpp"
+#include "platform/DecimalText.hpp"
+
+namespace cfg {
+namespace {
+
+TEST(WholeKey, AcceptsOnlyWholeValuesInRange) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double value;
+    std::optional<std::int64_t> key;
+  } cases[] = {
+      {1001, 1001},
+      {1001.0, 1001},
+      {-7, -7},
+      {0.0, 0},
+      {-0.0, 0},
+      {1001.5, std::nullopt},
+      {std::nan(""), std::nullopt},
+      {inf, std::nullopt},
+      {-inf, std::nullopt},
+      {1e300, std::nullopt},
+      {9223372036854775808.0, std::nullopt},
+      {-9223372036854775808.0, std::numeric_limits<std::int64_t>::min()},
+      {9223372036854774784.0, 9223372036854774784},
+  };
+  for (const auto& c : cases) EXPECT_EQ(wholeKey(c.value), c.key) << c.value;
+}
+
+TEST(DecimalText, FollowsTheFourteenDigitRule) {
+  struct Case {
+    double value;
+    const char* text;
+  } cases[] = {
+      {0.1 * 3, "0.3"}, {12.5, "12.5"},   {13.0, "13"},       {1e15, "1e+15"},
+      {-0.5, "-0.5"},   {0.0, "0"},       {1.0 / 3, "0.33333333333333"},
+      {123456789012345.0, "1.2345678901234e+14"}, {1e-5, "1e-05"}, {100000000000000.0, "1e+14"},
+      {99999999999999.0, "99999999999999"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(decimalText(c.value), c.text);
+}
+
+TEST(CompositeKey, JoinsDecimalTexts) {
+  EXPECT_EQ(compositeKey(1001, 0), "1001_0");
+  EXPECT_EQ(compositeKey(1001.0, 0.0), "1001_0");
+  EXPECT_EQ(compositeKey(1, 2, 1), "1_2_1");
+  // A fraction makes a key that no whole-number row has.
+  EXPECT_NE(compositeKey(1001, 0.5), compositeKey(1001, 0));
+  EXPECT_EQ(compositeKey(1001, 0.5), "1001_0.5");
+}
+
+TEST(PairList, OddLastEntryIsNeverRead) {
+  const std::vector<int> list{1, 10, 2, 20, 3};
+  EXPECT_EQ(pairCount(list), 2u);
+  std::vector<std::pair<int, int>> seen;
+  forEachPair(list, [&](int a, int b) { seen.emplace_back(a, b); });
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 10}, {2, 20}}));
+  EXPECT_EQ(pairCount(std::vector<int>{}), 0u);
+}
+
+struct Recorder : ClientServices {
+  std::vector<std::string> tracebacks;
+  void tracebackHandler(std::string_view error) override { tracebacks.emplace_back(error); }
+};
+
+TEST(GuardedBuild, ReportsTheErrorAndReturns) {
+  Recorder rec;
+  ScopedClientServices scope(rec);
+  EXPECT_TRUE(guardedBuild("Ok", [] {}));
+  EXPECT_FALSE(guardedBuild("Bad", [] { throw std::runtime_error("row 3 broke"); }));
+  EXPECT_FALSE(guardedBuild("Odd", [] { throw 42; }));
+  ASSERT_EQ(rec.tracebacks.size(), 2u);
+  EXPECT_EQ(rec.tracebacks[0], "Bad: row 3 broke");
+  EXPECT_EQ(rec.tracebacks[1], "Odd: unknown error");
+}
+
+TEST(ScopedClientServices, RestoresThePreviousServices) {
+  Recorder outer, inner;
+  ScopedClientServices a(outer);
+  {
+    ScopedClientServices b(inner);
+    EXPECT_EQ(&client(), &inner);
+  }
+  EXPECT_EQ(&client(), &outer);
+}
+
+}  // namespace
+}  // namespace cfg
