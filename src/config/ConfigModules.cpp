@@ -2,7 +2,9 @@
 
 #include "config/AbilityFightKeysConf.hpp"
 #include "config/AbilityKeysConf.hpp"
+#include "config/FilterFontConf.hpp"
 #include "config/PetAttrTipsConf.hpp"
+#include "config/TongYinZiPinYinConf.hpp"
 #include "core/GuardedBuild.hpp"
 
 namespace cfg {
@@ -15,6 +17,9 @@ void loadConfigModules() {
   guardedBuild("AbilityKeysConf", [] { AbilityKeysConf.build(); });
   guardedBuild("AbilityFightKeys", [] { AbilityFightKeys.build(); });
   guardedBuild("PetAttrTipsConf", [] { PetAttrTipsConf.build(); });
+  // Player text filter.
+  guardedBuild("FilterFontConf", [] { FilterFontConf.build(); });
+  guardedBuild("TongYinZiPinYinConf", [] { TongYinZiPinYinConf.build(); });
 }
 
 }  // namespace cfg
