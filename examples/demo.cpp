@@ -45,7 +45,8 @@ void textFilter() {
   std::printf("typed  %s\n", typed);
   std::printf("masked %s\n", cfg::FilterFontConf.replaceFilterByWord(typed).c_str());
   const auto hit = cfg::FilterFontConf.checkFilterByWord("a=b");
-  std::printf("checkFilterByWord(\"a=b\") -> \"%s\", %zu\n", hit.word ? hit.word->c_str() : "", hit.index);
+  std::printf("checkFilterByWord(\"a=b\") -> \"%s\", %zu\n", hit.word ? hit.word->c_str() : "",
+              hit.index);
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ std::string PinYinConfMap::getPinYinByWenZi(std::string_view character) const {
     return std::string(pinyin_table::kSyllables[n]);
   }
   std::string pseudo(kPseudoPrefix);
-  for (int shift = 12; shift >= 0; shift -= 4) pseudo += static_cast<char>('a' + ((*bits >> shift) & 0xF));
+  for (int shift = 12; shift >= 0; shift -= 4)
+    pseudo += static_cast<char>('a' + ((*bits >> shift) & 0xF));
   return pseudo;
 }
 

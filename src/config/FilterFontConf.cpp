@@ -50,7 +50,8 @@ std::optional<std::size_t> openGroups(std::string_view pattern) {
       case '[':
         if (++i < pattern.size() && pattern[i] == '^') ++i;
         // The set's first character is itself even when it is "]".
-        for (bool first = true; i < pattern.size() && (first || pattern[i] != ']'); ++i, first = false) {
+        for (bool first = true; i < pattern.size() && (first || pattern[i] != ']');
+             ++i, first = false) {
           if (pattern[i] == '%') ++i;
         }
         if (i >= pattern.size()) return std::nullopt;
@@ -90,7 +91,8 @@ bool foundIn(std::string_view text, std::string_view pattern) {
 // Where each character of `text` starts (Func::getStrTable's elements), and the text's end.
 std::vector<std::size_t> characterStarts(std::string_view text) {
   std::vector<std::size_t> starts;
-  for (std::string_view c : Func::getStrTable(text)) starts.push_back(static_cast<std::size_t>(c.data() - text.data()));
+  for (std::string_view c : Func::getStrTable(text))
+    starts.push_back(static_cast<std::size_t>(c.data() - text.data()));
   starts.push_back(text.size());
   return starts;
 }
@@ -103,8 +105,12 @@ std::optional<std::string> maskAll(std::string_view text, std::string_view patte
   if (!match) return std::nullopt;
   const bool anchored = pattern.starts_with('^');
   const std::vector<std::size_t> starts = characterStarts(text);
-  auto startAtOrBefore = [&](std::size_t at) { return *std::prev(std::upper_bound(starts.begin(), starts.end(), at)); };
-  auto startAtOrAfter = [&](std::size_t at) { return *std::lower_bound(starts.begin(), starts.end(), at); };
+  auto startAtOrBefore = [&](std::size_t at) {
+    return *std::prev(std::upper_bound(starts.begin(), starts.end(), at));
+  };
+  auto startAtOrAfter = [&](std::size_t at) {
+    return *std::lower_bound(starts.begin(), starts.end(), at);
+  };
 
   std::string out;
   std::size_t copied = 0;
@@ -135,7 +141,9 @@ std::optional<std::string> maskAll(std::string_view text, std::string_view patte
 
 }  // namespace
 
-RowSource<std::string> FilterFontConfTable::moduleRows() { return textLines(embedded::FilterFontConf()); }
+RowSource<std::string> FilterFontConfTable::moduleRows() {
+  return textLines(embedded::FilterFontConf());
+}
 
 void FilterFontConfTable::build(const RowSource<std::string>& source) {
   beginBuild();

@@ -47,7 +47,8 @@ void appendStarringMarkRuns(std::string& out, std::string_view stretch) {
 // run, so its hit then contains the earlier one. Merges such ranges; touching ones stay apart,
 // as the stand-ins they replace do.
 std::vector<Span> mergedHits(std::vector<Span> hits) {
-  std::sort(hits.begin(), hits.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
+  std::sort(hits.begin(), hits.end(),
+            [](const Span& a, const Span& b) { return a.begin < b.begin; });
   std::vector<Span> merged;
   for (const Span& hit : hits) {
     if (!merged.empty() && hit.begin < merged.back().end) {
@@ -104,7 +105,8 @@ std::string TongYinZiPinYinConfTable::replaceFilterByWord(std::string_view str) 
   copy.reserve(str.size());
   for (std::string_view character : Func::getStrTable(str)) {
     std::string rep;
-    if (character.size() == 3) rep = pinyin_->getWenZiByPinYin(pinyin_->getPinYinByWenZi(character));
+    if (character.size() == 3)
+      rep = pinyin_->getWenZiByPinYin(pinyin_->getPinYinByWenZi(character));
     copy += rep.size() == 3 ? std::string_view(rep) : character;
   }
 

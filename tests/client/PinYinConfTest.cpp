@@ -34,7 +34,8 @@ TEST(PinYinConf, ReadingsAreTonelessWithVForUmlaut) {
       {"中", "zhong"}, {"國", "guo"}, {"绿", "lv"}, {"女", "nv"}, {"略", "lve"},
       {"嗯", "n"},     {"㐀", "qiu"}, {"的", "de"}, {"爱", "ai"},
   };
-  for (const auto& c : cases) EXPECT_EQ(PinYinConf.getPinYinByWenZi(c.character), c.syllable) << c.character;
+  for (const auto& c : cases)
+    EXPECT_EQ(PinYinConf.getPinYinByWenZi(c.character), c.syllable) << c.character;
   EXPECT_EQ(PinYinConf.getWenZiByPinYin("zhong"), "中");
   EXPECT_EQ(PinYinConf.getWenZiByPinYin("lv"), "律");
   // Same-sounding characters share their representative.

@@ -91,13 +91,13 @@ TEST_F(Filter, CheckReportsTheFirstEntryFound) {
     std::size_t index;
   } cases[] = {
       {"这里有私-服", 1},
-      {"私#服", 1},             // "#" stands for a hyphen in the check
+      {"私#服", 1},  // "#" stands for a hyphen in the check
       {"私_服", 0},
-      {"卖-国", 2},             // "." meets the one-byte placeholder
+      {"卖-国", 2},  // "." meets the one-byte placeholder
       {"卖x国", 2},
       {"卖xx国", 0},
       {"法轮功", 3},
-      {"法(轮)功", 0},          // a balanced group matches nothing itself
+      {"法(轮)功", 0},  // a balanced group matches nothing itself
       {"*代练", 5},
       {"代练", 0},
       {"色情", 6},
@@ -108,12 +108,12 @@ TEST_F(Filter, CheckReportsTheFirstEntryFound) {
       {"a=b", 9},
       {"say\"hi", 10},
       {"GM", 11},
-      {"gm", 0},                // case-sensitive
-      {"六四事件真相）", 12},   // "(" never closed: found with its group closed at the end
+      {"gm", 0},               // case-sensitive
+      {"六四事件真相）", 12},  // "(" never closed: found with its group closed at the end
       {"六四事件(真相）", 0},
       {"wwwxsf123ycom", 13},
-      {"吸毒", 14},             // the first of two copies
-      {"法轭", 16},             // "轭" shares the first two bytes of "轮"
+      {"吸毒", 14},  // the first of two copies
+      {"法轭", 16},  // "轭" shares the first two bytes of "轮"
       {"fuck你", 17},
       {"操你", 18},
       {"外挂机", 4},
@@ -143,11 +143,11 @@ TEST_F(Filter, MaskReplacesEveryEntryInListOrder) {
   } cases[] = {
       {"a=b%c\"d", "a**b**c**d", true},
       {"私-服私-服", "****", true},
-      {"私#服", "私#服", false},             // in the mask the placeholder is "###"
-      {"卖-国", "卖-国", false},             // one "." cannot stand for three bytes
+      {"私#服", "私#服", false},  // in the mask the placeholder is "###"
+      {"卖-国", "卖-国", false},  // one "." cannot stand for three bytes
       {"卖x国", "**", true},
-      {"外挂代练", "***", true},             // the "**" of "外挂" completes "*代练"
-      {"外挂机", "**机", true},              // what "外挂" masked, "挂机" cannot find
+      {"外挂代练", "***", true},  // the "**" of "外挂" completes "*代练"
+      {"外挂机", "**机", true},   // what "外挂" masked, "挂机" cannot find
       {"吸毒吸毒", "****", true},
       {"六四事件真相）", "**", true},
       {"操你", "**", true},
@@ -167,8 +167,9 @@ TEST_F(Filter, MaskReplacesEveryEntryInListOrder) {
     const std::string out = filter.replaceFilterByWord(c.text);
     EXPECT_EQ(out, c.want) << c.text;
     EXPECT_TRUE(validUtf8(out)) << c.text;
-    EXPECT_EQ(services.notices, c.notice ? std::vector<std::string>{std::string(FilterFontConfTable::kNotice)}
-                                         : std::vector<std::string>{})
+    EXPECT_EQ(services.notices,
+              c.notice ? std::vector<std::string>{std::string(FilterFontConfTable::kNotice)}
+                       : std::vector<std::string>{})
         << c.text;
   }
   EXPECT_EQ(filter.replaceFilterByWord(8964), "**");
@@ -179,7 +180,8 @@ TEST_F(Filter, HomophonePassRunsWhileTheSwitchIsOn) {
   services.homophones = true;
   EXPECT_EQ(filter.replaceFilterByWord("席进瓶"), "***");
   EXPECT_TRUE(services.notices.empty());  // homophone hits alone show no notice
-  EXPECT_EQ(filter.replaceFilterByWord("习-近平"), "****");  // the hyphen's placeholder is masked too
+  EXPECT_EQ(filter.replaceFilterByWord("习-近平"),
+            "****");  // the hyphen's placeholder is masked too
   EXPECT_EQ(filter.replaceFilterByWord("习-近-"), "习-近-");
   EXPECT_EQ(filter.replaceFilterByWord("外挂习近平"), "*****");
   EXPECT_EQ(services.notices.size(), 1u);
@@ -194,14 +196,14 @@ TEST(FilterTable, FailedBuildKeepsEntriesAndNoOperations) {
   Services services;
   ScopedClientServices scoped(services);
   FilterFontConfTable filter;
-  EXPECT_FALSE(guardedBuild("FilterFontConf", [&] { filter.build(throwingAt(rowsFrom<std::string>(kList), 3)); }));
+  EXPECT_FALSE(guardedBuild("FilterFontConf",
+                            [&] { filter.build(throwingAt(rowsFrom<std::string>(kList), 3)); }));
   EXPECT_EQ(filter.data(), (std::vector<std::string>{kList[0], kList[1]}));
   EXPECT_THROW(filter.getData(), TableUnavailable);
   EXPECT_THROW(filter.getWordByIndex(1), TableUnavailable);
   EXPECT_THROW(filter.checkFilterByWord("私-服"), TableUnavailable);
   EXPECT_THROW(filter.replaceFilterByWord("私-服"), TableUnavailable);
 }
-
 
 // ---------------------------------------------------------------------------------------------
 // The form every word-list file must have, whoever supplies it.
@@ -212,7 +214,11 @@ std::string entryProblem(std::string_view entry) {
   // Strict UTF-8: no overlong form, no surrogate, nothing above U+10FFFF.
   for (std::size_t i = 0; i < entry.size();) {
     const auto b = static_cast<unsigned char>(entry[i]);
-    std::size_t len = b < 0x80 ? 1 : b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+    std::size_t len = b < 0x80                 ? 1
+                      : b >= 0xC2 && b <= 0xDF ? 2
+                      : b >= 0xE0 && b <= 0xEF ? 3
+                      : b >= 0xF0 && b <= 0xF4 ? 4
+                                               : 0;
     if (len == 0 || i + len > entry.size()) return "not UTF-8";
     char32_t cp = len == 1 ? b : len == 2 ? b & 0x1F : len == 3 ? b & 0x0F : b & 0x07;
     for (std::size_t k = 1; k < len; ++k) {
@@ -311,7 +317,8 @@ TEST(WordListForm, ShippedListsHaveTheStatedForm) {
   EXPECT_EQ(listProblems(embedded::TongYinZiPinYinConf()), std::vector<std::string>{});
   textLines(embedded::TongYinZiPinYinConf())([](std::string name) {
     for (const std::string& syllable : Func::string_split(name, "#|#")) {
-      EXPECT_TRUE(!syllable.empty() && syllable.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos)
+      EXPECT_TRUE(!syllable.empty() &&
+                  syllable.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos)
           << name;
     }
   });
@@ -338,16 +345,19 @@ TEST_F(ShippedList, HoldsTheStatedEntries) {
 
   // Each special form has the stated number of entries behind it.
   auto holding = [&](std::string_view part) {
-    return std::count_if(list.begin(), list.end(), [&](const std::string& e) { return e.find(part) != std::string::npos; });
+    return std::count_if(list.begin(), list.end(),
+                         [&](const std::string& e) { return e.find(part) != std::string::npos; });
   };
   struct Form {
     const char* part;
     long entries;
   } forms[] = {
-      {".", 258}, {"-", 17}, {"(", 5}, {")", 3}, {"*", 7}, {"?", 5}, {"+", 1}, {"%", 1}, {"　", 5}, {"\\", 2},
+      {".", 258}, {"-", 17}, {"(", 5}, {")", 3},  {"*", 7},
+      {"?", 5},   {"+", 1},  {"%", 1}, {"　", 5}, {"\\", 2},
   };
   for (const auto& f : forms) EXPECT_EQ(holding(f.part), f.entries) << f.part;
-  for (const char* one : {"%", "=", "\""}) EXPECT_EQ(std::count(list.begin(), list.end(), one), 1) << one;
+  for (const char* one : {"%", "=", "\""})
+    EXPECT_EQ(std::count(list.begin(), list.end(), one), 1) << one;
 
   // Positions 4734 to 6295 are one list in order of reading, 5134 the last of its a-k half.
   auto initial = [](const std::string& entry) {

@@ -26,10 +26,11 @@ class FixturePinYin : public PinYinMap {
 
  private:
   std::map<std::string, std::string> syllables_{
-      {"习", "xi"},  {"席", "xi"},  {"媳", "xi"},  {"近", "jin"}, {"进", "jin"},
-      {"金", "jin"}, {"平", "ping"}, {"瓶", "ping"}, {"胡", "hu"}, {"涛", "tao"},
+      {"习", "xi"},  {"席", "xi"},   {"媳", "xi"},   {"近", "jin"}, {"进", "jin"},
+      {"金", "jin"}, {"平", "ping"}, {"瓶", "ping"}, {"胡", "hu"},  {"涛", "tao"},
   };
-  std::map<std::string, std::string> reps_{{"xi", "习"}, {"jin", "近"}, {"ping", "平"}, {"hu", "胡"}, {"tao", "涛"}};
+  std::map<std::string, std::string> reps_{
+      {"xi", "习"}, {"jin", "近"}, {"ping", "平"}, {"hu", "胡"}, {"tao", "涛"}};
 };
 
 const std::vector<std::string> kNames = {"xi#|#jin#|#ping", "hu#|#tao"};
@@ -59,21 +60,21 @@ TEST_F(HomophonePass, MasksHitsWithOneStarPerThreeBytes) {
     const char* want;
   } cases[] = {
       {"习近平", "***"},
-      {"席进瓶", "***"},                   // same-sounding characters
-      {"你好媳金平啊", "你好***啊"},       // everything around a hit stays byte for byte
-      {"习a近b平", "****"},                // 11 bytes
-      {"习###近平", "****"},               // a hyphen placeholder in the gap
-      {"习　近，平", "*****"},             // ideographic space and full-width comma in the gaps
-      {"习**近平", "****"},                // stars of earlier masking in a gap
-      {"习近平**", "*****"},               // ... or elsewhere
-      {"习的近平", "习的近平"},            // a common Chinese character ends a gap
-      {"习jin平", "习jin平"},              // pinyin letters are not normalised
-      {"**近平", "**近平"},                // a name partly masked already
-      {"习近平习近平", "******"},          // touching hits stay two
-      {"胡习近平涛", "*****"},             // a later hit across an earlier one counts once
-      {"#||#习近平", "*****"},             // typed runs are starred when something was found
-      {"#||#a", "#||#a"},                  // ... and kept when nothing was
-      {"#|习近平", "#|***"},               // a "#|" typed before a name keeps the name whole
+      {"席进瓶", "***"},              // same-sounding characters
+      {"你好媳金平啊", "你好***啊"},  // everything around a hit stays byte for byte
+      {"习a近b平", "****"},           // 11 bytes
+      {"习###近平", "****"},          // a hyphen placeholder in the gap
+      {"习　近，平", "*****"},        // ideographic space and full-width comma in the gaps
+      {"习**近平", "****"},           // stars of earlier masking in a gap
+      {"习近平**", "*****"},          // ... or elsewhere
+      {"习的近平", "习的近平"},       // a common Chinese character ends a gap
+      {"习jin平", "习jin平"},         // pinyin letters are not normalised
+      {"**近平", "**近平"},           // a name partly masked already
+      {"习近平习近平", "******"},     // touching hits stay two
+      {"胡习近平涛", "*****"},        // a later hit across an earlier one counts once
+      {"#||#习近平", "*****"},        // typed runs are starred when something was found
+      {"#||#a", "#||#a"},             // ... and kept when nothing was
+      {"#|习近平", "#|***"},          // a "#|" typed before a name keeps the name whole
       {"习近平#|", "***#|"},
       {"#|习近平#|#", "#|****"},
   };
@@ -91,7 +92,8 @@ TEST_F(HomophonePass, OutputStaysValidUtf8) {
 
 TEST(HomophoneTable, FailedBuildKeepsNamesAndNoOperations) {
   TongYinZiPinYinConfTable table;
-  EXPECT_FALSE(guardedBuild("TongYinZiPinYinConf", [&] { table.build(throwingAt(rowsFrom<std::string>(kNames), 2)); }));
+  EXPECT_FALSE(guardedBuild("TongYinZiPinYinConf",
+                            [&] { table.build(throwingAt(rowsFrom<std::string>(kNames), 2)); }));
   EXPECT_EQ(table.data(), std::vector<std::string>{kNames[0]});
   EXPECT_THROW(table.getData(), TableUnavailable);
   EXPECT_THROW(table.replaceFilterByWord("习近平"), TableUnavailable);
@@ -117,7 +119,9 @@ TEST(HomophoneTable, ShippedNames) {
       spaced += (spaced.empty() ? "" : " ") + rep;
     }
     EXPECT_EQ(table.replaceFilterByWord(plain), std::string(syllables.size(), '*')) << name;
-    EXPECT_EQ(table.replaceFilterByWord("说" + spaced), "说" + std::string((spaced.size() + 2) / 3, '*')) << name;
+    EXPECT_EQ(table.replaceFilterByWord("说" + spaced),
+              "说" + std::string((spaced.size() + 2) / 3, '*'))
+        << name;
   }
   std::sort(lengths.begin(), lengths.end());
   EXPECT_EQ(lengths, (std::vector<std::size_t>{3, 3, 3, 3, 5}));
