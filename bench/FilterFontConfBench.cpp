@@ -31,27 +31,19 @@ void buildTables() {
 
 static void BM_FilterCheckClean(benchmark::State& state) {
   buildTables();
-  QuietServices services(false);
-  cfg::ScopedClientServices scoped(services);
   for (auto _ : state) benchmark::DoNotOptimize(cfg::FilterFontConf.checkFilterByWord(kClean));
 }
 BENCHMARK(BM_FilterCheckClean);
 
-static void BM_FilterMaskClean(benchmark::State& state) {
+// The mask of `text` with the homophone switch on.
+static void BM_FilterMask(benchmark::State& state, const std::string& text) {
   buildTables();
   QuietServices services(true);
   cfg::ScopedClientServices scoped(services);
-  for (auto _ : state) benchmark::DoNotOptimize(cfg::FilterFontConf.replaceFilterByWord(kClean));
+  for (auto _ : state) benchmark::DoNotOptimize(cfg::FilterFontConf.replaceFilterByWord(text));
 }
-BENCHMARK(BM_FilterMaskClean);
-
-static void BM_FilterMaskTyped(benchmark::State& state) {
-  buildTables();
-  QuietServices services(true);
-  cfg::ScopedClientServices scoped(services);
-  for (auto _ : state) benchmark::DoNotOptimize(cfg::FilterFontConf.replaceFilterByWord(kTyped));
-}
-BENCHMARK(BM_FilterMaskTyped);
+BENCHMARK_CAPTURE(BM_FilterMask, Clean, kClean);
+BENCHMARK_CAPTURE(BM_FilterMask, Typed, kTyped);
 
 static void BM_HomophonePass(benchmark::State& state) {
   buildTables();
