@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -213,113 +214,136 @@ int materialOf(int id) {
   return (id / 100) % 10 == 1 ? 612 : 613;
 }
 
-TEST(StarUpgradeLateRows, EachGroupFillsItsStretchOfPositions) {
-  for (const Group& g : kGroups) {
-    EXPECT_EQ(static_cast<int>(rowsOf(g.append).size()), g.lastPosition - g.firstPosition + 1)
-        << "group starting at " << g.firstPosition;
+const std::vector<int> kRingAttr = {
+    0,  2, 20, 150, 50,  // LI
+    4,  2, 15, 120, 50,  // XIN
+    2,  1, 10, 150, 50,  // MIN
+    9,  3, 30, 150, 50,  // GJ
+    11, 3, 25, 120, 50,  // JS
+    13, 1, 10, 150, 50,  // LQ
+    23, 1, 10, 100, 70,  // WLA
+    25, 1, 10, 100, 70,  // FSA
+    30, 1, 10, 100, 70,  // ZLXG
+    22, 1, 10, 100, 70,  // ZLIAO
+    18, 1, 10, 100, 70,  // FL
+};
+const std::vector<int> kNecklaceAttr = {
+    1,  2,  20,  150, 50,   // TI
+    3,  2,  20,  150, 50,   // NAI
+    12, 5,  40,  150, 60,   // JR
+    10, 3,  30,  150, 50,   // FS
+    6,  20, 120, 100, 50,   // MHP
+    24, 1,  10,  100, 120,  // WLS
+    26, 1,  10,  100, 120,  // FSS
+    17, 1,  10,  100, 120,  // ZK
+    19, 1,  10,  100, 120,  // FK
+};
+
+struct AccessorySkills {
+  int id;
+  std::vector<int> toStar7;
+  std::vector<int> fromStar8;
+};
+const AccessorySkills kAccessorySkills[] = {
+    {200000, {9000, 1, 9004, 0}, {9000, 1, 9004, 1}},
+    {200001, {9002, 1, 9005, 0}, {9002, 1, 9005, 1}},
+    {200002, {9003, 1, 9007, 0}, {9003, 1, 9007, 1}},
+    {200003, {9010, 0}, {9010, 1}},
+    {200004, {9015, 0}, {9015, 1}},
+    {200005, {9013, 0}, {9013, 1}},
+    {200006, {9014, 0}, {9014, 1}},
+    {200007, {9016, 1, 9017, 0}, {9016, 1, 9017, 1}},
+    {200008, {}, {}},
+    {201000, {}, {}},
+    {201001, {}, {}},
+    {201002, {}, {}},
+    {201003, {9009, 0}, {9009, 1}},
+    {201004, {9012, 0}, {9012, 1}},
+    {201005, {}, {}},
+    {201006, {}, {}},
+    {201007, {}, {}},
+    {201008, {}, {}},
+};
+
+// The row that the data lists at `position` of `span`.
+StarUpgradeRow expectedRow(const Span& span, int position) {
+  StarUpgradeRow row;
+  row.id = span.id;
+  row.name = span.name;
+  const int n = span.firstRow - 1 + (position - span.first);
+  row.quality = isAccessory(span.id) ? 4 : n / 10 + 1;
+  row.starLv = isAccessory(span.id) ? n : n % 10 + 1;
+  if (row.starLv > 0) {  // an accessory's star-0 row keeps all eleven terms at 0
+    const StarTerms& t = kByStar[row.starLv - 1];
+    row.starRate = kStarRate[row.quality - 1][row.starLv - 1];
+    row.stuffId = row.downStuffId = materialOf(span.id);
+    row.stuffCnt = t.stuffCnt;
+    row.stuffMoney = t.stuffMoney;
+    row.upRate = t.upRate;
+    row.downStarLv = t.downStarLv;
+    row.downStuffCntRate = row.downStuffMoneyRate = 750;
+    row.downStuffCnt = t.downStuffCnt;
+    row.downStuffMoney = t.downStuffMoney;
   }
-  EXPECT_EQ(static_cast<int>(lateRows().size()), kLastPosition - kFirstPosition + 1);
+  if (isAccessory(span.id)) {
+    row.attr = span.id < 201000 ? kRingAttr : kNecklaceAttr;
+    row.xlid = {204};
+    row.xlcnt = {1};
+    for (const AccessorySkills& s : kAccessorySkills) {
+      if (s.id == span.id) row.skills = row.starLv <= 7 ? s.toStar7 : s.fromStar8;
+    }
+  }
+  return row;
 }
 
-TEST(StarUpgradeLateRows, EveryPositionHoldsItsIdNameKeyAndSeriesTerms) {
+std::string listText(const std::vector<int>& list) {
+  std::string text = "[";
+  for (int v : list) text += (text.size() > 1 ? "," : "") + std::to_string(v);
+  return text + "]";
+}
+
+// Every field, in the row's order, so that a mismatch shows which one differs.
+std::string rowText(const StarUpgradeRow& r) {
+  std::string text = std::to_string(r.id) + " " + r.name;
+  for (int v : {r.quality, r.starLv, r.starRate, r.stuffId, r.stuffCnt, r.stuffMoney, r.upRate,
+                r.downStarLv, r.downStuffId, r.downStuffCntRate, r.downStuffCnt,
+                r.downStuffMoneyRate, r.downStuffMoney}) {
+    text += " " + std::to_string(v);
+  }
+  for (const auto* list : {&r.attr, &r.xlid, &r.xlcnt, &r.skills}) text += " " + listText(*list);
+  return text;
+}
+
+// Checks every position from 6,280 to the end against the spans; reports the first position
+// that differs in each span.
+void expectRowsAsListed(const std::function<const StarUpgradeRow&(int)>& rowAt) {
   int expectedFirst = kFirstPosition;
   for (const Span& span : kSpans) {
     ASSERT_EQ(span.first, expectedFirst) << "spans leave a gap before " << span.first;
     expectedFirst = span.last + 1;
     for (int p = span.first; p <= span.last; ++p) {
-      SCOPED_TRACE("position " + std::to_string(p));
-      const StarUpgradeRow& row = at(p);
-      const int n = span.firstRow - 1 + (p - span.first);
-      const int quality = isAccessory(span.id) ? 4 : n / 10 + 1;
-      const int starLv = isAccessory(span.id) ? n : n % 10 + 1;
-      EXPECT_EQ(row.id, span.id);
-      EXPECT_EQ(row.name, span.name);
-      EXPECT_EQ(row.quality, quality);
-      EXPECT_EQ(row.starLv, starLv);
-      if (starLv == 0) continue;  // the accessories' star-0 rows are checked on their own
-      const StarTerms& t = kByStar[starLv - 1];
-      EXPECT_EQ(row.starRate, kStarRate[quality - 1][starLv - 1]);
-      EXPECT_EQ(row.stuffId, materialOf(span.id));
-      EXPECT_EQ(row.stuffCnt, t.stuffCnt);
-      EXPECT_EQ(row.stuffMoney, t.stuffMoney);
-      EXPECT_EQ(row.upRate, t.upRate);
-      EXPECT_EQ(row.downStarLv, t.downStarLv);
-      EXPECT_EQ(row.downStuffId, materialOf(span.id));
-      EXPECT_EQ(row.downStuffCntRate, 750);
-      EXPECT_EQ(row.downStuffCnt, t.downStuffCnt);
-      EXPECT_EQ(row.downStuffMoneyRate, 750);
-      EXPECT_EQ(row.downStuffMoney, t.downStuffMoney);
-      if (!isAccessory(span.id)) {
-        EXPECT_TRUE(row.attr.empty());
-        EXPECT_TRUE(row.xlid.empty());
-        EXPECT_TRUE(row.xlcnt.empty());
-        EXPECT_TRUE(row.skills.empty());
+      const std::string expected = rowText(expectedRow(span, p));
+      const std::string actual = rowText(rowAt(p));
+      if (actual != expected) {
+        ADD_FAILURE() << "position " << p << "\n  holds    " << actual << "\n  expected "
+                      << expected;
+        break;
       }
     }
   }
   EXPECT_EQ(expectedFirst, kLastPosition + 1);
 }
 
-const std::vector<int> kRingAttr = {
-    0,   2,  20, 150, 50,  4,   2,  15, 120, 50,  2,   1,  10, 150, 50,  9,   3,  30, 150,
-    50,  11, 3,  25,  120, 50,  13, 1,  10,  150, 50,  23, 1,  10,  100, 70,  25, 1,  10,
-    100, 70, 30, 1,   10,  100, 70, 22, 1,   10,  100, 70, 18, 1,   10,  100, 70,
-};
-const std::vector<int> kNecklaceAttr = {
-    1,  2, 20, 150, 50,  3,  2,  20,  150, 50,  12, 5, 40, 150, 60,
-    10, 3, 30, 150, 50,  6,  20, 120, 100, 50,  24, 1, 10, 100, 120,
-    26, 1, 10, 100, 120, 17, 1,  10,  100, 120, 19, 1, 10, 100, 120,
-};
-
-TEST(StarUpgradeLateRows, AccessoriesCarryTheirListsAtEveryStarLevel) {
-  ASSERT_EQ(kRingAttr.size(), 55u);
-  ASSERT_EQ(kNecklaceAttr.size(), 45u);
-  struct Case {
-    int id;
-    std::vector<int> skillsTo7;
-    std::vector<int> skillsFrom8;
-  } cases[] = {
-      {200000, {9000, 1, 9004, 0}, {9000, 1, 9004, 1}},
-      {200001, {9002, 1, 9005, 0}, {9002, 1, 9005, 1}},
-      {200002, {9003, 1, 9007, 0}, {9003, 1, 9007, 1}},
-      {200003, {9010, 0}, {9010, 1}},
-      {200004, {9015, 0}, {9015, 1}},
-      {200005, {9013, 0}, {9013, 1}},
-      {200006, {9014, 0}, {9014, 1}},
-      {200007, {9016, 1, 9017, 0}, {9016, 1, 9017, 1}},
-      {200008, {}, {}},
-      {201000, {}, {}},
-      {201001, {}, {}},
-      {201002, {}, {}},
-      {201003, {9009, 0}, {9009, 1}},
-      {201004, {9012, 0}, {9012, 1}},
-      {201005, {}, {}},
-      {201006, {}, {}},
-      {201007, {}, {}},
-      {201008, {}, {}},
-  };
-  for (const Case& c : cases) {
-    const bool ring = c.id < 201000;
-    const int star0 = ring ? 7201 + 11 * (c.id - 200000) : 7300 + 11 * (c.id - 201000);
-    for (int s = 0; s <= 10; ++s) {
-      const StarUpgradeRow& row = at(star0 + s);
-      SCOPED_TRACE("id " + std::to_string(c.id) + " star " + std::to_string(s));
-      ASSERT_EQ(row.id, c.id);
-      ASSERT_EQ(row.starLv, s);
-      EXPECT_EQ(row.attr, ring ? kRingAttr : kNecklaceAttr);
-      EXPECT_EQ(row.xlid, std::vector<int>{204});
-      EXPECT_EQ(row.xlcnt, std::vector<int>{1});
-      EXPECT_EQ(row.skills, s <= 7 ? c.skillsTo7 : c.skillsFrom8);
-    }
-    // The star-0 row costs nothing: all eleven terms are 0, the materials included.
-    const StarUpgradeRow& zero = at(star0);
-    const int terms[] = {zero.starRate,           zero.stuffId,          zero.stuffCnt,
-                         zero.stuffMoney,         zero.upRate,           zero.downStarLv,
-                         zero.downStuffId,        zero.downStuffCntRate, zero.downStuffCnt,
-                         zero.downStuffMoneyRate, zero.downStuffMoney};
-    for (int term : terms) EXPECT_EQ(term, 0) << "star-0 row of " << c.id;
-    EXPECT_EQ(zero.quality, 4);
+TEST(StarUpgradeLateRows, EachGroupFillsItsStretchOfPositions) {
+  for (const Group& g : kGroups) {
+    EXPECT_EQ(static_cast<int>(rowsOf(g.append).size()), g.lastPosition - g.firstPosition + 1)
+        << "group starting at " << g.firstPosition;
   }
+}
+
+TEST(StarUpgradeLateRows, EveryPositionHoldsTheListedRow) {
+  ASSERT_EQ(static_cast<int>(lateRows().size()), kLastPosition - kFirstPosition + 1);
+  expectRowsAsListed(at);
 }
 
 }  // namespace
