@@ -1,0 +1,106 @@
+#include "config/GameConf.hpp"
+
+#include <utility>
+
+#include "config/ClientSettings.hpp"
+#include "platform/DecimalText.hpp"
+
+namespace cfg {
+
+GameConfTable GameConf;
+
+namespace {
+
+const std::string kEmpty;
+
+}  // namespace
+
+RowSource<GameConfTable::Row> GameConfTable::channelRows(const DeploymentSettings& settings) {
+  std::vector<std::string_view> ignored;  // the settings step has already named them
+  DeploymentSettings usable = usableDeployment(settings, ignored);
+  return [d = std::move(usable)](const RowSink<Row>& sink) {
+    const auto photo = [](const std::string& host) {
+      return host.empty() ? std::string() : host + "/ImagePHP/";
+    };
+    const std::string image = photo(d.imageHost);
+    const std::string local = photo(d.localImageHost);
+    sink({"99997", image, ""});
+    sink({"99998", local, "1.0.0"});
+    sink({"0", local, ""});
+    sink({"1", image, ""});
+    for (int id = 10; id <= 20; ++id) sink({std::to_string(id), image, ""});
+    sink({"100", image, "1.0.0"});
+    sink({"101", image, "1.0.0"});
+    bool hasPlatformRow = false;
+    for (const DeploymentSettings::Channel& c : d.channels) {
+      hasPlatformRow = hasPlatformRow || c.id == "9999";
+      sink({c.id, c.photourl, c.spversion});
+    }
+    if (!hasPlatformRow) sink({"9999", image, ""});
+  };
+}
+
+void GameConfTable::build(bool otherLogin, const std::optional<std::string>& loginChannel,
+                          const RowSource<Row>& source) {
+  beginBuild();
+  std::map<std::string, Row, std::less<>> rows;
+  std::vector<const Row*> order;
+  source([&](Row row) {
+    std::string key = row.id;
+    auto [at, inserted] = rows.insert_or_assign(std::move(key), std::move(row));
+    if (inserted) order.push_back(&at->second);
+  });
+  // Moving a map keeps its nodes, so the pointers in `order` stay valid.
+  data_ = std::move(rows);
+  rowOrder_ = std::move(order);
+  markBuilt();
+  choosePhotoServer(otherLogin, loginChannel);
+}
+
+const GameConfTable::Row* GameConfTable::find(std::string_view id) const {
+  requireBuilt();
+  const auto at = data_.find(id);
+  return at == data_.end() ? nullptr : &at->second;
+}
+
+const std::string& GameConfTable::getChannelPhotoUrl(std::string_view id) const {
+  const Row* row = find(id);
+  return row ? row->photourl : kEmpty;
+}
+
+const std::string& GameConfTable::getChannelPhotoUrl(double id) const {
+  return getChannelPhotoUrl(decimalText(id));
+}
+
+const std::string& GameConfTable::getChannelSpVersion(std::string_view id) const {
+  const Row* row = find(id);
+  return row ? row->spversion : kEmpty;
+}
+
+const std::string& GameConfTable::getChannelSpVersion(double id) const {
+  return getChannelSpVersion(decimalText(id));
+}
+
+void GameConfTable::choosePhotoServer(bool otherLogin,
+                                      const std::optional<std::string>& loginChannel) const {
+  std::string url;
+  if (otherLogin && loginChannel) url = getChannelPhotoUrl(*loginChannel);
+  if (url.empty()) url = getChannelPhotoUrl(otherLogin ? "99997" : "0");
+  if (url.empty()) {
+    for (const Row* row : rowOrder_) {
+      if (!row->photourl.empty()) {
+        url = row->photourl;
+        break;
+      }
+    }
+  }
+  if (!url.empty()) g_photoServerUrl = std::move(url);
+
+  // The login channel's version text is applied in either login mode.
+  if (loginChannel) {
+    if (const std::string& version = getChannelSpVersion(*loginChannel); !version.empty())
+      g_GameAppleLoginSendVersion = version;
+  }
+}
+
+}  // namespace cfg

@@ -1,0 +1,41 @@
+#pragma once
+// TipsMsgConf: short message texts by number. Rows are published only when the build
+// completes. One thread; nothing is locked.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/RowSource.hpp"
+#include "core/Table.hpp"
+
+namespace cfg {
+
+class TipsMsgConfTable : public Table {
+ public:
+  struct Row {
+    std::int64_t id = 0;
+    std::string msg;
+  };
+
+  TipsMsgConfTable() : Table("TipsMsgConf") {}
+
+  static RowSource<Row> moduleRows();
+  void build(const RowSource<Row>& source = moduleRows());
+
+  // The text under `Id`, or nothing (also for a fraction).
+  std::optional<std::string_view> getMsgById(double Id) const;
+
+  const std::map<std::int64_t, std::string>& data() const {
+    requireBuilt();
+    return data_;
+  }
+
+ private:
+  std::map<std::int64_t, std::string> data_;
+};
+
+extern TipsMsgConfTable TipsMsgConf;
+
+}  // namespace cfg
