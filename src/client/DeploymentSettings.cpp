@@ -136,9 +136,10 @@ DeploymentSettings usableDeployment(const DeploymentSettings& settings,
   checkSecret(s.attributionAppId, "attributionAppId",
               allOf(s.attributionAppId.reveal(), 32, hex('a')), missing);
   checkSecret(s.signKey, "signKey", allOf(s.signKey.reveal(), 12, isUpper), missing);
-  checkSecret(s.loginValidityKey, "loginValidityKey",
-              allOf(s.loginValidityKey.reveal(), 16, [](char c) { return isLower(c) || isDigit(c); }),
-              missing);
+  checkSecret(
+      s.loginValidityKey, "loginValidityKey",
+      allOf(s.loginValidityKey.reveal(), 16, [](char c) { return isLower(c) || isDigit(c); }),
+      missing);
   return s;
 }
 

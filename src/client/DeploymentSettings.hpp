@@ -71,10 +71,8 @@ struct DeploymentSettings {
 
   // Reads every value from the environment variable that docs/deployment.md names for it,
   // through `getenv` (the process environment by default). An unset variable gives an empty value.
-  static DeploymentSettings fromEnvironment(
-      const std::function<const char*(const char*)>& getenv = [](const char* name) {
-        return std::getenv(name);
-      });
+  static DeploymentSettings fromEnvironment(const std::function<const char*(const char*)>& getenv =
+                                                [](const char* name) { return std::getenv(name); });
 };
 
 // The installed settings; without any, fromEnvironment() read on first use and then kept.

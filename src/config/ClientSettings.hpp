@@ -18,35 +18,35 @@
 namespace cfg {
 
 // Endpoints: a host followed by a fixed path and query.
-extern std::string g_LoginPhp;          // login host + "/LoginPHP/game/module/"
-extern std::string g_LoginPhp_Backup;   // backup login host + "/LoginPHP/game/module/"
-extern std::string g_GoodsPhp;          // payment host + "/PayPHP/index.php/shop/shop_list"
-extern std::string g_UpdateListUrl;     // management host + "/PackManagerPHP/Api/"
-extern std::string g_VersionFileUrl;    // the same address as g_UpdateListUrl
-extern std::string g_UpdateNoticeUrl;   // login host + "/LoginPHP/game/module/login_api.php"
-extern std::string g_SoundUpload;       // management host + "/SoundPHP/index.php?/sound/upload"
-extern std::string g_SoundGet;          // management host + "/SoundPHP/index.php?/sound/get/"
-extern std::string g_PushLog;           // management host + "/GameLogPHP/index.php/main/push_log"
-extern std::string g_RegisterPhp;       // login host + "/LoginPHP/game/module/register.php"
-extern std::string g_RegisterUrl;       // management host + "/Register/index.php?tj=register"
-extern std::string g_GamePayUrl;        // payment host + "/PayPHP/index.php/pay/callback/"
-extern std::string g_GamePayOrderUrl;   // payment host + "/PayPHP/index.php/pay/build_order"
+extern std::string g_LoginPhp;         // login host + "/LoginPHP/game/module/"
+extern std::string g_LoginPhp_Backup;  // backup login host + "/LoginPHP/game/module/"
+extern std::string g_GoodsPhp;         // payment host + "/PayPHP/index.php/shop/shop_list"
+extern std::string g_UpdateListUrl;    // management host + "/PackManagerPHP/Api/"
+extern std::string g_VersionFileUrl;   // the same address as g_UpdateListUrl
+extern std::string g_UpdateNoticeUrl;  // login host + "/LoginPHP/game/module/login_api.php"
+extern std::string g_SoundUpload;      // management host + "/SoundPHP/index.php?/sound/upload"
+extern std::string g_SoundGet;         // management host + "/SoundPHP/index.php?/sound/get/"
+extern std::string g_PushLog;          // management host + "/GameLogPHP/index.php/main/push_log"
+extern std::string g_RegisterPhp;      // login host + "/LoginPHP/game/module/register.php"
+extern std::string g_RegisterUrl;      // management host + "/Register/index.php?tj=register"
+extern std::string g_GamePayUrl;       // payment host + "/PayPHP/index.php/pay/callback/"
+extern std::string g_GamePayOrderUrl;  // payment host + "/PayPHP/index.php/pay/build_order"
 
 // Switches and modes.
-extern bool g_ShowErrorLog;            // false
-extern bool g_openClientUpdateSys;     // true: the client update system is on
-extern int g_showLoginVer;             // 1: 0 none, 1 client and engine version, 2 art and code
-extern bool g_showClientVersionCode;   // true
-extern bool g_closeChallenge;          // false: true closes the arena
-extern bool g_closeDebugLog;           // true: debugLog output is suppressed
-extern bool g_DisplayStats;            // false: the frame rate is not shown
-extern int g_IsRegi;                   // 1: 0 no password, 1 password needed, 2 no registration
-extern bool g_GameOtherLogin;          // true: platform login; false: the client's own login
-extern int g_iChannelHideHeroIcon;     // 0
+extern bool g_ShowErrorLog;           // false
+extern bool g_openClientUpdateSys;    // true: the client update system is on
+extern int g_showLoginVer;            // 1: 0 none, 1 client and engine version, 2 art and code
+extern bool g_showClientVersionCode;  // true
+extern bool g_closeChallenge;         // false: true closes the arena
+extern bool g_closeDebugLog;          // true: debugLog output is suppressed
+extern bool g_DisplayStats;           // false: the frame rate is not shown
+extern int g_IsRegi;                  // 1: 0 no password, 1 password needed, 2 no registration
+extern bool g_GameOtherLogin;         // true: platform login; false: the client's own login
+extern int g_iChannelHideHeroIcon;    // 0
 
 // Channel codes.
-extern std::string g_GameChannel;                      // "9999"
-extern std::string g_GiftChannel;                      // "9999"
+extern std::string g_GameChannel;                       // "9999"
+extern std::string g_GiftChannel;                       // "9999"
 extern std::optional<std::string> g_OtherLoginChannel;  // g_OtherLogin_kvtm as it was at load
 
 // The record that configures an analytics or advertising-attribution service.

@@ -1,8 +1,7 @@
 #include "platform/JsonValue.hpp"
 
-#include <utility>
-
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace cfg {
 namespace {

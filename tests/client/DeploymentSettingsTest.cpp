@@ -1,5 +1,3 @@
-#include "client/DeploymentSettings.hpp"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "client/DeploymentSettings.hpp"
 #include "client/FakeDeployment.hpp"
 
 namespace cfg {
@@ -60,9 +59,8 @@ TEST(DeploymentSettings, FromEnvironmentReadsTheDocumentedVariables) {
   EXPECT_EQ(read.channels[2].id, "9999");
   EXPECT_EQ(read.channels[2].photourl, "");
 
-  const DeploymentSettings none = DeploymentSettings::fromEnvironment([](const char*) {
-    return static_cast<const char*>(nullptr);
-  });
+  const DeploymentSettings none = DeploymentSettings::fromEnvironment(
+      [](const char*) { return static_cast<const char*>(nullptr); });
   EXPECT_TRUE(none.loginHost.empty());
   EXPECT_TRUE(none.signKey.empty());
   EXPECT_TRUE(none.channels.empty());
@@ -133,11 +131,11 @@ TEST(DeploymentSettings, AValueNotInItsFormCountsAsMissing) {
     EXPECT_EQ(missing, std::vector<std::string_view>{c.name});
     // Only the spoiled value is emptied.
     const auto empties = [](const DeploymentSettings& d) {
-      return std::vector<bool>{d.loginHost.empty(),        d.loginBackupHost.empty(),
-                               d.payHost.empty(),          d.manageHost.empty(),
-                               d.imageHost.empty(),        d.localImageHost.empty(),
-                               d.analyticsAppId.empty(),   d.attributionAppId.empty(),
-                               d.signKey.empty(),          d.loginValidityKey.empty()};
+      return std::vector<bool>{d.loginHost.empty(),      d.loginBackupHost.empty(),
+                               d.payHost.empty(),        d.manageHost.empty(),
+                               d.imageHost.empty(),      d.localImageHost.empty(),
+                               d.analyticsAppId.empty(), d.attributionAppId.empty(),
+                               d.signKey.empty(),        d.loginValidityKey.empty()};
     };
     const auto flags = empties(usable);
     EXPECT_EQ(std::count(flags.begin(), flags.end(), true), 1) << c.name;

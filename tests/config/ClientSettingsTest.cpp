@@ -1,11 +1,10 @@
-#include "config/ClientSettings.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "client/FakeDeployment.hpp"
+#include "config/ClientSettings.hpp"
 #include "config/ConfigModules.hpp"
 #include "config/GameConf.hpp"
 #include "config/JsonDataConf.hpp"
@@ -56,8 +55,8 @@ TEST(ClientSettings, AMissingHostEmptiesEveryEndpointOnItAndIsNamedOnce) {
   d.payHost.clear();
   loadClientSettings(d, std::nullopt);
   for (const Endpoint& e : kEndpoints) {
-    const bool lost = e.host == &DeploymentSettings::manageHost ||
-                      e.host == &DeploymentSettings::payHost;
+    const bool lost =
+        e.host == &DeploymentSettings::manageHost || e.host == &DeploymentSettings::payHost;
     EXPECT_EQ(*e.setting, lost ? std::string() : d.*e.host + e.path) << e.path;
   }
   ASSERT_EQ(capture.logs.size(), 1u);
@@ -106,8 +105,8 @@ TEST(ClientSettings, MathModFloorsTheDivision) {
   struct Case {
     double a, b, mod;
   } cases[] = {
-      {7, 3, 1}, {-7, 3, 2}, {7, -3, -2}, {-7, -3, -1}, {6, 3, 0}, {-6, 3, 0}, {0, 5, 0},
-      {5.5, 2, 1.5}, {-5.5, 2, 0.5},
+      {7, 3, 1},  {-7, 3, 2}, {7, -3, -2},   {-7, -3, -1},   {6, 3, 0},
+      {-6, 3, 0}, {0, 5, 0},  {5.5, 2, 1.5}, {-5.5, 2, 0.5},
   };
   for (const auto& c : cases) EXPECT_EQ(math::mod(c.a, c.b), c.mod) << c.a << " mod " << c.b;
   EXPECT_TRUE(std::isnan(math::mod(7, 0)));

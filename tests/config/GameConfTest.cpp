@@ -1,11 +1,10 @@
-#include "config/GameConf.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "client/FakeDeployment.hpp"
 #include "config/ClientSettings.hpp"
+#include "config/GameConf.hpp"
 #include "core/GuardedBuild.hpp"
 
 namespace cfg {
@@ -48,7 +47,8 @@ TEST_F(GameConfTest, CarriesTheVisibleRowsThenTheDeploymentsInOrder) {
   for (const char* id : {"1", "10", "15", "20", "100", "101", "9999"})
     EXPECT_EQ(data.at(id).photourl, image()) << id;
   for (const char* id : {"99998", "100", "101"}) EXPECT_EQ(data.at(id).spversion, "1.0.0") << id;
-  for (const char* id : {"99997", "0", "1", "10", "20", "9999"}) EXPECT_EQ(data.at(id).spversion, "");
+  for (const char* id : {"99997", "0", "1", "10", "20", "9999"})
+    EXPECT_EQ(data.at(id).spversion, "");
   for (const auto& [id, row] : data) EXPECT_EQ(id, row.id);
   EXPECT_EQ(data.at("5001").photourl, d_.channels[0].photourl);
 
@@ -75,8 +75,7 @@ TEST_F(GameConfTest, PhotoServerChoiceAndPlatformVersion) {
       {"platform login, unknown channel", true, "424242", image(), kEarlierVersion},
       {"platform login, no channel", true, std::nullopt, image(), kEarlierVersion},
       {"platform login, channel 99998", true, "99998", local(), "1.0.0"},
-      {"own login, channel not consulted, version still applied", false, "5001", local(),
-       "2.0.0"},
+      {"own login, channel not consulted, version still applied", false, "5001", local(), "2.0.0"},
       {"own login, channel 100", false, "100", local(), "1.0.0"},
       {"own login, no channel", false, std::nullopt, local(), kEarlierVersion},
   };

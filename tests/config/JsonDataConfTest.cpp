@@ -1,11 +1,10 @@
-#include "config/JsonDataConf.hpp"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "client/FakeDeployment.hpp"
 #include "config/ApkVersionConf.hpp"
+#include "config/JsonDataConf.hpp"
 #include "config/TipsMsgConf.hpp"
 
 namespace cfg {
@@ -57,9 +56,9 @@ TEST_F(JsonDataConfTest, AMissingKeyShowsTheNoticeAndGivesNothing) {
   EXPECT_EQ(table_.getDataByKey("ZhaoHuanShouJingJi"), std::nullopt);
   EXPECT_EQ(table_.getDataByKey(1001), std::nullopt);
   EXPECT_EQ(table_.getDataByKey(2.5), std::nullopt);
-  EXPECT_EQ(capture_.notices,
-            (std::vector<std::string>{"JsonData缺少配置 key = ZhaoHuanShouJingJi",
-                                      "JsonData缺少配置 key = 1001", "JsonData缺少配置 key = 2.5"}));
+  EXPECT_EQ(capture_.notices, (std::vector<std::string>{"JsonData缺少配置 key = ZhaoHuanShouJingJi",
+                                                        "JsonData缺少配置 key = 1001",
+                                                        "JsonData缺少配置 key = 2.5"}));
   EXPECT_TRUE(capture_.logs.empty());
 }
 
