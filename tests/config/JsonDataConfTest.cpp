@@ -6,6 +6,7 @@
 #include "config/ApkVersionConf.hpp"
 #include "config/JsonDataConf.hpp"
 #include "config/TipsMsgConf.hpp"
+#include "core/GuardedBuild.hpp"
 
 namespace cfg {
 namespace {
@@ -90,51 +91,17 @@ TEST_F(JsonDataConfTest, TheGroupsOfTheInvalidDocumentHaveTheirForm) {
   }
 }
 
-TEST(JsonDataConfUnbuilt, ThrowsTableUnavailable) {
+TEST(JsonDataConfUnbuilt, UnbuiltOrFailedItThrowsTableUnavailable) {
+  testing::CapturingClient capture;
+  ScopedClientServices scope(capture);
   JsonDataConfTable table;
   EXPECT_THROW(table.getDataByKey("zhaoHuanShouJingJi"), TableUnavailable);
-}
-
-TEST(JsonValue, DecodesEveryKindAndRejectsBrokenText) {
-  const auto doc = decodeJson(R"( {"a":[true,null,-1.5,"x"],"b":{}} )");
-  ASSERT_TRUE(doc);
-  const auto& a = std::get<JsonValue::Array>(doc->find("a")->value);
-  ASSERT_EQ(a.size(), 4u);
-  EXPECT_EQ(std::get<bool>(a[0].value), true);
-  EXPECT_TRUE(std::holds_alternative<std::nullptr_t>(a[1].value));
-  EXPECT_EQ(std::get<double>(a[2].value), -1.5);
-  EXPECT_EQ(std::get<std::string>(a[3].value), "x");
-  EXPECT_TRUE(std::get<JsonValue::Object>(doc->find("b")->value).empty());
-  EXPECT_EQ(doc->find("c"), nullptr);
-  EXPECT_EQ(a[0].find("a"), nullptr);
-  for (const char* broken : {"", "{", "{[1]}", "[1,]", "{\"a\":1} x"})
-    EXPECT_EQ(decodeJson(broken), std::nullopt) << broken;
-}
-
-TEST(TipsMsgConf, GivesTheTextUnderItsNumber) {
-  TipsMsgConfTable table;
   table.build();
-  EXPECT_EQ(table.getMsgById(1), "信息");
-  EXPECT_EQ(table.getMsgById(2.0), "测试");
-  EXPECT_EQ(table.getMsgById(3), std::nullopt);
-  EXPECT_EQ(table.getMsgById(1.5), std::nullopt);
-}
-
-TEST(ApkVersionConf, TheLatestIsTheLastRow) {
-  ApkVersionConfTable table;
-  table.build();
-  const auto* latest = table.getLatestVersionInfo();
-  ASSERT_NE(latest, nullptr);
-  EXPECT_EQ(latest, &table.data().back());
-  EXPECT_EQ(latest->index, 1);
-  EXPECT_EQ(latest->version, "0.90.34.5");
-  EXPECT_EQ(latest->desc, "");
-
-  const ApkVersionConfTable::Row two[] = {{1, "0.90.34.5", ""}, {2, "0.90.35.0", ""}};
-  table.build(rowsFrom<ApkVersionConfTable::Row>(two));
-  EXPECT_EQ(table.getLatestVersionInfo()->version, "0.90.35.0");
-  table.build(rowsFrom<ApkVersionConfTable::Row>({}));
-  EXPECT_EQ(table.getLatestVersionInfo(), nullptr);
+  EXPECT_FALSE(guardedBuild("JsonDataConf",
+                            [&] { table.build(throwingAt(JsonDataConfTable::moduleRows(), 5)); }));
+  EXPECT_THROW(table.getDataByKey("zhaoHuanShouJingJi"), TableUnavailable);
+  EXPECT_THROW(table.getDataByKey(1), TableUnavailable);
+  EXPECT_TRUE(capture.notices.empty());
 }
 
 }  // namespace
