@@ -48,11 +48,17 @@ bool isHostName(std::string_view host) {
   return true;
 }
 
-void checkSecret(Secret& secret, std::string_view name, bool hasForm,
-                 std::vector<std::string_view>& missing) {
-  if (hasForm) return;
-  secret = Secret();
+// Empties `value` and records its name unless it is in its form.
+template <class Value>
+void keepIfInForm(Value& value, bool inForm, std::string_view name,
+                  std::vector<std::string_view>& missing) {
+  if (inForm) return;
+  value = Value();
   missing.push_back(name);
+}
+
+bool isHexDigit(char c, char firstLetter) {
+  return isDigit(c) || (c >= firstLetter && c <= firstLetter + 5);
 }
 
 }  // namespace
@@ -115,31 +121,23 @@ void installDeploymentSettings(const DeploymentSettings* settings) { installed =
 DeploymentSettings usableDeployment(const DeploymentSettings& settings,
                                     std::vector<std::string_view>& missing) {
   DeploymentSettings s = settings;
-  const auto checkHost = [&](std::string& host, std::string_view name, bool numeric) {
-    if (isOrigin(host, numeric)) return;
-    host.clear();
-    missing.push_back(name);
-  };
-  checkHost(s.loginHost, "loginHost", false);
-  checkHost(s.loginBackupHost, "loginBackupHost", true);
-  checkHost(s.payHost, "payHost", false);
-  checkHost(s.manageHost, "manageHost", false);
-  checkHost(s.imageHost, "imageHost", false);
-  checkHost(s.localImageHost, "localImageHost", false);
-  const auto hex = [](char upperOrLower) {
-    return [upperOrLower](char c) {
-      return isDigit(c) || (c >= upperOrLower && c <= upperOrLower + 5);
-    };
-  };
-  checkSecret(s.analyticsAppId, "analyticsAppId", allOf(s.analyticsAppId.reveal(), 32, hex('A')),
-              missing);
-  checkSecret(s.attributionAppId, "attributionAppId",
-              allOf(s.attributionAppId.reveal(), 32, hex('a')), missing);
-  checkSecret(s.signKey, "signKey", allOf(s.signKey.reveal(), 12, isUpper), missing);
-  checkSecret(
-      s.loginValidityKey, "loginValidityKey",
+  keepIfInForm(s.loginHost, isOrigin(s.loginHost), "loginHost", missing);
+  keepIfInForm(s.loginBackupHost, isOrigin(s.loginBackupHost, true), "loginBackupHost", missing);
+  keepIfInForm(s.payHost, isOrigin(s.payHost), "payHost", missing);
+  keepIfInForm(s.manageHost, isOrigin(s.manageHost), "manageHost", missing);
+  keepIfInForm(s.imageHost, isOrigin(s.imageHost), "imageHost", missing);
+  keepIfInForm(s.localImageHost, isOrigin(s.localImageHost), "localImageHost", missing);
+  keepIfInForm(s.analyticsAppId,
+               allOf(s.analyticsAppId.reveal(), 32, [](char c) { return isHexDigit(c, 'A'); }),
+               "analyticsAppId", missing);
+  keepIfInForm(s.attributionAppId,
+               allOf(s.attributionAppId.reveal(), 32, [](char c) { return isHexDigit(c, 'a'); }),
+               "attributionAppId", missing);
+  keepIfInForm(s.signKey, allOf(s.signKey.reveal(), 12, isUpper), "signKey", missing);
+  keepIfInForm(
+      s.loginValidityKey,
       allOf(s.loginValidityKey.reveal(), 16, [](char c) { return isLower(c) || isDigit(c); }),
-      missing);
+      "loginValidityKey", missing);
   return s;
 }
 
