@@ -2,6 +2,7 @@
 
 #include "config/AbilityFightKeysConf.hpp"
 #include "config/AbilityKeysConf.hpp"
+#include "config/EquipShengXingConf.hpp"
 #include "config/PetAttrTipsConf.hpp"
 #include "core/GuardedBuild.hpp"
 
@@ -15,6 +16,9 @@ void loadConfigModules() {
   guardedBuild("AbilityKeysConf", [] { AbilityKeysConf.build(); });
   guardedBuild("AbilityFightKeys", [] { AbilityFightKeys.build(); });
   guardedBuild("PetAttrTipsConf", [] { PetAttrTipsConf.build(); });
+
+  // The star-upgrade table, last.
+  guardedBuild("EquipShengXingConf", [] { EquipShengXingConf.build(); });
 }
 
 }  // namespace cfg
