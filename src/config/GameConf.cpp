@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "config/ClientSettings.hpp"
+#include "core/Lookup.hpp"
 #include "platform/DecimalText.hpp"
 
 namespace cfg {
@@ -43,28 +44,18 @@ RowSource<GameConfTable::Row> GameConfTable::channelRows(const DeploymentSetting
 void GameConfTable::build(bool otherLogin, const std::optional<std::string>& loginChannel,
                           const RowSource<Row>& source) {
   beginBuild();
-  std::map<std::string, Row, std::less<>> rows;
-  std::vector<const Row*> order;
-  source([&](Row row) {
-    std::string key = row.id;
-    auto [at, inserted] = rows.insert_or_assign(std::move(key), std::move(row));
-    if (inserted) order.push_back(&at->second);
-  });
-  // Moving a map keeps its nodes, so the pointers in `order` stay valid.
-  data_ = std::move(rows);
-  rowOrder_ = std::move(order);
+  RowStore<Row> rows;
+  Map byId;
+  collectRows(source, rows, byId, [](const Row& r) { return r.id; });
+  rows_ = std::move(rows);
+  data_ = std::move(byId);
   markBuilt();
   choosePhotoServer(otherLogin, loginChannel);
 }
 
-const GameConfTable::Row* GameConfTable::find(std::string_view id) const {
-  requireBuilt();
-  const auto at = data_.find(id);
-  return at == data_.end() ? nullptr : &at->second;
-}
-
 const std::string& GameConfTable::getChannelPhotoUrl(std::string_view id) const {
-  const Row* row = find(id);
+  requireBuilt();
+  const Row* row = findRow(data_, id);
   return row ? row->photourl : kEmpty;
 }
 
@@ -73,7 +64,8 @@ const std::string& GameConfTable::getChannelPhotoUrl(double id) const {
 }
 
 const std::string& GameConfTable::getChannelSpVersion(std::string_view id) const {
-  const Row* row = find(id);
+  requireBuilt();
+  const Row* row = findRow(data_, id);
   return row ? row->spversion : kEmpty;
 }
 
@@ -87,9 +79,10 @@ void GameConfTable::choosePhotoServer(bool otherLogin,
   if (otherLogin && loginChannel) url = getChannelPhotoUrl(*loginChannel);
   if (url.empty()) url = getChannelPhotoUrl(otherLogin ? "99997" : "0");
   if (url.empty()) {
-    for (const Row* row : rowOrder_) {
-      if (!row->photourl.empty()) {
-        url = row->photourl;
+    // The walk goes in row order over the stored rows (a replaced row is no longer stored).
+    for (const Row& row : rows_) {
+      if (!row.photourl.empty() && data_.at(row.id) == &row) {
+        url = row.photourl;
         break;
       }
     }

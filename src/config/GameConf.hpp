@@ -11,10 +11,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "client/DeploymentSettings.hpp"
 #include "core/RowSource.hpp"
+#include "core/RowStore.hpp"
 #include "core/Table.hpp"
 
 namespace cfg {
@@ -27,6 +27,8 @@ class GameConfTable : public Table {
     std::string spversion;  // version text sent at login; empty for none
   };
 
+  using Map = std::map<std::string, const Row*, std::less<>>;
+
   GameConfTable() : Table("GameConf") {}
 
   // The library's rows with their photo addresses built on `settings`' image hosts ("99997",
@@ -35,9 +37,9 @@ class GameConfTable : public Table {
   // the photo addresses built on it empty.
   static RowSource<Row> channelRows(const DeploymentSettings& settings);
 
-  // Stores the rows of `source` under their ids (a later row replaces an earlier one in its
-  // place), then runs the photo-server choice and the platform version for the login mode
-  // `otherLogin` (g_GameOtherLogin) and the login channel `loginChannel` (g_OtherLoginChannel).
+  // Stores the rows of `source` under their ids (a later row replaces an earlier one), then runs
+  // the photo-server choice and the platform version for the login mode `otherLogin`
+  // (g_GameOtherLogin) and the login channel `loginChannel` (g_OtherLoginChannel).
   void build(bool otherLogin, const std::optional<std::string>& loginChannel,
              const RowSource<Row>& source = channelRows(deployment()));
 
@@ -48,17 +50,13 @@ class GameConfTable : public Table {
   const std::string& getChannelSpVersion(std::string_view id) const;
   const std::string& getChannelSpVersion(double id) const;
 
-  const std::map<std::string, Row, std::less<>>& data() const {
-    requireBuilt();
-    return data_;
-  }
+  const Map& data() const noexcept { return data_; }
 
  private:
-  const Row* find(std::string_view id) const;
   void choosePhotoServer(bool otherLogin, const std::optional<std::string>& loginChannel) const;
 
-  std::map<std::string, Row, std::less<>> data_;
-  std::vector<const Row*> rowOrder_;  // each key once, where it was first stored
+  RowStore<Row> rows_;  // in row order, replaced rows included
+  Map data_;
 };
 
 extern GameConfTable GameConf;

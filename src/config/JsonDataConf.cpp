@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "client/ClientServices.hpp"
+#include "core/Lookup.hpp"
 #include "platform/DecimalText.hpp"
 
 namespace cfg {
@@ -42,23 +43,22 @@ RowSource<JsonDataConfTable::Row> JsonDataConfTable::moduleRows() { return rowsF
 
 void JsonDataConfTable::build(const RowSource<Row>& source) {
   beginBuild();
-  std::map<std::string, Row, std::less<>> rows;
-  source([&](Row row) {
-    std::string key = row.key;
-    rows.insert_or_assign(std::move(key), std::move(row));
-  });
-  data_ = std::move(rows);
+  RowStore<Row> rows;
+  Map byKey;
+  collectRows(source, rows, byKey, [](const Row& r) { return r.key; });
+  rows_ = std::move(rows);
+  data_ = std::move(byKey);
   markBuilt();
 }
 
 std::optional<JsonValue> JsonDataConfTable::getDataByKey(std::string_view key) const {
   requireBuilt();
-  const auto at = data_.find(key);
-  if (at == data_.end()) {
+  const Row* row = findRow(data_, key);
+  if (!row) {
     client().showNoticeMsg(std::string(kMissingKey) + std::string(key));
     return std::nullopt;
   }
-  auto document = decodeJson(at->second.jsonData);
+  auto document = decodeJson(row->jsonData);
   if (!document) client().debugLog("JsonData配置不是有效的JSON key = " + std::string(key));
   return document;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/RowSource.hpp"
+#include "core/RowStore.hpp"
 #include "core/Table.hpp"
 #include "platform/JsonValue.hpp"
 
@@ -20,6 +21,8 @@ class JsonDataConfTable : public Table {
     std::string jsonData;  // the document, with one blank before and after it
     std::string desc;
   };
+
+  using Map = std::map<std::string, const Row*, std::less<>>;
 
   JsonDataConfTable() : Table("JsonDataConf") {}
 
@@ -34,13 +37,11 @@ class JsonDataConfTable : public Table {
   // Keys are texts, so a number finds no row; the notice shows its decimal text.
   std::optional<JsonValue> getDataByKey(double key) const;
 
-  const std::map<std::string, Row, std::less<>>& data() const {
-    requireBuilt();
-    return data_;
-  }
+  const Map& data() const noexcept { return data_; }
 
  private:
-  std::map<std::string, Row, std::less<>> data_;
+  RowStore<Row> rows_;
+  Map data_;
 };
 
 extern JsonDataConfTable JsonDataConf;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Keys.hpp"
+#include "core/Lookup.hpp"
 
 namespace cfg {
 
@@ -21,9 +22,11 @@ RowSource<TipsMsgConfTable::Row> TipsMsgConfTable::moduleRows() { return rowsFro
 
 void TipsMsgConfTable::build(const RowSource<Row>& source) {
   beginBuild();
-  std::map<std::int64_t, std::string> rows;
-  source([&](Row row) { rows.insert_or_assign(row.id, std::move(row.msg)); });
-  data_ = std::move(rows);
+  RowStore<Row> rows;
+  Map byId;
+  collectRows(source, rows, byId, [](const Row& r) { return r.id; });
+  rows_ = std::move(rows);
+  data_ = std::move(byId);
   markBuilt();
 }
 
@@ -31,9 +34,9 @@ std::optional<std::string_view> TipsMsgConfTable::getMsgById(double Id) const {
   requireBuilt();
   const auto key = wholeKey(Id);
   if (!key) return std::nullopt;
-  const auto at = data_.find(*key);
-  if (at == data_.end()) return std::nullopt;
-  return at->second;
+  const Row* row = findRow(data_, *key);
+  if (!row) return std::nullopt;
+  return row->msg;
 }
 
 }  // namespace cfg

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/RowSource.hpp"
+#include "core/RowStore.hpp"
 #include "core/Table.hpp"
 
 namespace cfg {
@@ -19,6 +20,8 @@ class TipsMsgConfTable : public Table {
     std::string msg;
   };
 
+  using Map = std::map<std::int64_t, const Row*>;
+
   TipsMsgConfTable() : Table("TipsMsgConf") {}
 
   static RowSource<Row> moduleRows();
@@ -27,13 +30,11 @@ class TipsMsgConfTable : public Table {
   // The text under `Id`, or nothing (also for a fraction).
   std::optional<std::string_view> getMsgById(double Id) const;
 
-  const std::map<std::int64_t, std::string>& data() const {
-    requireBuilt();
-    return data_;
-  }
+  const Map& data() const noexcept { return data_; }
 
  private:
-  std::map<std::int64_t, std::string> data_;
+  RowStore<Row> rows_;
+  Map data_;
 };
 
 extern TipsMsgConfTable TipsMsgConf;

@@ -41,16 +41,16 @@ TEST_F(GameConfTest, CarriesTheVisibleRowsThenTheDeploymentsInOrder) {
   build(true, std::nullopt);
   const auto& data = table_.data();
   ASSERT_EQ(data.size(), 20u);  // 17 visible rows, the deployment's two, then "9999"
-  EXPECT_EQ(data.at("99997").photourl, image());
-  EXPECT_EQ(data.at("99998").photourl, local());
-  EXPECT_EQ(data.at("0").photourl, local());
+  EXPECT_EQ(data.at("99997")->photourl, image());
+  EXPECT_EQ(data.at("99998")->photourl, local());
+  EXPECT_EQ(data.at("0")->photourl, local());
   for (const char* id : {"1", "10", "15", "20", "100", "101", "9999"})
-    EXPECT_EQ(data.at(id).photourl, image()) << id;
-  for (const char* id : {"99998", "100", "101"}) EXPECT_EQ(data.at(id).spversion, "1.0.0") << id;
+    EXPECT_EQ(data.at(id)->photourl, image()) << id;
+  for (const char* id : {"99998", "100", "101"}) EXPECT_EQ(data.at(id)->spversion, "1.0.0") << id;
   for (const char* id : {"99997", "0", "1", "10", "20", "9999"})
-    EXPECT_EQ(data.at(id).spversion, "");
-  for (const auto& [id, row] : data) EXPECT_EQ(id, row.id);
-  EXPECT_EQ(data.at("5001").photourl, d_.channels[0].photourl);
+    EXPECT_EQ(data.at(id)->spversion, "");
+  for (const auto& [id, row] : data) EXPECT_EQ(id, row->id);
+  EXPECT_EQ(data.at("5001")->photourl, d_.channels[0].photourl);
 
   // A deployment row "9999" is used as given; one under a visible id replaces it.
   d_.channels = {{"9999", fakeHost("platform") + "/ImagePHP/", "3.0.0"},

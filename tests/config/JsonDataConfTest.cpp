@@ -72,7 +72,7 @@ TEST_F(JsonDataConfTest, TheDocumentThatIsNotJsonGivesNothingAndOneLogLine) {
 
 // The stored text keeps its delivered form: 28 groups of five integers in braces, no keys.
 TEST_F(JsonDataConfTest, TheGroupsOfTheInvalidDocumentHaveTheirForm) {
-  const std::string& text = table_.data().at("gongFangYwtsItems").jsonData;
+  const std::string& text = table_.data().at("gongFangYwtsItems")->jsonData;
   ASSERT_TRUE(text.starts_with(" {[") && text.ends_with("]} ")) << text;
   const auto groups = decodeJson("[" + text.substr(2, text.size() - 4) + "]");
   ASSERT_TRUE(groups);
