@@ -53,24 +53,26 @@ void GameConfTable::build(bool otherLogin, const std::optional<std::string>& log
   choosePhotoServer(otherLogin, loginChannel);
 }
 
-const std::string& GameConfTable::getChannelPhotoUrl(std::string_view id) const {
+const std::string& GameConfTable::fieldOf(std::string_view id, std::string Row::*field) const {
   requireBuilt();
   const Row* row = findRow(data_, id);
-  return row ? row->photourl : kEmpty;
+  return row ? row->*field : kEmpty;
+}
+
+const std::string& GameConfTable::getChannelPhotoUrl(std::string_view id) const {
+  return fieldOf(id, &Row::photourl);
 }
 
 const std::string& GameConfTable::getChannelPhotoUrl(double id) const {
-  return getChannelPhotoUrl(decimalText(id));
+  return fieldOf(decimalText(id), &Row::photourl);
 }
 
 const std::string& GameConfTable::getChannelSpVersion(std::string_view id) const {
-  requireBuilt();
-  const Row* row = findRow(data_, id);
-  return row ? row->spversion : kEmpty;
+  return fieldOf(id, &Row::spversion);
 }
 
 const std::string& GameConfTable::getChannelSpVersion(double id) const {
-  return getChannelSpVersion(decimalText(id));
+  return fieldOf(decimalText(id), &Row::spversion);
 }
 
 void GameConfTable::choosePhotoServer(bool otherLogin,

@@ -53,6 +53,8 @@ class GameConfTable : public Table {
   const Map& data() const noexcept { return data_; }
 
  private:
+  // The text `field` of the row stored under `id`; the empty text when there is none.
+  const std::string& fieldOf(std::string_view id, std::string Row::*field) const;
   void choosePhotoServer(bool otherLogin, const std::optional<std::string>& loginChannel) const;
 
   RowStore<Row> rows_;  // in row order, replaced rows included
