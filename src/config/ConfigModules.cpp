@@ -13,9 +13,9 @@
 
 namespace cfg {
 
-// Load order: the character and progression tables first, then the player text filter, the
-// client start-up settings (before the channel photo-server table, which reads them), the
-// world and economy tables, the market, name and name-filter tables, and the star-upgrade table.
+// Load order: the client start-up settings first (the channel photo-server table reads them),
+// then the character and progression tables, the player text filter, the world and economy
+// tables, the market, name and name-filter tables, and the star-upgrade table last.
 void loadConfigModules() {
   // The start-up settings are set before any table builds; GameConf and client code read them.
   loadClientSettings();
