@@ -4,9 +4,14 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "config/EquipShengXingConf.hpp"
 #include "config/EquipShengXingRows.hpp"
 #include "config/StarUpgradeRow.hpp"
 
@@ -49,7 +54,7 @@ const std::vector<StarUpgradeRow>& lateRows() {
   return rows;
 }
 
-const StarUpgradeRow& at(int position) {
+const StarUpgradeRow& lateAt(int position) {
   return lateRows().at(static_cast<std::size_t>(position - kFirstPosition));
 }
 
@@ -343,7 +348,327 @@ TEST(StarUpgradeLateRows, EachGroupFillsItsStretchOfPositions) {
 
 TEST(StarUpgradeLateRows, EveryPositionHoldsTheListedRow) {
   ASSERT_EQ(static_cast<int>(lateRows().size()), kLastPosition - kFirstPosition + 1);
-  expectRowsAsListed(at);
+  expectRowsAsListed(lateAt);
+}
+
+// --- The complete table --------------------------------------------------------------------
+
+const EquipShengXingConfTable& completeTable() {
+  static EquipShengXingConfTable table;
+  static const bool built = (table.build(), true);
+  (void)built;
+  return table;
+}
+
+const StarUpgradeRow& at(int position) {
+  return completeTable().confData()[static_cast<std::size_t>(position - 1)];
+}
+
+std::vector<int> keysOf(const auto* map) {
+  std::vector<int> keys;
+  if (map) {
+    for (const auto& [key, value] : *map) keys.push_back(key);
+  }
+  return keys;
+}
+
+std::vector<int> range(int first, int last) {
+  std::vector<int> keys;
+  for (int k = first; k <= last; ++k) keys.push_back(k);
+  return keys;
+}
+
+// The rows of a star map, in key order.
+std::vector<const StarUpgradeRow*> rowsIn(const StarUpgradeStarMap* stars) {
+  std::vector<const StarUpgradeRow*> rows;
+  if (stars) {
+    for (const auto& [starLv, row] : *stars) rows.push_back(row);
+  }
+  return rows;
+}
+
+// The rows of the complete table at positions `first` to `last`.
+std::vector<const StarUpgradeRow*> rowsAt(int first, int last) {
+  std::vector<const StarUpgradeRow*> rows;
+  for (int p = first; p <= last; ++p) rows.push_back(&at(p));
+  return rows;
+}
+
+TEST(StarUpgradeCompleteTable, HoldsEveryRowOnceAndIndexesTheLastOfEachKey) {
+  const EquipShengXingConfTable& t = completeTable();
+  ASSERT_EQ(t.confData().size(), 10278u);
+  const StarUpgradeIndex& index = t.getData();
+  EXPECT_EQ(index.size(), 234u);
+  std::set<const StarUpgradeRow*> leaves;
+  for (const auto& [id, qualities] : index) {
+    for (const auto& [quality, stars] : qualities) {
+      for (const auto& [starLv, row] : stars) leaves.insert(row);
+    }
+  }
+  EXPECT_EQ(leaves.size(), 8838u);
+  // The index holds a row exactly when no later row has its key.
+  std::set<std::tuple<int, int, int>> later;
+  for (int p = 10278; p >= 1; --p) {
+    const StarUpgradeRow& row = at(p);
+    const bool last = later.insert({row.id, row.quality, row.starLv}).second;
+    EXPECT_EQ(leaves.count(&row) == 1, last) << "position " << p;
+  }
+  EXPECT_EQ(later.size(), 8838u);
+}
+
+TEST(StarUpgradeCompleteTable, RowsPerMaterialAndTheSeriesOfEveryRowOutsideStarZero) {
+  std::map<int, int> perMaterial;
+  int starZero = 0;
+  for (const StarUpgradeRow& row : completeTable().confData()) {
+    ++perMaterial[row.stuffId];
+    EXPECT_EQ(row.downStuffId, row.stuffId) << row.id;
+    if (row.starLv == 0) {
+      ++starZero;
+      EXPECT_TRUE(isAccessory(row.id)) << row.id;
+      continue;
+    }
+    ASSERT_GE(row.quality, 1);
+    ASSERT_LE(row.quality, 4);
+    ASSERT_LE(row.starLv, 10);
+    const StarTerms& t = kByStar[row.starLv - 1];
+    SCOPED_TRACE(testing::Message() << row.id << ", " << row.quality << ", " << row.starLv);
+    EXPECT_EQ(row.starRate, kStarRate[row.quality - 1][row.starLv - 1]);
+    EXPECT_EQ(row.stuffCnt, t.stuffCnt);
+    EXPECT_EQ(row.stuffMoney, t.stuffMoney);
+    EXPECT_EQ(row.upRate, t.upRate);
+    EXPECT_EQ(row.downStarLv, t.downStarLv);
+    EXPECT_EQ(row.downStuffCntRate, 750);
+    EXPECT_EQ(row.downStuffCnt, t.downStuffCnt);
+    EXPECT_EQ(row.downStuffMoneyRate, 750);
+    EXPECT_EQ(row.downStuffMoney, t.downStuffMoney);
+  }
+  EXPECT_EQ(starZero, 18);
+  const std::map<int, int> expected = {
+      {0, 18},     // the star-0 rows of the rings and necklaces
+      {611, 360},  // helmets
+      {612, 4320}, {613, 4320}, {614, 360},
+      {615, 360},  {616, 360},  {618, 180},  // rings and necklaces from star level 1
+  };
+  EXPECT_EQ(perMaterial, expected);
+}
+
+TEST(StarUpgradeCompleteTable, PositionsFrom6280OnHoldTheListedRows) { expectRowsAsListed(at); }
+
+// Lookups on both sides of every seam between groups, blocks and families of this range:
+// the row found and its position, which tells the blocks of one id apart.
+TEST(StarUpgradeCompleteTable, LookupsAcrossTheSeams) {
+  struct Case {
+    int id, quality, starLv, position;
+    const char* name;
+  } const cases[] = {
+      {106108, 4, 9, 6279, "神谕武服"},  // the last row of the middle armours
+      {106108, 4, 10, 6280, "神谕武服"},
+      {106113, 4, 10, 6480, "玄月武服"},
+      {107105, 1, 1, 6481, "天罡布衣"},
+      {107107, 1, 4, 6564, "七杀布衣"},
+      {107107, 1, 5, 6565, "七杀布衣"},
+      {107110, 4, 10, 6720, "玉虚布衣"},
+      {107111, 1, 1, 6721, "星耀布衣"},
+      {107113, 4, 10, 6840, "玄月布衣"},
+      // The eighth job's armour: blocks 1 (6841-7200) and 2 (7399-7758) are superseded.
+      {108105, 1, 1, 7759, "天罡机甲"},
+      {108108, 4, 10, 7918, "神谕机甲"},
+      {108109, 1, 1, 7919, "圣金机甲"},
+      {108113, 4, 9, 8117, "玄月机甲"},
+      {108113, 4, 10, 8118, "玄月机甲"},
+      {200000, 4, 0, 7201, "铂金对戒"},
+      {200004, 4, 7, 7252, "骷髅魔戒"},
+      {200008, 4, 10, 7299, "玄灵古戒"},
+      {201000, 4, 0, 7300, "仗义之链"},
+      {201003, 4, 8, 7341, "水晶珠链"},
+      {201008, 4, 10, 7398, "九龙玉壁"},
+      // The eighth job's weapons: blocks 1 (3961-4320) and 2 (8119-8478) are superseded.
+      {108205, 1, 1, 8479, "离火枪"},
+      {108209, 3, 9, 8667, "圣金枪"},
+      {108213, 4, 10, 8838, "玄月枪"},
+      {109205, 1, 1, 8839, "关刀6"},
+      {109209, 3, 6, 9024, "关刀10"},
+      {109213, 4, 5, 9193, "关刀14"},
+      {109213, 4, 6, 9194, "关刀14"},
+      {109213, 4, 10, 9198, "关刀14"},
+      {109105, 1, 1, 9199, "天罡铠甲"},
+      {109113, 4, 10, 9558, "玄月铠甲"},
+      {112205, 1, 1, 9559, "黄帝内经"},
+      {112213, 4, 10, 9918, "无字天书"},
+      {112105, 1, 1, 9919, "天罡灵袍"},
+      {112105, 2, 5, 9933, "天罡灵袍"},
+      {112113, 4, 10, 10278, "玄月灵袍"},  // the last row appended
+  };
+  const EquipShengXingConfTable& t = completeTable();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.id << ", " << c.quality << ", " << c.starLv);
+    const StarUpgradeRow* row = t.getDataByType(c.id, c.quality, c.starLv);
+    ASSERT_EQ(row, &at(c.position));
+    EXPECT_EQ(row->name, c.name);
+  }
+  EXPECT_EQ(&t.confData()[t.confData().size() - 1], &at(10278));
+  // Inside block 2 of 108113, and the row that closes it in the next group.
+  EXPECT_EQ(at(7757).starLv, 9);
+  EXPECT_EQ(at(7758).starLv, 10);
+  EXPECT_EQ(at(7757).id, 108113);
+  EXPECT_EQ(at(7758).id, 108113);
+}
+
+// Each group alone answers for the blocks it holds part of with that part only.
+TEST(StarUpgradeCompleteTable, EachGroupAloneHoldsItsPartOfASplitBlock) {
+  struct Case {
+    int group, id, quality;
+    std::vector<int> qualities, stars;
+  } const cases[] = {
+      {13, 106108, 4, {4}, {10}},
+      {15, 109213, 4, {1, 2, 3, 4}, range(1, 5)},
+      {16, 109213, 4, {4}, range(6, 10)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.group);
+    EquipShengXingConfTable t;
+    t.build(starup::rowGroups(c.group, c.group));
+    EXPECT_EQ(keysOf(t.getDataByType(c.id)), c.qualities);
+    EXPECT_EQ(keysOf(t.getDataByType(c.id, c.quality)), c.stars);
+  }
+  // In the whole table both blocks answer whole.
+  for (int id : {106108, 109213}) {
+    for (int q = 1; q <= 4; ++q) {
+      EXPECT_EQ(keysOf(completeTable().getDataByType(id, q)), range(1, 10)) << id;
+    }
+  }
+}
+
+// The eighth job's ids stand in three blocks; the index holds the third, by identity, and the
+// first two stay in the row list with their own names.
+TEST(StarUpgradeCompleteTable, TheThirdBlockOfEachEighthJobIdWins) {
+  struct Family {
+    int firstId;
+    int blocks[3];  // first position of each block
+    const char* firstBlockName[9];
+    const char* laterName[9];
+  } const families[] = {
+      {108105,
+       {6841, 7399, 7759},
+       {"天罡布衣", "破军布衣", "七杀布衣", "神谕布衣", "圣金布衣", "玉虚布衣", "星耀布衣",
+        "霜芒布衣", "玄月布衣"},
+       {"天罡机甲", "破军机甲", "七杀机甲", "神谕机甲", "圣金机甲", "玉虚机甲", "星耀机甲",
+        "霜芒机甲", "玄月机甲"}},
+      {108205,
+       {3961, 8119, 8479},
+       {"乾坤扇", "秋水无痕", "霜余淬血", "云渺星瀚", "金阙扶摇", "冥虚摄魄", "星耀扇", "霜芒扇",
+        "玄月扇"},
+       {"离火枪", "覆云枪", "破穹枪", "裂霄枪", "圣金枪", "凌虚枪", "星耀枪", "霜芒枪", "玄月枪"}},
+  };
+  const EquipShengXingConfTable& t = completeTable();
+  for (const Family& f : families) {
+    for (int k = 0; k < 9; ++k) {
+      const int id = f.firstId + k;
+      SCOPED_TRACE(id);
+      int rowsInList = 0;
+      for (const StarUpgradeRow& row : t.confData()) rowsInList += row.id == id;
+      EXPECT_EQ(rowsInList, 120);
+      EXPECT_EQ(keysOf(t.getDataByType(id)), range(1, 4));
+      for (int n = 0; n < 40; ++n) {
+        const StarUpgradeRow& first = at(f.blocks[0] + 40 * k + n);
+        const StarUpgradeRow& second = at(f.blocks[1] + 40 * k + n);
+        const StarUpgradeRow& third = at(f.blocks[2] + 40 * k + n);
+        ASSERT_EQ(t.getDataByType(id, n / 10 + 1, n % 10 + 1), &third) << n;
+        EXPECT_EQ(third.name, f.laterName[k]);
+        EXPECT_EQ(second, third);
+        EXPECT_EQ(first.name, f.firstBlockName[k]);
+        StarUpgradeRow renamed = first;
+        renamed.name = third.name;
+        EXPECT_EQ(renamed, third);
+      }
+    }
+  }
+  // The star map of one quality is the third block's ten rows.
+  EXPECT_EQ(rowsIn(t.getDataByType(108106, 2)), rowsAt(7809, 7818));
+  EXPECT_EQ(rowsIn(t.getDataByType(108113, 4)), rowsAt(8109, 8118));
+  EXPECT_EQ(rowsIn(t.getDataByType(108206, 2)), rowsAt(8529, 8538));
+}
+
+TEST(StarUpgradeCompleteTable, AccessoriesAnswerAtQualityFourFromStarLevelZero) {
+  const EquipShengXingConfTable& t = completeTable();
+  EXPECT_EQ(keysOf(t.getDataByType(200004)), std::vector<int>{4});
+  EXPECT_EQ(rowsIn(t.getDataByType(200004, 4)), rowsAt(7245, 7255));
+  EXPECT_EQ(rowsIn(t.getDataByType(201000, 4)), rowsAt(7300, 7310));
+  // With no quality, star level 4 is taken as the quality: the whole star map.
+  EXPECT_EQ(t.getDataByType(200004, std::nullopt, 4), t.getDataByType(200004, 4));
+  EXPECT_EQ(t.getDataByType(200004, std::nullopt, 0), nullptr);
+
+  // The star-0 row costs nothing and carries the lists of star levels 1 to 7.
+  const StarUpgradeRow* ring0 = t.getDataByType(200000, 4, 0);
+  ASSERT_EQ(ring0, &at(7201));
+  const StarUpgradeRow expectedRing0{.id = 200000,
+                                     .name = "铂金对戒",
+                                     .quality = 4,
+                                     .starLv = 0,
+                                     .attr = kRingAttr,
+                                     .xlid = {204},
+                                     .xlcnt = {1},
+                                     .skills = {9000, 1, 9004, 0}};
+  EXPECT_EQ(*ring0, expectedRing0);
+  const StarUpgradeRow* necklace0 = t.getDataByType(201004, 4, 0);
+  ASSERT_EQ(necklace0, &at(7344));
+  const StarUpgradeRow expectedNecklace0{.id = 201004,
+                                         .name = "五色香囊",
+                                         .quality = 4,
+                                         .starLv = 0,
+                                         .attr = kNecklaceAttr,
+                                         .xlid = {204},
+                                         .xlcnt = {1},
+                                         .skills = {9012, 0}};
+  EXPECT_EQ(*necklace0, expectedNecklace0);
+  EXPECT_TRUE(t.getDataByType(201000, 4, 0)->skills.empty());
+  EXPECT_EQ(t.getDataByType(201000, 4, 0)->attr, kNecklaceAttr);
+
+  // The last skill pair turns on between star levels 7 and 8; the first of two stays on.
+  struct Flip {
+    int id;
+    std::vector<int> at7, at8;
+  } const flips[] = {
+      {200007, {9016, 1, 9017, 0}, {9016, 1, 9017, 1}},
+      {200003, {9010, 0}, {9010, 1}},
+      {201003, {9009, 0}, {9009, 1}},
+      {200008, {}, {}},
+  };
+  for (const Flip& f : flips) {
+    EXPECT_EQ(t.getDataByType(f.id, 4, 7)->skills, f.at7) << f.id;
+    EXPECT_EQ(t.getDataByType(f.id, 4, 8)->skills, f.at8) << f.id;
+  }
+  const StarUpgradeRow* ring8 = t.getDataByType(200007, 4, 8);
+  ASSERT_EQ(ring8, &at(7286));
+  EXPECT_EQ(ring8->stuffId, 618);
+  EXPECT_EQ(ring8->starRate, 40);
+}
+
+TEST(StarUpgradeCompleteTable, KeysOutsideTheRowsFindNothing) {
+  const EquipShengXingConfTable& t = completeTable();
+  // Every family of this range, by its first id; the equipment at qualities 1 to 4 and star
+  // levels 1 to 10, the accessories at quality 4 and star levels 0 to 10.
+  for (int id : {106109, 107105, 108105, 108205, 109205, 109105, 112205, 112105}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(t.getDataByType(id, 1, 0), nullptr);
+    EXPECT_EQ(t.getDataByType(id, 1, 11), nullptr);
+    EXPECT_EQ(t.getDataByType(id, 0, 1), nullptr);
+    EXPECT_EQ(t.getDataByType(id, 5, 1), nullptr);
+    EXPECT_EQ(t.getDataByType(id, 0), nullptr);
+    EXPECT_EQ(t.getDataByType(id, std::nullopt, 5), nullptr);
+    // The tiers 04 and 14 next to the family.
+    EXPECT_EQ(t.getDataByType(id - 1 - (id % 100 - 5)), nullptr);
+    EXPECT_EQ(t.getDataByType(id - (id % 100) + 14), nullptr);
+  }
+  for (int id : {200000, 201000}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(t.getDataByType(id, 4, 11), nullptr);
+    EXPECT_EQ(t.getDataByType(id, 1, 1), nullptr);
+    EXPECT_EQ(t.getDataByType(id + 3, 3, 5), nullptr);
+    EXPECT_EQ(t.getDataByType(id + 8, 0, 0), nullptr);
+  }
+  // No job 10 or 11 equipment.
+  for (int id : {110105, 110205, 111105, 111205}) EXPECT_EQ(t.getDataByType(id), nullptr) << id;
 }
 
 }  // namespace
