@@ -1,9 +1,8 @@
-// The star-upgrade rows from the late armours to the spirit robes, checked position by position
-// against the data they were taken from.
+// The star-upgrade rows from the late armours to the spirit robes (groups 13 to 16), checked
+// position by position against the data they were taken from, and the complete table they end.
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -18,7 +17,7 @@
 namespace cfg {
 namespace {
 
-// Positions in the whole row list are counted from 1; these groups start right after the
+// Positions in the whole row list are counted from 1; groups 13 to 16 start right after the
 // first 6,279 rows.
 constexpr int kFirstPosition = 6280;
 constexpr int kLastPosition = 10278;
@@ -40,22 +39,6 @@ std::vector<StarUpgradeRow> rowsOf(void (*append)(const StarUpgradeSink&)) {
   std::vector<StarUpgradeRow> rows;
   append([&](StarUpgradeRow row) { rows.push_back(std::move(row)); });
   return rows;
-}
-
-const std::vector<StarUpgradeRow>& lateRows() {
-  static const std::vector<StarUpgradeRow> rows = [] {
-    std::vector<StarUpgradeRow> all;
-    for (const Group& g : kGroups) {
-      std::vector<StarUpgradeRow> part = rowsOf(g.append);
-      all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-  }();
-  return rows;
-}
-
-const StarUpgradeRow& lateAt(int position) {
-  return lateRows().at(static_cast<std::size_t>(position - kFirstPosition));
 }
 
 // The series as printed: starRate by quality and star level, and the terms by star level.
@@ -211,6 +194,19 @@ constexpr Span kSpans[] = {
     {10239, 10278, 112113, "玄月灵袍"},
 };
 
+// --- The complete table --------------------------------------------------------------------
+
+const EquipShengXingConfTable& completeTable() {
+  static EquipShengXingConfTable table;
+  static const bool built = (table.build(), true);
+  (void)built;
+  return table;
+}
+
+const StarUpgradeRow& at(int position) {
+  return completeTable().confData()[static_cast<std::size_t>(position - 1)];
+}
+
 bool isAccessory(int id) { return id >= 200000; }
 
 // The material by kind: rings and necklaces 618, body armour 612, weapons 613.
@@ -321,14 +317,14 @@ std::string rowText(const StarUpgradeRow& r) {
 
 // Checks every position from 6,280 to the end against the spans; reports the first position
 // that differs in each span.
-void expectRowsAsListed(const std::function<const StarUpgradeRow&(int)>& rowAt) {
+void expectRowsAsListed() {
   int expectedFirst = kFirstPosition;
   for (const Span& span : kSpans) {
     ASSERT_EQ(span.first, expectedFirst) << "spans leave a gap before " << span.first;
     expectedFirst = span.last + 1;
     for (int p = span.first; p <= span.last; ++p) {
       const std::string expected = rowText(expectedRow(span, p));
-      const std::string actual = rowText(rowAt(p));
+      const std::string actual = rowText(at(p));
       if (actual != expected) {
         ADD_FAILURE() << "position " << p << "\n  holds    " << actual << "\n  expected "
                       << expected;
@@ -344,24 +340,6 @@ TEST(StarUpgradeLateRows, EachGroupFillsItsStretchOfPositions) {
     EXPECT_EQ(static_cast<int>(rowsOf(g.append).size()), g.lastPosition - g.firstPosition + 1)
         << "group starting at " << g.firstPosition;
   }
-}
-
-TEST(StarUpgradeLateRows, EveryPositionHoldsTheListedRow) {
-  ASSERT_EQ(static_cast<int>(lateRows().size()), kLastPosition - kFirstPosition + 1);
-  expectRowsAsListed(lateAt);
-}
-
-// --- The complete table --------------------------------------------------------------------
-
-const EquipShengXingConfTable& completeTable() {
-  static EquipShengXingConfTable table;
-  static const bool built = (table.build(), true);
-  (void)built;
-  return table;
-}
-
-const StarUpgradeRow& at(int position) {
-  return completeTable().confData()[static_cast<std::size_t>(position - 1)];
 }
 
 std::vector<int> keysOf(const auto* map) {
@@ -444,15 +422,19 @@ TEST(StarUpgradeCompleteTable, RowsPerMaterialAndTheSeriesOfEveryRowOutsideStarZ
   }
   EXPECT_EQ(starZero, 18);
   const std::map<int, int> expected = {
-      {0, 18},     // the star-0 rows of the rings and necklaces
-      {611, 360},  // helmets
-      {612, 4320}, {613, 4320}, {614, 360},
-      {615, 360},  {616, 360},  {618, 180},  // rings and necklaces from star level 1
+      {0, 18},      // the star-0 rows of the rings and necklaces
+      {611, 360},   // helmets
+      {612, 4320},  // body armour
+      {613, 4320},  // weapons
+      {614, 360},   // belts
+      {615, 360},   // bracers
+      {616, 360},   // shoes
+      {618, 180},   // rings and necklaces from star level 1
   };
   EXPECT_EQ(perMaterial, expected);
 }
 
-TEST(StarUpgradeCompleteTable, PositionsFrom6280OnHoldTheListedRows) { expectRowsAsListed(at); }
+TEST(StarUpgradeCompleteTable, PositionsFrom6280OnHoldTheListedRows) { expectRowsAsListed(); }
 
 // Lookups on both sides of every seam between groups, blocks and families of this range:
 // the row found and its position, which tells the blocks of one id apart.
