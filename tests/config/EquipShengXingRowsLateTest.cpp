@@ -575,30 +575,30 @@ TEST(StarUpgradeCompleteTable, AccessoriesAnswerAtQualityFourFromStarLevelZero) 
   EXPECT_EQ(t.getDataByType(200004, std::nullopt, 0), nullptr);
 
   // The star-0 row costs nothing and carries the lists of star levels 1 to 7.
-  const StarUpgradeRow* ring0 = t.getDataByType(200000, 4, 0);
-  ASSERT_EQ(ring0, &at(7201));
-  const StarUpgradeRow expectedRing0{.id = 200000,
-                                     .name = "铂金对戒",
-                                     .quality = 4,
-                                     .starLv = 0,
-                                     .attr = kRingAttr,
-                                     .xlid = {204},
-                                     .xlcnt = {1},
-                                     .skills = {9000, 1, 9004, 0}};
-  EXPECT_EQ(*ring0, expectedRing0);
-  const StarUpgradeRow* necklace0 = t.getDataByType(201004, 4, 0);
-  ASSERT_EQ(necklace0, &at(7344));
-  const StarUpgradeRow expectedNecklace0{.id = 201004,
-                                         .name = "五色香囊",
-                                         .quality = 4,
-                                         .starLv = 0,
-                                         .attr = kNecklaceAttr,
-                                         .xlid = {204},
-                                         .xlcnt = {1},
-                                         .skills = {9012, 0}};
-  EXPECT_EQ(*necklace0, expectedNecklace0);
-  EXPECT_TRUE(t.getDataByType(201000, 4, 0)->skills.empty());
-  EXPECT_EQ(t.getDataByType(201000, 4, 0)->attr, kNecklaceAttr);
+  struct Star0 {
+    int id, position;
+    const char* name;
+    const std::vector<int>& attr;
+    std::vector<int> skills;
+  } const star0Rows[] = {
+      {200000, 7201, "铂金对戒", kRingAttr, {9000, 1, 9004, 0}},
+      {200008, 7289, "玄灵古戒", kRingAttr, {}},
+      {201000, 7300, "仗义之链", kNecklaceAttr, {}},
+      {201004, 7344, "五色香囊", kNecklaceAttr, {9012, 0}},
+  };
+  for (const Star0& c : star0Rows) {
+    const StarUpgradeRow* row = t.getDataByType(c.id, 4, 0);
+    ASSERT_EQ(row, &at(c.position)) << c.id;
+    const StarUpgradeRow expected{.id = c.id,
+                                  .name = c.name,
+                                  .quality = 4,
+                                  .starLv = 0,
+                                  .attr = c.attr,
+                                  .xlid = {204},
+                                  .xlcnt = {1},
+                                  .skills = c.skills};
+    EXPECT_EQ(*row, expected) << c.id;
+  }
 
   // The last skill pair turns on between star levels 7 and 8; the first of two stays on.
   struct Flip {
