@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "config/StarUpgradeRow.hpp"
@@ -30,7 +31,7 @@ namespace cfg {
 // Only keys that some row carries have an entry, so no map in it is empty.
 using StarUpgradeStarMap = std::map<int, const StarUpgradeRow*>;
 using StarUpgradeQualityMap = std::map<int, StarUpgradeStarMap>;
-using StarUpgradeIndex = std::map<int, StarUpgradeQualityMap>;
+using StarUpgradeIndex = std::unordered_map<int, StarUpgradeQualityMap>;
 
 namespace starup {
 
