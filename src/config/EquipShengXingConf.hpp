@@ -28,7 +28,8 @@
 namespace cfg {
 
 // The index of the table, by id, then quality, then star level, leading to the stored row.
-// Only keys that some row carries have an entry, so no map in it is empty.
+// Only keys that some row carries have an entry, so no map in it is empty. Ids are hashed (a
+// walk visits them in no defined order); qualities and star levels are walked ascending.
 using StarUpgradeStarMap = std::map<int, const StarUpgradeRow*>;
 using StarUpgradeQualityMap = std::map<int, StarUpgradeStarMap>;
 using StarUpgradeIndex = std::unordered_map<int, StarUpgradeQualityMap>;
