@@ -80,8 +80,8 @@ void EquipShengXingConfTable::parstConfData() const {
   for (const StarUpgradeRow& row : confData_) {
     (*index)[row.id][row.quality].insert_or_assign(row.starLv, &row);
   }
-  data_ = index.get();
   builtIndexes_.push_back(std::move(index));
+  data_ = builtIndexes_.back().get();
   isParse_ = true;
 }
 
@@ -93,19 +93,15 @@ const StarUpgradeIndex& EquipShengXingConfTable::index() const {
 
 const StarUpgradeIndex& EquipShengXingConfTable::getData() const { return index(); }
 
-const StarUpgradeQualityMap* EquipShengXingConfTable::qualities(std::optional<double> id) const {
-  const StarUpgradeIndex& built = index();
-  return id ? entry(built, *id) : nullptr;
-}
-
 const StarUpgradeQualityMap* EquipShengXingConfTable::getDataByType(
     std::optional<double> id) const {
-  return qualities(id);
+  const StarUpgradeIndex& built = index();  // also when `id` is absent
+  return id ? entry(built, *id) : nullptr;
 }
 
 const StarUpgradeStarMap* EquipShengXingConfTable::getDataByType(std::optional<double> id,
                                                                  double quality) const {
-  const StarUpgradeQualityMap* byQuality = qualities(id);
+  const StarUpgradeQualityMap* byQuality = getDataByType(id);
   return byQuality ? entry(*byQuality, quality) : nullptr;
 }
 

@@ -90,7 +90,6 @@ class EquipShengXingConfTable : public Table {
 
  private:
   const StarUpgradeIndex& index() const;
-  const StarUpgradeQualityMap* qualities(std::optional<double> id) const;
 
   RowStore<StarUpgradeRow> confData_;
   mutable bool isParse_ = false;
