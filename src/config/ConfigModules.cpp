@@ -1,5 +1,7 @@
 #include "config/ConfigModules.hpp"
 
+#include "config/ExtraAttributesConf.hpp"
+#include "config/MasterPhasesConf.hpp"
 #include "core/GuardedBuild.hpp"
 
 namespace cfg {
@@ -7,6 +9,9 @@ namespace cfg {
 // Load order: the character and progression tables first, then the player text filter, the
 // client start-up settings (before the channel photo-server table, which reads them), the
 // world and economy tables, the market, name and name-filter tables, and the star-upgrade table.
-void loadConfigModules() {}
+void loadConfigModules() {
+  guardedBuild("ExtraAttributesConf", [] { ExtraAttributesConf.build(); });
+  guardedBuild("MasterPhasesConf", [] { MasterPhasesConf.build(); });
+}
 
 }  // namespace cfg
