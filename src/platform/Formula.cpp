@@ -53,7 +53,10 @@ bool isNameChar(char c) { return isNameStart(c) || isDigit(c); }
 
 std::string describe(const Token& t) {
   if (t.kind == Tok::kEnd) return "the end of the text";
-  return "\"" + std::string(t.text) + "\"";
+  std::string quoted = "\"";
+  quoted.append(t.text);
+  quoted += '"';
+  return quoted;
 }
 
 Tok keywordOrName(std::string_view word) {
