@@ -5,6 +5,7 @@
 
 #include "client/ClientServices.hpp"
 #include "core/Keys.hpp"
+#include "core/Lookup.hpp"
 #include "platform/DecimalText.hpp"
 #include "platform/FormulaTexts.hpp"
 
@@ -127,23 +128,21 @@ RowSource<Row> ExtraAttributesConfTable::moduleRows() {
 void ExtraAttributesConfTable::build(const RowSource<Row>& source) {
   beginBuild();
   data_.clear();
-  Map rows;
-  source([&](Row row) {
-    const std::int64_t id = row.id;
-    rows.insert_or_assign(id, std::move(row));
-  });
-  data_ = std::move(rows);
+  rows_.clear();
+  RowStore<Row> rows;
+  Map byId;
+  collectRows(source, rows, byId, [](const Row& r) { return std::int64_t{r.id}; });
+  rows_ = std::move(rows);
+  data_ = std::move(byId);
   markBuilt();
 }
 
 std::string ExtraAttributesConfTable::getExtraAttributeTextById(double id) const {
   const auto key = wholeKey(id);
-  if (!key) return "";
-  const auto it = data_.find(*key);
-  if (it == data_.end()) return "";
-  const Row& row = it->second;
-  const std::optional<double> bonus = evaluateLevelFormula(row.formula, client().myLevel());
-  return fillPlaceholder(row.description, "Formula", bonus ? decimalText(*bonus) : "");
+  const Row* row = key ? findRow(data_, *key) : nullptr;
+  if (!row) return "";
+  const std::optional<double> bonus = evaluateLevelFormula(row->formula, client().myLevel());
+  return fillPlaceholder(row->description, "Formula", bonus ? decimalText(*bonus) : "");
 }
 
 }  // namespace cfg

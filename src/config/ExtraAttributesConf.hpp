@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/RowSource.hpp"
+#include "core/RowStore.hpp"
 #include "core/Table.hpp"
 
 namespace cfg {
@@ -21,7 +22,7 @@ class ExtraAttributesConfTable : public Table {
     std::string description;  // shown text, holding "Formula" where the bonus goes
     std::string formula;      // formula text over "level", or a bare number
   };
-  using Map = std::map<std::int64_t, Row>;
+  using Map = std::map<std::int64_t, const Row*>;
 
   ExtraAttributesConfTable() : Table("ExtraAttributesConf") {}
 
@@ -39,6 +40,7 @@ class ExtraAttributesConfTable : public Table {
   std::string getExtraAttributeTextById(double id) const;
 
  private:
+  RowStore<Row> rows_;
   Map data_;
 };
 

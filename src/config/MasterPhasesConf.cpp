@@ -4,6 +4,7 @@
 
 #include "client/ClientServices.hpp"
 #include "core/Keys.hpp"
+#include "core/Lookup.hpp"
 #include "platform/FormulaTexts.hpp"
 
 namespace cfg {
@@ -85,9 +86,13 @@ RowSource<Entry> MasterPhasesConfTable::moduleRows() {
 void MasterPhasesConfTable::build(const RowSource<Entry>& source) {
   beginBuild();
   data_.clear();
+  rows_.clear();
+  RowStore<Row> rows;
   Map sets;
-  source(
-      [&](Entry entry) { sets[entry.type].insert_or_assign(entry.phase, std::move(entry.row)); });
+  source([&](Entry entry) {
+    sets[entry.type].insert_or_assign(entry.phase, &rows.add(std::move(entry.row)));
+  });
+  rows_ = std::move(rows);
   data_ = std::move(sets);
   markBuilt();
 }
@@ -103,9 +108,7 @@ const MasterPhasesConfTable::PhaseSet* MasterPhasesConfTable::getMasterPhasesSet
 const Row* MasterPhasesConfTable::getMasterPhases(double type, double phase) const {
   const PhaseSet* set = getMasterPhasesSetByType(type);
   const auto key = wholeKey(phase);
-  if (!set || !key) return nullptr;
-  const auto it = set->find(*key);
-  return it == set->end() ? nullptr : &it->second;
+  return set && key ? findRow(*set, *key) : nullptr;
 }
 
 std::optional<double> MasterPhasesConfTable::getDuanZaoAttributeValue(double phase) const {

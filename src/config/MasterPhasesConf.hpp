@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/RowSource.hpp"
+#include "core/RowStore.hpp"
 #include "core/Table.hpp"
 
 namespace cfg {
@@ -34,7 +35,7 @@ class MasterPhasesConfTable : public Table {
     std::vector<int> activated_attributes = {};  // ExtraAttributesConf ids
     std::vector<int> skill_ids = {};             // forging: pair list of jobClass and skillId
   };
-  using PhaseSet = std::map<std::int64_t, Row>;
+  using PhaseSet = std::map<std::int64_t, const Row*>;
   using Map = std::map<std::int64_t, PhaseSet>;
 
   // What a row source hands the build step: a row and where it is stored.
@@ -71,6 +72,7 @@ class MasterPhasesConfTable : public Table {
   std::optional<double> getDuanZaoThumpProbability(double phase) const;
 
  private:
+  RowStore<Row> rows_;
   Map data_;
 };
 

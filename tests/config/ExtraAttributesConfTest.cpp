@@ -34,14 +34,14 @@ TEST(ExtraAttributesConf, ModuleRowsAreIdsOneToEightyNineEachWithOneWorkingFormu
   ASSERT_EQ(table.data().size(), 89u);
   std::int64_t expected = 1;
   for (const auto& [id, row] : table.data()) {
-    SCOPED_TRACE(row.description);
+    SCOPED_TRACE(row->description);
     EXPECT_EQ(id, expected++);
-    EXPECT_EQ(row.id, id);
-    EXPECT_EQ(count(row.description, "Formula"), 1u);
+    EXPECT_EQ(row->id, id);
+    EXPECT_EQ(count(row->description, "Formula"), 1u);
     for (double level : {1.0, 45.0, 150.0}) {
-      const auto bonus = evaluateLevelFormula(row.formula, level);
-      ASSERT_TRUE(bonus) << row.formula;
-      EXPECT_GT(*bonus, 0) << row.formula;
+      const auto bonus = evaluateLevelFormula(row->formula, level);
+      ASSERT_TRUE(bonus) << row->formula;
+      EXPECT_GT(*bonus, 0) << row->formula;
     }
   }
 }

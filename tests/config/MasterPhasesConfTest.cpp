@@ -55,7 +55,7 @@ TEST_F(MasterPhasesConfTest, MissingTypeOrPhaseGivesNoRow) {
   EXPECT_EQ(table.getMasterPhases(6, 1), nullptr);
   EXPECT_EQ(table.getMasterPhases(1, 0), nullptr);
   EXPECT_EQ(table.getMasterPhases(4, 1.5), nullptr);
-  EXPECT_EQ(table.getMasterPhases(4, 30), &table.data().at(4).at(30));
+  EXPECT_EQ(table.getMasterPhases(4, 30), table.data().at(4).at(30));
   EXPECT_EQ(table.getMasterPhases(4.0, 30.0), table.getMasterPhases(4, 30));
 }
 
@@ -125,7 +125,7 @@ TEST_F(MasterPhasesConfTest, EveryExtraAttributeIsActivatedByExactlyOnePhase) {
   std::map<int, int> activations;
   for (const auto& [type, set] : table.data())
     for (const auto& [phase, row] : set)
-      for (int id : row.activated_attributes) ++activations[id];
+      for (int id : row->activated_attributes) ++activations[id];
   ASSERT_EQ(activations.size(), extra.data().size());
   for (const auto& [id, row] : extra.data()) EXPECT_EQ(activations[static_cast<int>(id)], 1) << id;
 }
