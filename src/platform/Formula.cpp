@@ -203,20 +203,19 @@ class FormulaCompiler {
     }
   }
 
+  // Each condition that fails jumps past its branch to the next one; the last jump lands on
+  // the "else" branch, or on a return of nothing.
   void chain() {
-    std::size_t skip = 0;  // the jump past the branch being compiled
-    Tok branch = take().kind;
-    while (branch == Tok::kIf || branch == Tok::kElseif) {
+    do {
+      take();  // "if", then each "elseif"
       expression();
       expect(Tok::kLess, "\"<\"");
       expression();
-      skip = emit(Formula::Op{Code::kJumpUnlessLess}, -2);
+      const std::size_t skip = emit(Formula::Op{Code::kJumpUnlessLess}, -2);
       expect(Tok::kThen, "\"then\"");
       returnStatement();
       formula_.ops_[skip].target = static_cast<std::uint32_t>(formula_.ops_.size());
-      if (peek() != Tok::kElseif) break;
-      branch = take().kind;
-    }
+    } while (peek() == Tok::kElseif);
     if (peek() == Tok::kElse) {
       take();
       returnStatement();
@@ -256,14 +255,12 @@ class FormulaCompiler {
         emit(Formula::Op{.code = Code::kNumber, .number = -take().number}, 1);
         return;
       case Tok::kOpen:
-        nested(t, [&] { expression(); });
-        expect(Tok::kClose, "\")\"");
+        nestedExpression(t);
         return;
       case Tok::kName:
         if (t.text == "math.floor") {
           expect(Tok::kOpen, "\"(\" after math.floor");
-          nested(t, [&] { expression(); });
-          expect(Tok::kClose, "\")\"");
+          nestedExpression(t);
           emit(Code::kFloor, 0);
           return;
         }
@@ -279,10 +276,11 @@ class FormulaCompiler {
     }
   }
 
-  template <class Fn>
-  void nested(const Token& at, Fn&& inner) {
+  // A parenthesised expression; `at` is the token that opened it.
+  void nestedExpression(const Token& at) {
     if (++nesting_ > kMaxNesting) fail(at.at, "nested too deeply");
-    inner();
+    expression();
+    expect(Tok::kClose, "\")\"");
     --nesting_;
   }
 
@@ -301,6 +299,15 @@ FormulaCompileResult compileFormula(std::string_view text,
   } catch (const CompileError& e) {
     return {std::nullopt, e.message};
   }
+}
+
+std::optional<double> evaluateExpression(std::string_view expression,
+                                         std::span<const FormulaVariable> variables) {
+  std::string text = "return ";
+  text += expression;
+  const FormulaCompileResult compiled = compileFormula(text, variables);
+  if (!compiled.formula) return std::nullopt;
+  return compiled.formula->run();
 }
 
 Formula Formula::constant(double value) {

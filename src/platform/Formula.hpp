@@ -83,4 +83,9 @@ struct FormulaCompileResult {
 FormulaCompileResult compileFormula(std::string_view text,
                                     std::span<const FormulaVariable> variables = {});
 
+// The value of one expression: compiles "return " followed by `expression` and runs it once.
+// Nothing when that does not compile, or when `expression` is empty (a bare "return").
+std::optional<double> evaluateExpression(std::string_view expression,
+                                         std::span<const FormulaVariable> variables = {});
+
 }  // namespace cfg

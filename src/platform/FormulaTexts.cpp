@@ -5,14 +5,10 @@
 namespace cfg {
 
 std::optional<double> evaluateLevelFormula(std::string_view formula, double level) {
-  std::string text = "return ";
-  text += formula;
   // No variable is bound: after the substitution "math.floor" is the only name a stored text
-  // keeps, and any other name left over fails the compile.
-  const FormulaCompileResult compiled =
-      compileFormula(fillPlaceholder(text, "level", decimalText(level)));
-  if (!compiled.formula) return std::nullopt;
-  return compiled.formula->run();
+  // keeps, and any other name left over fails the compile. The substitution may work on the
+  // formula alone, since the "return " put in front of it ends in a blank.
+  return evaluateExpression(fillPlaceholder(formula, "level", decimalText(level)));
 }
 
 EvaluationContext& evaluationContext() {
