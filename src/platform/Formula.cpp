@@ -92,7 +92,8 @@ std::vector<Token> tokenize(std::string_view text) {
       if (end < text.size() && (isNameChar(text[end]) || text[end] == '.'))
         fail(i, "malformed number");
       t.kind = Tok::kNumber;
-      std::from_chars(text.data() + i, text.data() + end, t.number);
+      if (std::from_chars(text.data() + i, text.data() + end, t.number).ec != std::errc())
+        fail(i, "number out of range");
     } else if (isNameStart(c)) {
       // Names joined by points ("math.floor") are read as one function name.
       for (;;) {

@@ -124,8 +124,10 @@ TEST(FormulaTexts, EveryStoredTextByItsRoute) {
 
 TEST(FormulaTexts, TextsOutsideTheLanguageDoNotCompile) {
   const std::string deep = "return " + std::string(200, '(') + "1" + std::string(200, ')');
+  const std::string huge = "return 1" + std::string(400, '0');
   const char* const texts[] = {
       "",
+      huge.c_str(),
       "starLv*4+1",
       "return starLv *",
       "return (starLv",
