@@ -2,6 +2,7 @@
 
 #include "config/AbilityFightKeysConf.hpp"
 #include "config/AbilityKeysConf.hpp"
+#include "config/EquipShengXingConf.hpp"
 #include "config/ExtraAttributesConf.hpp"
 #include "config/MasterPhasesConf.hpp"
 #include "config/PetAttrTipsConf.hpp"
@@ -19,6 +20,9 @@ void loadConfigModules() {
   guardedBuild("PetAttrTipsConf", [] { PetAttrTipsConf.build(); });
   guardedBuild("ExtraAttributesConf", [] { ExtraAttributesConf.build(); });
   guardedBuild("MasterPhasesConf", [] { MasterPhasesConf.build(); });
+
+  // The star-upgrade table, last.
+  guardedBuild("EquipShengXingConf", [] { EquipShengXingConf.build(); });
 }
 
 }  // namespace cfg
