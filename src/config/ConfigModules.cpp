@@ -5,8 +5,10 @@
 #include "config/ApkVersionConf.hpp"
 #include "config/ClientSettings.hpp"
 #include "config/EquipShengXingConf.hpp"
+#include "config/ExtraAttributesConf.hpp"
 #include "config/GameConf.hpp"
 #include "config/JsonDataConf.hpp"
+#include "config/MasterPhasesConf.hpp"
 #include "config/PetAttrTipsConf.hpp"
 #include "config/TipsMsgConf.hpp"
 #include "core/GuardedBuild.hpp"
@@ -24,6 +26,8 @@ void loadConfigModules() {
   guardedBuild("AbilityKeysConf", [] { AbilityKeysConf.build(); });
   guardedBuild("AbilityFightKeys", [] { AbilityFightKeys.build(); });
   guardedBuild("PetAttrTipsConf", [] { PetAttrTipsConf.build(); });
+  guardedBuild("ExtraAttributesConf", [] { ExtraAttributesConf.build(); });
+  guardedBuild("MasterPhasesConf", [] { MasterPhasesConf.build(); });
 
   // Start-up information: photo servers, package version, JSON settings, tips.
   guardedBuild("GameConf", [] { GameConf.build(g_GameOtherLogin, g_OtherLoginChannel); });

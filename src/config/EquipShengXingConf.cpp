@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "config/EquipShengXingRows.hpp"
-#include "core/Keys.hpp"
 
 namespace cfg {
 namespace starup {
@@ -35,13 +34,15 @@ RowSource<StarUpgradeRow> rowGroups(int first, int last) {
 
 namespace {
 
-// The int key of a lookup argument: a whole number in the range of the stored keys.
+// The int key of a lookup argument: a whole number in the range of the stored keys. (NaN fails
+// both comparisons; inside the range the cast is exact exactly when the value is whole.)
 std::optional<int> intKey(double value) noexcept {
-  const std::optional<std::int64_t> key = wholeKey(value);
-  if (!key || *key < std::numeric_limits<int>::min() || *key > std::numeric_limits<int>::max()) {
-    return std::nullopt;
-  }
-  return static_cast<int>(*key);
+  constexpr double kMin = std::numeric_limits<int>::min();
+  constexpr double kMax = std::numeric_limits<int>::max();
+  if (!(value >= kMin && value <= kMax)) return std::nullopt;
+  const int key = static_cast<int>(value);
+  if (key != value) return std::nullopt;
+  return key;
 }
 
 // The entry of `map` under `key`, or nullptr.
@@ -79,8 +80,8 @@ void EquipShengXingConfTable::parstConfData() const {
   for (const StarUpgradeRow& row : confData_) {
     (*index)[row.id][row.quality].insert_or_assign(row.starLv, &row);
   }
-  data_ = index.get();
   builtIndexes_.push_back(std::move(index));
+  data_ = builtIndexes_.back().get();
   isParse_ = true;
 }
 
@@ -92,19 +93,15 @@ const StarUpgradeIndex& EquipShengXingConfTable::index() const {
 
 const StarUpgradeIndex& EquipShengXingConfTable::getData() const { return index(); }
 
-const StarUpgradeQualityMap* EquipShengXingConfTable::qualities(std::optional<double> id) const {
-  const StarUpgradeIndex& built = index();
-  return id ? entry(built, *id) : nullptr;
-}
-
 const StarUpgradeQualityMap* EquipShengXingConfTable::getDataByType(
     std::optional<double> id) const {
-  return qualities(id);
+  const StarUpgradeIndex& built = index();  // also when `id` is absent
+  return id ? entry(built, *id) : nullptr;
 }
 
 const StarUpgradeStarMap* EquipShengXingConfTable::getDataByType(std::optional<double> id,
                                                                  double quality) const {
-  const StarUpgradeQualityMap* byQuality = qualities(id);
+  const StarUpgradeQualityMap* byQuality = getDataByType(id);
   return byQuality ? entry(*byQuality, quality) : nullptr;
 }
 

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "config/StarUpgradeRow.hpp"
@@ -27,10 +28,11 @@
 namespace cfg {
 
 // The index of the table, by id, then quality, then star level, leading to the stored row.
-// Only keys that some row carries have an entry, so no map in it is empty.
+// Only keys that some row carries have an entry, so no map in it is empty. Ids are hashed (a
+// walk visits them in no defined order); qualities and star levels are walked ascending.
 using StarUpgradeStarMap = std::map<int, const StarUpgradeRow*>;
 using StarUpgradeQualityMap = std::map<int, StarUpgradeStarMap>;
-using StarUpgradeIndex = std::map<int, StarUpgradeQualityMap>;
+using StarUpgradeIndex = std::unordered_map<int, StarUpgradeQualityMap>;
 
 namespace starup {
 
@@ -88,7 +90,6 @@ class EquipShengXingConfTable : public Table {
 
  private:
   const StarUpgradeIndex& index() const;
-  const StarUpgradeQualityMap* qualities(std::optional<double> id) const;
 
   RowStore<StarUpgradeRow> confData_;
   mutable bool isParse_ = false;

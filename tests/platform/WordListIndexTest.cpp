@@ -76,7 +76,12 @@ TEST(WordListIndex, CandidatesComeFromOneScanInListOrder) {
 
 TEST(WordListIndex, ManyEntriesBeyondOneWord) {
   std::vector<WordListIndex::Entry> entries;
-  for (int i = 0; i < 200; ++i) entries.push_back({"w" + std::to_string(i) + ";", WordListIndex::Mode::kPlain});
+  for (int i = 0; i < 200; ++i) {
+    std::string word = "w";
+    word += std::to_string(i);
+    word += ';';
+    entries.push_back({word, WordListIndex::Mode::kPlain});
+  }
   const WordListIndex index(entries);
   using V = std::vector<std::size_t>;
   EXPECT_EQ(walk(index, "w7; w150; w199;"), (V{7, 150, 199}));
