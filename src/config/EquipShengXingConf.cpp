@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "config/EquipShengXingRows.hpp"
+#include "core/Keys.hpp"
 
 namespace cfg {
 namespace starup {
@@ -34,15 +35,13 @@ RowSource<StarUpgradeRow> rowGroups(int first, int last) {
 
 namespace {
 
-// The int key of a lookup argument: a whole number in the range of the stored keys. (NaN fails
-// both comparisons; inside the range the cast is exact exactly when the value is whole.)
+// The int key of a lookup argument: a whole number in the range of the stored keys.
 std::optional<int> intKey(double value) noexcept {
-  constexpr double kMin = std::numeric_limits<int>::min();
-  constexpr double kMax = std::numeric_limits<int>::max();
-  if (!(value >= kMin && value <= kMax)) return std::nullopt;
-  const int key = static_cast<int>(value);
-  if (key != value) return std::nullopt;
-  return key;
+  const auto key = wholeKey(value);
+  if (!key || *key < std::numeric_limits<int>::min() || *key > std::numeric_limits<int>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int>(*key);
 }
 
 // The entry of `map` under `key`, or nullptr.
