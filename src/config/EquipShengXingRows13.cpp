@@ -8,10 +8,12 @@ namespace cfg::starup {
 namespace {
 
 // 106108's first 39 rows close the previous group; its last row opens this one.
+constexpr BlockDescriptor kMartialGarbTail[] = {{106108, "神谕武服", kArmourStuff, 40, 40}};
+
 constexpr BlockDescriptor kMartialGarbs[] = {
-    {106108, "神谕武服", kArmourStuff, 40, 40}, {106109, "圣金武服", kArmourStuff},
-    {106110, "玉虚武服", kArmourStuff},         {106111, "星耀武服", kArmourStuff},
-    {106112, "霜芒武服", kArmourStuff},         {106113, "玄月武服", kArmourStuff},
+    {106109, "圣金武服", kArmourStuff}, {106110, "玉虚武服", kArmourStuff},
+    {106111, "星耀武服", kArmourStuff}, {106112, "霜芒武服", kArmourStuff},
+    {106113, "玄月武服", kArmourStuff},
 };
 
 constexpr BlockDescriptor kClothGarbs[] = {
@@ -37,6 +39,7 @@ constexpr auto kEighthJobArmourFirstBlock = [] {
 }  // namespace
 
 void appendRows13(const StarUpgradeSink& sink) {
+  appendBlocks(sink, kMartialGarbTail);
   appendBlocks(sink, kMartialGarbs);
   appendBlocks(sink, kClothGarbs);
   appendBlocks(sink, kEighthJobArmourFirstBlock);
