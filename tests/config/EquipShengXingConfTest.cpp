@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "config/StarUpgradeTestSupport.hpp"
+
 #include <cmath>
 #include <limits>
 #include <set>
@@ -30,19 +32,8 @@ const StarUpgradeRow& at(const EquipShengXingConfTable& t, int position) {
   return t.confData()[static_cast<std::size_t>(position - 1)];
 }
 
-std::vector<int> keysOf(const auto* map) {
-  std::vector<int> keys;
-  if (map) {
-    for (const auto& [key, value] : *map) keys.push_back(key);
-  }
-  return keys;
-}
-
-std::vector<int> range(int first, int last) {
-  std::vector<int> keys;
-  for (int k = first; k <= last; ++k) keys.push_back(k);
-  return keys;
-}
+using cfg::starup_test::keysOf;
+using cfg::starup_test::range;
 
 // Each family of the groups 7 to 12 as the position tables place it: nine ids from `firstId`,
 // one block of 40 rows each, from position `firstPosition` on. The job-6 armour has its first

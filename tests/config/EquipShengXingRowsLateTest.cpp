@@ -2,6 +2,8 @@
 // position by position against the data they were taken from, and the complete table they end.
 #include <gtest/gtest.h>
 
+#include "config/StarUpgradeTestSupport.hpp"
+
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -342,19 +344,8 @@ TEST(StarUpgradeLateRows, EachGroupFillsItsStretchOfPositions) {
   }
 }
 
-std::vector<int> keysOf(const auto* map) {
-  std::vector<int> keys;
-  if (map) {
-    for (const auto& [key, value] : *map) keys.push_back(key);
-  }
-  return keys;
-}
-
-std::vector<int> range(int first, int last) {
-  std::vector<int> keys;
-  for (int k = first; k <= last; ++k) keys.push_back(k);
-  return keys;
-}
+using cfg::starup_test::keysOf;
+using cfg::starup_test::range;
 
 // The rows of a star map, in key order.
 std::vector<const StarUpgradeRow*> rowsIn(const StarUpgradeStarMap* stars) {
