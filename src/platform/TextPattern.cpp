@@ -240,10 +240,11 @@ std::optional<Span> findPlain(std::string_view text, std::string_view bytes, std
 }
 
 std::optional<Span> findPattern(const Program& prog, std::string_view text, std::size_t start) {
-  if (prog.literal) return findPlain(text, *prog.literal, start);
   Matcher m(prog, text);
   for (std::size_t s = start;; ++s) {
-    const std::size_t end = m.attempt(s);
+    if (prog.skips && (s = text.find(prog.prefix, s)) == std::string_view::npos)
+      return std::nullopt;
+    const std::size_t end = prog.literal ? s + prog.prefix.size() : m.attempt(s);
     if (end != kNoMatch) {
       m.requireClosedCaptures();
       return Span{s, end};
@@ -257,32 +258,28 @@ template <typename Emit>
 Replaced replaceEach(const Program& prog, std::string_view text, Emit emit) {
   Replaced r;
   r.text.reserve(text.size());
+  Matcher m(prog, text);
   std::size_t s = 0;
-  if (prog.literal && !prog.literal->empty()) {
-    const std::string_view bytes = *prog.literal;
-    for (std::size_t at; (at = text.find(bytes, s)) != std::string_view::npos;) {
+  for (;;) {
+    if (prog.skips) {
+      const std::size_t at = text.find(prog.prefix, s);
+      if (at == std::string_view::npos) break;
       r.text.append(text, s, at - s);
-      emit(r.text, Span{at, at + bytes.size()});
+      s = at;
+    }
+    const std::size_t end = prog.literal ? s + prog.prefix.size() : m.attempt(s);
+    if (end != kNoMatch) {
+      emit(r.text, Span{s, end});
       ++r.count;
-      s = at + bytes.size();
     }
-  } else {
-    Matcher m(prog, text);
-    for (;;) {
-      const std::size_t end = m.attempt(s);
-      if (end != kNoMatch) {
-        emit(r.text, Span{s, end});
-        ++r.count;
-      }
-      if (end != kNoMatch && end > s) {
-        s = end;
-      } else if (s < text.size()) {
-        r.text.push_back(text[s++]);
-      } else {
-        break;
-      }
-      if (prog.anchored) break;
+    if (end != kNoMatch && end > s) {
+      s = end;
+    } else if (s < text.size()) {
+      r.text.push_back(text[s++]);
+    } else {
+      break;
     }
+    if (prog.anchored) break;
   }
   r.text.append(text, s);
   return r;
@@ -315,7 +312,11 @@ Replaced replaceAll(std::string_view text, std::string_view pattern, const Repla
   return replaceWithReplacer(Program(pattern), text, replacer);
 }
 
-Pattern::Pattern(std::string_view pattern) : program_(std::make_shared<const Program>(pattern)) {}
+Pattern::Pattern(std::string_view pattern) {
+  auto program = std::make_shared<Program>(pattern);
+  if (program->plainInFind) program->source = pattern;
+  program_ = std::move(program);
+}
 
 std::optional<Span> Pattern::find(std::string_view text, std::ptrdiff_t init) const {
   const std::size_t start = startOffset(init, text.size());

@@ -14,18 +14,18 @@ constexpr const char* kFaultMessages[] = {
     "unbalanced pattern",
 };
 
+constexpr std::string_view kClassLetters = "acdlpsuwxz";
+
 // The classes as the C locale has them: ASCII only, so bytes from 0x80 belong to none.
-bool inClass(unsigned char c, unsigned char cls) {
+constexpr bool inClass(unsigned char c, char cls) {
   const bool upper = c >= 'A' && c <= 'Z';
   const bool lower = c >= 'a' && c <= 'z';
   const bool digit = c >= '0' && c <= '9';
-  const bool control = c < 0x20 || c == 0x7F;
-  const bool space = c == ' ' || (c >= '\t' && c <= '\r');
   switch (cls) {
     case 'a':
       return upper || lower;
     case 'c':
-      return control;
+      return c < 0x20 || c == 0x7F;
     case 'd':
       return digit;
     case 'l':
@@ -33,39 +33,47 @@ bool inClass(unsigned char c, unsigned char cls) {
     case 'p':
       return c > 0x20 && c < 0x7F && !upper && !lower && !digit;
     case 's':
-      return space;
+      return c == ' ' || (c >= '\t' && c <= '\r');
     case 'u':
       return upper;
     case 'w':
       return upper || lower || digit;
     case 'x':
       return digit || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    case 'z':
-      return c == 0;
     default:
-      return false;
+      return c == 0;  // 'z'
   }
 }
 
-bool namesClass(unsigned char cls) {
-  const auto lower = static_cast<unsigned char>(cls | 0x20);
-  return std::string_view("acdlpsuwxz").find(static_cast<char>(lower)) != std::string_view::npos &&
-         ((cls >= 'a' && cls <= 'z') || (cls >= 'A' && cls <= 'Z'));
+constexpr auto kClassSets = [] {
+  std::array<ByteSet, kClassLetters.size()> sets{};
+  for (std::size_t k = 0; k < kClassLetters.size(); ++k) {
+    for (unsigned c = 0; c < 256; ++c) {
+      if (inClass(static_cast<unsigned char>(c), kClassLetters[k])) {
+        sets[k].add(static_cast<unsigned char>(c));
+      }
+    }
+  }
+  return sets;
+}();
+
+// The class that "%" followed by `cls` names, as an index into kClassSets, or npos.
+std::size_t classIndex(unsigned char cls) {
+  const bool letter = (cls >= 'a' && cls <= 'z') || (cls >= 'A' && cls <= 'Z');
+  return letter ? kClassLetters.find(static_cast<char>(cls | 0x20)) : std::string_view::npos;
 }
 
 // The bytes that "%" followed by `cls` matches: a class, its upper-case complement, or `cls`
 // itself when it names no class.
 ByteSet escapeSet(unsigned char cls) {
   ByteSet set;
-  if (!namesClass(cls)) {
+  const std::size_t k = classIndex(cls);
+  if (k == std::string_view::npos) {
     set.add(cls);
     return set;
   }
-  const auto lower = static_cast<unsigned char>(cls | 0x20);
-  for (unsigned c = 0; c < 256; ++c) {
-    if (inClass(static_cast<unsigned char>(c), lower)) set.add(static_cast<unsigned char>(c));
-  }
-  if (cls != lower) set.invert();
+  set = kClassSets[k];
+  if (cls >= 'A' && cls <= 'Z') set.invert();
   return set;
 }
 
@@ -130,7 +138,7 @@ class Parser {
         if (i + 1 == p_.size()) return fault(EndsWithPercent);
         const auto cls = static_cast<unsigned char>(p_[i + 1]);
         end = i + 2;
-        if (namesClass(cls)) {
+        if (classIndex(cls) != std::string_view::npos) {
           it.kind = Kind::Set;
           it.index = addSet(escapeSet(cls));
         } else {
@@ -231,16 +239,15 @@ bool holdsFindSpecials(std::string_view pattern) {
   return pattern.find_first_of(kFindSpecials) != std::string_view::npos;
 }
 
-Program::Program(std::string_view pattern)
-    : plainInFind(!holdsFindSpecials(pattern)), source(pattern) {
+Program::Program(std::string_view pattern) : plainInFind(!holdsFindSpecials(pattern)) {
+  items.reserve(pattern.size());
   Parser(pattern, *this).run();
-  if (anchored) return;
-  std::string bytes;
   for (const Item& it : items) {
-    if (it.kind != Kind::Byte || it.repeat != Repeat::Once) return;
-    bytes.push_back(static_cast<char>(it.a));
+    if (it.kind != Kind::Byte || it.repeat != Repeat::Once) break;
+    prefix.push_back(static_cast<char>(it.a));
   }
-  literal = std::move(bytes);
+  skips = !anchored && !prefix.empty();
+  literal = skips && prefix.size() == items.size();
 }
 
 const char* faultMessage(std::uint32_t index) { return kFaultMessages[index]; }

@@ -15,17 +15,17 @@ namespace cfg::pattern::detail {
 // A set of byte values, the form every single-byte item takes once parsed.
 class ByteSet {
  public:
-  void add(unsigned char c) { bits_[c >> 6] |= std::uint64_t{1} << (c & 63); }
-  void addRange(unsigned char lo, unsigned char hi) {
+  constexpr void add(unsigned char c) { bits_[c >> 6] |= std::uint64_t{1} << (c & 63); }
+  constexpr void addRange(unsigned char lo, unsigned char hi) {
     for (unsigned c = lo; c <= hi; ++c) add(static_cast<unsigned char>(c));
   }
-  void addAll(const ByteSet& other) {
+  constexpr void addAll(const ByteSet& other) {
     for (int i = 0; i < 4; ++i) bits_[i] |= other.bits_[i];
   }
-  void invert() {
+  constexpr void invert() {
     for (auto& word : bits_) word = ~word;
   }
-  bool has(unsigned char c) const { return (bits_[c >> 6] >> (c & 63)) & 1; }
+  constexpr bool has(unsigned char c) const { return (bits_[c >> 6] >> (c & 63)) & 1; }
 
  private:
   std::array<std::uint64_t, 4> bits_{};
@@ -62,11 +62,16 @@ struct Program {
   bool anchored = false;  // the pattern began with "^"
   std::vector<Item> items;
   std::vector<ByteSet> sets;
-  // When every item is a single byte matched once and nothing anchors: those bytes, so that a
-  // search can run as a plain byte search.
-  std::optional<std::string> literal;
-  // find searches the pattern as plain bytes: `source` holds none of the find specials.
+  // The bytes that every match begins with: the leading single bytes matched once.
+  std::string prefix;
+  // A search may jump to the next place where `prefix` occurs: it is not empty, and no anchor
+  // ties the match to the start.
+  bool skips = false;
+  // `prefix` is the whole pattern: wherever it occurs, there is a match.
+  bool literal = false;
+  // find searches the pattern as plain bytes: it holds none of the find specials.
   bool plainInFind = false;
+  // The pattern's text, kept by a Pattern for find's plain-bytes rule.
   std::string source;
 };
 

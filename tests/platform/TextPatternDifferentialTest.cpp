@@ -357,27 +357,40 @@ std::string hex(std::string_view bytes) {
 
 // The three results of one case in the reference driver's notation.
 std::string results(const Case& c) {
+  // Appends one result, or the error that ended its search.
+  const auto add = [](std::string& out, auto&& search) {
+    if (!out.empty()) out += ' ';
+    try {
+      out += search();
+    } catch (const PatternError& e) {
+      out += '!';
+      out += hex(e.what());
+    }
+  };
+  const auto replaced = [](const Replaced& r) {
+    std::string out = hex(r.text);
+    out += ',';
+    out += std::to_string(r.count);
+    return out;
+  };
   std::string out;
-  try {
+  add(out, [&] {
     const auto span = find(c.text, c.pattern, c.init, c.plain);
-    out = span ? std::to_string(span->begin + 1) + "," + std::to_string(span->end) : "nil";
-  } catch (const PatternError& e) {
-    out = "!" + hex(e.what());
-  }
-  try {
-    const Replaced r = replaceAll(c.text, c.pattern, c.replacement);
-    out += " " + hex(r.text) + "," + std::to_string(r.count);
-  } catch (const PatternError& e) {
-    out += " !" + hex(e.what());
-  }
-  try {
-    const Replaced r = replaceAll(c.text, c.pattern, [](std::string_view text, Span m) {
-      return "<" + std::string(text.substr(m.begin, m.end - m.begin)) + ">";
-    });
-    out += " " + hex(r.text) + "," + std::to_string(r.count);
-  } catch (const PatternError& e) {
-    out += " !" + hex(e.what());
-  }
+    if (!span) return std::string("nil");
+    std::string bounds = std::to_string(span->begin + 1);
+    bounds += ',';
+    bounds += std::to_string(span->end);
+    return bounds;
+  });
+  add(out, [&] { return replaced(replaceAll(c.text, c.pattern, c.replacement)); });
+  add(out, [&] {
+    return replaced(replaceAll(c.text, c.pattern, [](std::string_view text, Span m) {
+      std::string marked(1, '<');
+      marked.append(text.substr(m.begin, m.end - m.begin));
+      marked += '>';
+      return marked;
+    }));
+  });
   return out;
 }
 

@@ -104,17 +104,23 @@ TEST(TextPattern, ReplacesEveryMatchLeftToRight) {
 TEST(TextPattern, ReplacerGetsEachMatchSpan) {
   // A homophone-pass mark run: "#", one "|" per byte beyond two, "#".
   const Replacer markRun = [](std::string_view, Span m) {
-    return "#" + std::string(m.end - m.begin - 2, '|') + "#";
+    std::string run(m.end - m.begin, '|');
+    run.front() = run.back() = '#';
+    return run;
   };
   const std::string text = "a" + kXi + "--" + kJin + "b" + kXi + kJin;
   const Replaced r = replaceAll(text, kXi + kGap + kJin, markRun);
   EXPECT_EQ(r.text, "a#||||||#b#||||#");
   EXPECT_EQ(r.count, 2u);
   const Replaced spans = replaceAll("xaaybz", "a+", [](std::string_view t, Span m) {
-    return "[" + std::to_string(m.begin) + "," + std::to_string(m.end) + "=" +
-           std::string(t.substr(m.begin, m.end - m.begin)) + "]";
+    std::string shown = std::to_string(m.begin);
+    shown += ',';
+    shown += std::to_string(m.end);
+    shown += '=';
+    shown.append(t.substr(m.begin, m.end - m.begin));
+    return shown;
   });
-  EXPECT_EQ(spans.text, "x[1,3=aa]ybz");
+  EXPECT_EQ(spans.text, "x1,3=aaybz");
 }
 
 TEST(TextPattern, RaisesWhereAndWhenTheMatcherReachesAFault) {
