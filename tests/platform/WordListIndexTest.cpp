@@ -90,3 +90,48 @@ TEST(WordListIndex, ManyEntriesBeyondOneWord) {
 
 }  // namespace
 }  // namespace cfg
+
+#include <random>
+
+#include "platform/TextPattern.hpp"
+
+namespace cfg {
+namespace {
+
+// The literal kept for a pattern is in every text where the pattern is found or where the
+// search ends in an error: otherwise skipping the entry would change a filter's answer.
+TEST(WordListIndex, RequiredLiteralIsInEveryTextThatMatches) {
+  const std::uint32_t seed = 20261231;
+  std::mt19937 rng(seed);
+  const std::string alphabet = "ab*+?.-%()[]^$#";
+  const std::string textBytes = "ab#*.()%-";
+  auto pick = [&](const std::string& from, std::size_t maxLen) {
+    std::string s;
+    const std::size_t n = rng() % (maxLen + 1);
+    for (std::size_t i = 0; i < n; ++i) s += from[rng() % from.size()];
+    return s;
+  };
+  int matched = 0;
+  for (int i = 0; i < 20000; ++i) {
+    std::string pattern = pick(alphabet, 7);
+    if (rng() % 4 == 0) pattern.insert(rng() % (pattern.size() + 1), "\xE4\xB8\xAD");
+    const std::string text = pick(textBytes, 12) + (rng() % 3 == 0 ? "\xE4\xB8\xAD" : "") +
+                             pick(textBytes, 6);
+    const std::string literal = WordListIndex::requiredLiteral(pattern);
+    bool reached;
+    try {
+      reached = pattern::find(text, pattern).has_value();
+    } catch (const PatternError&) {
+      reached = true;
+    }
+    if (!reached) continue;
+    ++matched;
+    ASSERT_NE(text.find(literal), std::string::npos)
+        << "seed " << seed << " case " << i << ": pattern \"" << pattern << "\" text \"" << text
+        << "\" literal \"" << literal << "\"";
+  }
+  EXPECT_GT(matched, 1000);  // the generator reaches matches often enough to mean something
+}
+
+}  // namespace
+}  // namespace cfg
