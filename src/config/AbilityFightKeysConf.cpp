@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/AbilityKeysConf.hpp"
+#include "core/Lookup.hpp"
 
 namespace cfg {
 
@@ -46,10 +47,7 @@ void AbilityFightKeysConfTable::build(const RowSource<Row>& source) {
   beginBuild();
   RowStore<Row> rows;
   Map byIndex;
-  source([&](Row row) {
-    const Row& stored = rows.add(std::move(row));
-    byIndex.insert_or_assign(stored.index, &stored);
-  });
+  collectRows(source, rows, byIndex, [](const Row& r) { return std::int64_t{r.index}; });
   rows_ = std::move(rows);
   data_ = std::move(byIndex);
   markBuilt();
@@ -58,9 +56,7 @@ void AbilityFightKeysConfTable::build(const RowSource<Row>& source) {
 const Row* AbilityFightKeysConfTable::getDataById(double index) const {
   requireBuilt();
   const auto key = wholeKey(index);
-  if (!key) return nullptr;
-  const auto it = data_.find(*key);
-  return it == data_.end() ? nullptr : it->second;
+  return key ? findRow(data_, *key) : nullptr;
 }
 
 NumberOrText AbilityFightKeysConfTable::changeDataByIndex(std::optional<double> index,

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <span>
 
+#include "core/Lookup.hpp"
+
 namespace cfg {
 
 AbilityKeysConfTable AbilityKeysConf;
@@ -91,11 +93,8 @@ void AbilityKeysConfTable::build(const RowSource<Row>& source) {
   RowStore<Row> rows;
   Map byKey;
   std::vector<const Row*> list;
-  source([&](Row row) {
-    const Row& stored = rows.add(std::move(row));
-    byKey.insert_or_assign(stored.key, &stored);
-    list.push_back(&stored);
-  });
+  collectRows(source, rows, byKey, [](const Row& r) { return r.key; },
+              [&](const Row& r) { list.push_back(&r); });
   rows_ = std::move(rows);
   data_ = std::move(byKey);
   tbdata_ = std::move(list);
@@ -104,8 +103,7 @@ void AbilityKeysConfTable::build(const RowSource<Row>& source) {
 
 const Row* AbilityKeysConfTable::getDataById(std::string_view key) const {
   requireBuilt();
-  const auto it = data_.find(key);
-  return it == data_.end() ? nullptr : it->second;
+  return findRow(data_, key);
 }
 
 const Row* AbilityKeysConfTable::getTbDataByIndex(std::optional<double> index) const {

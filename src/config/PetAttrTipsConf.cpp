@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/Func.hpp"
+#include "core/Lookup.hpp"
 
 namespace cfg {
 
@@ -60,10 +61,7 @@ void PetAttrTipsConfTable::build(const RowSource<Row>& source) {
   beginBuild();
   RowStore<Row> rows;
   Map byKey;
-  source([&](Row row) {
-    const Row& stored = rows.add(std::move(row));
-    byKey.insert_or_assign(stored.key, &stored);
-  });
+  collectRows(source, rows, byKey, [](const Row& r) { return r.key; });
   rows_ = std::move(rows);
   data_ = std::move(byKey);
   markBuilt();
@@ -71,8 +69,7 @@ void PetAttrTipsConfTable::build(const RowSource<Row>& source) {
 
 const Row* PetAttrTipsConfTable::getTips(std::string_view key) const {
   requireBuilt();
-  const auto it = data_.find(key);
-  return it == data_.end() ? nullptr : it->second;
+  return findRow(data_, key);
 }
 
 const Row* PetAttrTipsConfTable::getTips(double key) const {

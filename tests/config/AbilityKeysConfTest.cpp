@@ -71,8 +71,10 @@ TEST_F(AttributeTables, JobRates) {
   EXPECT_EQ(AbilityKeysConf.getJobRateByIndex(std::nullopt, 1), 1);
   // List lengths: 20 for HP, MHP, MJN and GJ to SB, 18 for JN, 9 for the rest.
   for (const auto* row : AbilityKeysConf.getTbData()) {
-    const std::size_t want = (row->index == 5 || row->index == 6 || (row->index >= 8 && row->index <= 15))
-                                 ? 20 : row->index == 7 ? 18 : 9;
+    const std::size_t want =
+        (row->index == 5 || row->index == 6 || (row->index >= 8 && row->index <= 15)) ? 20
+        : row->index == 7                                                             ? 18
+                                                                                      : 9;
     EXPECT_EQ(row->jobRate.size(), want) << row->key;
   }
 }
