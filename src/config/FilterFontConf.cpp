@@ -80,9 +80,9 @@ std::string searchPattern(std::string_view entry, std::string_view placeholder) 
 }
 
 // Every search ends in found or not found: a malformed entry is not found.
-bool foundIn(std::string_view text, std::string_view pattern) {
+bool foundIn(std::string_view text, const pattern::Pattern& pattern) {
   try {
-    return pattern::find(text, pattern).has_value();
+    return pattern.find(text).has_value();
   } catch (const PatternError&) {
     return false;
   }
@@ -100,10 +100,10 @@ std::vector<std::size_t> characterStarts(std::string_view text) {
 // `text` with every match of `pattern`, left to right and without overlap, widened to whole
 // characters and replaced by "**"; nothing when no match is found or the entry is malformed.
 // Each search after a match starts where the widened stretch ends.
-std::optional<std::string> maskAll(std::string_view text, std::string_view pattern) try {
-  auto match = pattern::find(text, pattern);
+std::optional<std::string> maskAll(std::string_view text, const pattern::Pattern& pattern,
+                                   bool anchored) try {
+  auto match = pattern.find(text);
   if (!match) return std::nullopt;
-  const bool anchored = pattern.starts_with('^');
   const std::vector<std::size_t> starts = characterStarts(text);
   auto startAtOrBefore = [&](std::size_t at) {
     return *std::prev(std::upper_bound(starts.begin(), starts.end(), at));
@@ -131,7 +131,7 @@ std::optional<std::string> maskAll(std::string_view text, std::string_view patte
     }
     copied = end;
     if (anchored) break;
-    match = pattern::find(text, pattern, static_cast<std::ptrdiff_t>(end) + 1);
+    match = pattern.find(text, static_cast<std::ptrdiff_t>(end) + 1);
   }
   out.append(text.substr(copied));
   return out;
@@ -152,7 +152,9 @@ void FilterFontConfTable::build(const RowSource<std::string>& source) {
   source([this](std::string entry) { data_.push_back(std::move(entry)); });
   searches_.reserve(data_.size());
   for (const std::string& entry : data_) {
-    searches_.push_back({searchPattern(entry, kCheckHyphen), searchPattern(entry, kMaskHyphen)});
+    const std::string mask = searchPattern(entry, kMaskHyphen);
+    searches_.push_back({pattern::Pattern(searchPattern(entry, kCheckHyphen)),
+                         pattern::Pattern(mask), mask.starts_with('^')});
   }
   markBuilt();
 }
@@ -187,7 +189,7 @@ std::string FilterFontConfTable::replaceFilterByWord(std::string_view str) const
   std::string text = replaceHyphens(str, kMaskHyphen);
   bool masked = false;
   for (const Search& search : searches_) {
-    if (auto next = maskAll(text, search.mask)) {
+    if (auto next = maskAll(text, search.mask, search.anchored)) {
       text = std::move(*next);
       masked = true;
     }

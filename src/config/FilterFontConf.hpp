@@ -27,6 +27,7 @@
 #include "config/TongYinZiPinYinConf.hpp"
 #include "core/RowSource.hpp"
 #include "core/Table.hpp"
+#include "platform/TextPattern.hpp"
 
 namespace cfg {
 
@@ -68,8 +69,9 @@ class FilterFontConfTable : public Table {
  private:
   // An entry as the check and the mask search for it.
   struct Search {
-    std::string check;  // placeholder "#"
-    std::string mask;   // placeholder "###"
+    pattern::Pattern check;  // placeholder "#"
+    pattern::Pattern mask;   // placeholder "###"
+    bool anchored = false;   // the mask's pattern begins with "^": one match at the start only
   };
 
   const TongYinZiPinYinConfTable* homophones_;

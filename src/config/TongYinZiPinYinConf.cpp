@@ -70,6 +70,7 @@ void TongYinZiPinYinConfTable::build(const RowSource<std::string>& source) {
   beginBuild();
   data_.clear();
   repData_.clear();
+  repPatterns_.clear();
   source([this](std::string name) { data_.push_back(std::move(name)); });
   markBuilt();
 }
@@ -88,6 +89,7 @@ const std::vector<std::string>& TongYinZiPinYinConfTable::getRepData() const {
         if (!rep.empty()) rep += kGap;
         rep += pinyin_->getWenZiByPinYin(syllable);
       }
+      repPatterns_.emplace_back(rep);
       repData_.push_back(std::move(rep));
     }
   }
@@ -95,7 +97,7 @@ const std::vector<std::string>& TongYinZiPinYinConfTable::getRepData() const {
 }
 
 std::string TongYinZiPinYinConfTable::replaceFilterByWord(std::string_view str) const {
-  const auto& patterns = getRepData();
+  getRepData();
 
   // The normalised copy: each 3-byte character becomes the representative of its syllable, so
   // that every byte of the copy stands at the position of the same byte of the text. Should a
@@ -104,21 +106,24 @@ std::string TongYinZiPinYinConfTable::replaceFilterByWord(std::string_view str) 
   std::string copy;
   copy.reserve(str.size());
   for (std::string_view character : Func::getStrTable(str)) {
-    std::string rep;
-    if (character.size() == 3)
-      rep = pinyin_->getWenZiByPinYin(pinyin_->getPinYinByWenZi(character));
+    const std::string rep = character.size() == 3
+                                ? pinyin_->getWenZiByPinYin(pinyin_->getPinYinByWenZi(character))
+                                : std::string();
     copy += rep.size() == 3 ? std::string_view(rep) : character;
   }
 
   std::vector<Span> hits;
-  for (const std::string& rep : patterns) {
-    if (rep.empty()) continue;
-    copy = pattern::replaceAll(copy, rep, [&hits](std::string_view text, Span match) {
-             const std::size_t length = match.end - match.begin;
-             if (length < 3) return std::string(text.substr(match.begin, length));
-             hits.push_back(match);
-             return markRun(length);
-           }).text;
+  for (std::size_t i = 0; i < repData_.size(); ++i) {
+    if (repData_[i].empty()) continue;
+    copy = repPatterns_[i]
+               .replaceAll(copy,
+                           [&hits](std::string_view text, Span match) {
+                             const std::size_t length = match.end - match.begin;
+                             if (length < 3) return std::string(text.substr(match.begin, length));
+                             hits.push_back(match);
+                             return markRun(length);
+                           })
+               .text;
   }
   if (hits.empty()) return std::string(str);
 

@@ -22,6 +22,7 @@
 #include "client/PinYinConf.hpp"
 #include "core/RowSource.hpp"
 #include "core/Table.hpp"
+#include "platform/TextPattern.hpp"
 
 namespace cfg {
 
@@ -53,6 +54,7 @@ class TongYinZiPinYinConfTable : public Table {
   const PinYinMap* pinyin_;
   std::vector<std::string> data_;
   mutable std::vector<std::string> repData_;
+  mutable std::vector<pattern::Pattern> repPatterns_;  // repData_, parsed once
 };
 
 extern TongYinZiPinYinConfTable TongYinZiPinYinConf;
