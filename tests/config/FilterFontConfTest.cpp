@@ -56,6 +56,7 @@ const std::vector<std::string> kList = {
     "操(你",            // 18 "(" never closed
     "8964",             // 19
     "挂机",             // 20 after "外挂"
+    "共+产+党",         // 21 "+" after a character
 };
 
 class Filter : public ::testing::Test {
@@ -82,7 +83,7 @@ TEST_F(Filter, ListAndIndex) {
   EXPECT_EQ(filter.getData().size(), kList.size());
   EXPECT_EQ(filter.getWordByIndex(1), &filter.data()[0]);
   EXPECT_EQ(*filter.getWordByIndex(20), "挂机");
-  for (double bad : {0.0, 21.0, 1.5, -1.0}) EXPECT_EQ(filter.getWordByIndex(bad), nullptr) << bad;
+  for (double bad : {0.0, 22.0, 1.5, -1.0}) EXPECT_EQ(filter.getWordByIndex(bad), nullptr) << bad;
 }
 
 TEST_F(Filter, CheckReportsTheFirstEntryFound) {
@@ -117,6 +118,8 @@ TEST_F(Filter, CheckReportsTheFirstEntryFound) {
       {"fuck你", 17},
       {"操你", 18},
       {"外挂机", 4},
+      {"共产党", 21},
+      {"共+产+党", 0},
       {"你好", 0},
       {"", 0},
   };
@@ -302,7 +305,7 @@ TEST(WordListForm, LintFindsEachFault) {
       {"六四事件(真相）", ""},
       {"*法*轮*功", ""},
       {"色?情", ""},
-      {"轮++子", ""},
+      {"轮+子+功", ""},
       {"私-服", ""},
       {"a-*", ""},
       {"六　四", ""},
