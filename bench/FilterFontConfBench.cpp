@@ -51,3 +51,59 @@ static void BM_HomophonePass(benchmark::State& state) {
     benchmark::DoNotOptimize(cfg::TongYinZiPinYinConf.replaceFilterByWord(kTyped));
 }
 BENCHMARK(BM_HomophonePass);
+
+// The prefiltered check and mask against the plain walk over all 6,295 entries, on chat lines
+// of about 10 to 200 bytes: clean ones, and ones with a listed word.
+namespace {
+
+std::string cleanLine(std::size_t bytes) {
+  static const std::string kWords[] = {"今天", "晚上", "一起", "打副本", "吧", "，", "记得",
+                                       "带上", "药水", "ok", "8点", "门口", "集合", "！"};
+  std::string line;
+  for (std::size_t i = 0; line.size() < bytes; ++i) line += kWords[(i * 7 + 3) % std::size(kWords)];
+  return line;
+}
+
+std::string lineWithHit(std::size_t bytes) {
+  std::string line = cleanLine(bytes / 2) + "买外挂" + cleanLine(bytes / 2);
+  return line;
+}
+
+void BM_Check(benchmark::State& state, bool reference, std::string (*make)(std::size_t)) {
+  buildTables();
+  const std::string line = make(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    if (reference) {
+      benchmark::DoNotOptimize(cfg::FilterFontConf.checkFilterByWordReference(line));
+    } else {
+      benchmark::DoNotOptimize(cfg::FilterFontConf.checkFilterByWord(line));
+    }
+  }
+  state.SetLabel(std::to_string(line.size()) + " bytes");
+}
+
+void BM_Mask(benchmark::State& state, bool reference, std::string (*make)(std::size_t)) {
+  buildTables();
+  QuietServices services(false);
+  cfg::ScopedClientServices scoped(services);
+  const std::string line = make(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    if (reference) {
+      benchmark::DoNotOptimize(cfg::FilterFontConf.replaceFilterByWordReference(line));
+    } else {
+      benchmark::DoNotOptimize(cfg::FilterFontConf.replaceFilterByWord(line));
+    }
+  }
+  state.SetLabel(std::to_string(line.size()) + " bytes");
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_Check, ReferenceClean, true, cleanLine)->Arg(10)->Arg(60)->Arg(200);
+BENCHMARK_CAPTURE(BM_Check, FastClean, false, cleanLine)->Arg(10)->Arg(60)->Arg(200);
+BENCHMARK_CAPTURE(BM_Mask, ReferenceClean, true, cleanLine)->Arg(10)->Arg(60)->Arg(200);
+BENCHMARK_CAPTURE(BM_Mask, FastClean, false, cleanLine)->Arg(10)->Arg(60)->Arg(200);
+BENCHMARK_CAPTURE(BM_Check, ReferenceHit, true, lineWithHit)->Arg(10)->Arg(60)->Arg(200);
+BENCHMARK_CAPTURE(BM_Check, FastHit, false, lineWithHit)->Arg(10)->Arg(60)->Arg(200);
+BENCHMARK_CAPTURE(BM_Mask, ReferenceHit, true, lineWithHit)->Arg(10)->Arg(60)->Arg(200);
+BENCHMARK_CAPTURE(BM_Mask, FastHit, false, lineWithHit)->Arg(10)->Arg(60)->Arg(200);

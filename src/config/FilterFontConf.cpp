@@ -149,6 +149,8 @@ void FilterFontConfTable::build(const RowSource<std::string>& source) {
   beginBuild();
   data_.clear();
   searches_.clear();
+  checkIndex_.reset();
+  maskIndex_.reset();
   source([this](std::string entry) { data_.push_back(std::move(entry)); });
   searches_.reserve(data_.size());
   for (const std::string& entry : data_) {
@@ -171,10 +173,75 @@ const std::string* FilterFontConfTable::getWordByIndex(double index) const {
   return &data_[static_cast<std::size_t>(*key - 1)];
 }
 
+// The entries to walk for one text, in list order: every entry, or only those that the
+// prefilter cannot rule out. After the text changes (a mask replaced something), `retarget`
+// recomputes which of the entries still to come can match it.
+class FilterFontConfTable::Walk {
+ public:
+  Walk(const WordListIndex* index, std::size_t size, std::string_view text)
+      : index_(index), size_(size) {
+    retarget(text);
+  }
+  std::size_t first() const { return next(0); }
+  std::size_t next(std::size_t from) const {
+    if (!index_) return from < size_ ? from : kEnd;
+    const std::size_t at = candidates_.next(from);
+    return at == WordListIndex::Candidates::npos ? kEnd : at;
+  }
+  void retarget(std::string_view text) {
+    if (index_) index_->candidates(text, candidates_);
+  }
+  static constexpr std::size_t kEnd = static_cast<std::size_t>(-1);
+
+ private:
+  const WordListIndex* index_;
+  std::size_t size_;
+  WordListIndex::Candidates candidates_;
+};
+
+namespace {
+
+std::vector<WordListIndex::Entry> indexEntries(const std::vector<std::string>& patterns) {
+  std::vector<WordListIndex::Entry> entries;
+  entries.reserve(patterns.size());
+  for (const std::string& p : patterns) entries.push_back({p, WordListIndex::Mode::kPattern});
+  return entries;
+}
+
+}  // namespace
+
+const WordListIndex& FilterFontConfTable::checkIndex() const {
+  if (!checkIndex_) {
+    std::vector<std::string> patterns;
+    for (const std::string& entry : data_) patterns.push_back(searchPattern(entry, kCheckHyphen));
+    checkIndex_.emplace(indexEntries(patterns));
+  }
+  return *checkIndex_;
+}
+
+const WordListIndex& FilterFontConfTable::maskIndex() const {
+  if (!maskIndex_) {
+    std::vector<std::string> patterns;
+    for (const std::string& entry : data_) patterns.push_back(searchPattern(entry, kMaskHyphen));
+    maskIndex_.emplace(indexEntries(patterns));
+  }
+  return *maskIndex_;
+}
+
 FilterFontConfTable::Hit FilterFontConfTable::checkFilterByWord(std::string_view str) const {
+  return check(str, true);
+}
+
+FilterFontConfTable::Hit FilterFontConfTable::checkFilterByWordReference(
+    std::string_view str) const {
+  return check(str, false);
+}
+
+FilterFontConfTable::Hit FilterFontConfTable::check(std::string_view str, bool prefiltered) const {
   requireBuilt();
   const std::string text = replaceHyphens(str, kCheckHyphen);
-  for (std::size_t i = 0; i < searches_.size(); ++i) {
+  const Walk walk(prefiltered ? &checkIndex() : nullptr, searches_.size(), text);
+  for (std::size_t i = walk.first(); i != Walk::kEnd; i = walk.next(i + 1)) {
     if (foundIn(text, searches_[i].check)) return {&data_[i], i + 1};
   }
   return {};
@@ -185,13 +252,25 @@ FilterFontConfTable::Hit FilterFontConfTable::checkFilterByWord(double str) cons
 }
 
 std::string FilterFontConfTable::replaceFilterByWord(std::string_view str) const {
+  return mask(str, true);
+}
+
+std::string FilterFontConfTable::replaceFilterByWordReference(std::string_view str) const {
+  return mask(str, false);
+}
+
+std::string FilterFontConfTable::mask(std::string_view str, bool prefiltered) const {
   requireBuilt();
   std::string text = replaceHyphens(str, kMaskHyphen);
   bool masked = false;
-  for (const Search& search : searches_) {
+  // Later entries see the text as masked by the earlier ones.
+  Walk walk(prefiltered ? &maskIndex() : nullptr, searches_.size(), text);
+  for (std::size_t i = walk.first(); i != Walk::kEnd; i = walk.next(i + 1)) {
+    const Search& search = searches_[i];
     if (auto next = maskAll(text, search.mask, search.anchored)) {
       text = std::move(*next);
       masked = true;
+      walk.retarget(text);
     }
   }
   if (client().checkTongYinZiOpenFlag()) text = homophones_->replaceFilterByWord(text);

@@ -20,11 +20,13 @@
 // keeps the entries appended before the failure and leaves the operations unavailable. Nothing
 // writes to the list afterwards. One thread; nothing is locked.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "config/TongYinZiPinYinConf.hpp"
+#include "platform/WordListIndex.hpp"
 #include "core/RowSource.hpp"
 #include "core/Table.hpp"
 #include "platform/TextPattern.hpp"
@@ -66,6 +68,13 @@ class FilterFontConfTable : public Table {
   std::string replaceFilterByWord(std::string_view str) const;
   std::string replaceFilterByWord(double str) const;
 
+  // The check and the mask as a plain walk over every entry of the list, in order. The two
+  // operations above give byte for byte the same results, but walk only the entries that a
+  // prefilter (platform/WordListIndex.hpp) cannot rule out for the text, so that the cost of a
+  // clean line does not grow with the list. Kept as the reference they are tested against.
+  Hit checkFilterByWordReference(std::string_view str) const;
+  std::string replaceFilterByWordReference(std::string_view str) const;
+
  private:
   // An entry as the check and the mask search for it.
   struct Search {
@@ -74,9 +83,18 @@ class FilterFontConfTable : public Table {
     bool anchored = false;   // the mask's pattern begins with "^": one match at the start only
   };
 
+  // Entries of the list in the order to walk them, for one text.
+  class Walk;
+  Hit check(std::string_view str, bool prefiltered) const;
+  std::string mask(std::string_view str, bool prefiltered) const;
+  const WordListIndex& checkIndex() const;
+  const WordListIndex& maskIndex() const;
+
   const TongYinZiPinYinConfTable* homophones_;
   std::vector<std::string> data_;
   std::vector<Search> searches_;  // one per entry, made at the end of the build
+  // The prefilters of the check and the mask, built on first use and then kept.
+  mutable std::optional<WordListIndex> checkIndex_, maskIndex_;
 };
 
 extern FilterFontConfTable FilterFontConf;
