@@ -10,3 +10,11 @@ static void BM_DecimalText(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DecimalText);
+
+#include "config/AbilityKeysConf.hpp"
+
+static void BM_ChangeDataByKey(benchmark::State& state) {
+  cfg::AbilityKeysConf.build();
+  for (auto _ : state) benchmark::DoNotOptimize(cfg::AbilityKeysConf.changeDataByKey("ZLV", 125));
+}
+BENCHMARK(BM_ChangeDataByKey);

@@ -1,10 +1,73 @@
 // Loads every table and prints a few real lookups.
 #include <cstdio>
+#include <string>
+#include <variant>
 
+#include "config/AbilityFightKeysConf.hpp"
+#include "config/AbilityKeysConf.hpp"
 #include "config/ConfigModules.hpp"
+#include "config/EquipShengXingConf.hpp"
+#include "config/PetAttrTipsConf.hpp"
+#include "core/Keys.hpp"
+#include "platform/DecimalText.hpp"
+
+namespace {
+
+std::string show(const cfg::NumberOrText& v) {
+  if (const auto* s = std::get_if<std::string>(&v)) return "\"" + *s + "\"";
+  return cfg::decimalText(std::get<double>(v));
+}
+
+void attributes() {
+  using cfg::AbilityKeysConf;
+  std::puts("== Attributes");
+  std::printf("changeDataByKey(\"ZLV\", 125)   -> %s\n",
+              show(AbilityKeysConf.changeDataByKey("ZLV", 125)).c_str());
+  std::printf("changeDataByIndex(16, 120)     -> %s\n",
+              show(AbilityKeysConf.changeDataByIndex(16, 120)).c_str());
+  std::printf("changeDataByKey(\"GJ\", 10.4)   -> %s\n",
+              show(AbilityKeysConf.changeDataByKey("GJ", 10.4)).c_str());
+  std::printf("changeDataByIndex(9, 10.4)     -> %s\n",
+              show(AbilityKeysConf.changeDataByIndex(9, 10.4)).c_str());
+  std::printf("AbilityFightKeys 1 (%s), 55    -> %s\n",
+              cfg::AbilityFightKeys.getDataById(1)->name.c_str(),
+              show(cfg::AbilityFightKeys.changeDataByIndex(1, 55)).c_str());
+  std::printf("pet tooltip \"MHP\"              -> %s\n",
+              cfg::PetAttrTipsConf.getTips("MHP")->title.c_str());
+  std::puts("job rates (jobs 1, 3, 5, 13) of:");
+  for (const char* key : {"MHP", "GJ", "FS", "LI"}) {
+    const auto* row = AbilityKeysConf.getDataById(key);
+    std::printf("  %-4s %-8s", key, row->name.c_str());
+    for (int job : {1, 3, 5, 13}) {
+      std::printf(" %s", cfg::decimalText(AbilityKeysConf.getJobRateByKey(key, job)).c_str());
+    }
+    std::puts("");
+  }
+}
+
+// The system's typical request: the terms of raising one piece by one star, at two star levels.
+void starUpgrade() {
+  std::puts("== Star upgrade");
+  const auto n = [](int v) { return cfg::decimalText(v); };
+  for (int starLv : {1, 10}) {
+    std::printf("getDataByType(100005, 1, %-2s) -> ", n(starLv).c_str());
+    const cfg::StarUpgradeRow* row = cfg::EquipShengXingConf.getDataByType(100005, 1, starLv);
+    if (!row) {
+      std::puts("nothing");
+      continue;
+    }
+    std::printf("%s: item %s x%s, money %s, upRate %s; down step %s, item x%s, money %s\n",
+                row->name.c_str(), n(row->stuffId).c_str(), n(row->stuffCnt).c_str(),
+                n(row->stuffMoney).c_str(), n(row->upRate).c_str(), n(row->downStarLv).c_str(),
+                n(row->downStuffCnt).c_str(), n(row->downStuffMoney).c_str());
+  }
+}
+
+}  // namespace
 
 int main() {
   cfg::loadConfigModules();
-  std::puts("cfgtables demo");
+  attributes();
+  starUpgrade();
   return 0;
 }

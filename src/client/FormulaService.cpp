@@ -1,10 +1,16 @@
 #include "client/Func.hpp"
+#include "platform/Formula.hpp"
 
 namespace cfg::Func {
 
-// The formula evaluator is not part of this build yet: every text gives no value.
-std::optional<NumberOrText> doFormulaString(std::string_view, std::string_view, double) {
-  return std::nullopt;
+// Only the exact name is the variable: a longer name that contains it is unknown, so the text
+// gives nothing, as does any text outside the formula language.
+std::optional<NumberOrText> doFormulaString(std::string_view formula, std::string_view variable,
+                                            double level) {
+  const FormulaVariable variables[] = {{variable, &level}};
+  const std::optional<double> value = evaluateExpression(formula, variables);
+  if (!value) return std::nullopt;
+  return *value;
 }
 
 }  // namespace cfg::Func

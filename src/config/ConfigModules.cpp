@@ -1,12 +1,42 @@
 #include "config/ConfigModules.hpp"
 
+#include "config/AbilityFightKeysConf.hpp"
+#include "config/AbilityKeysConf.hpp"
+#include "config/ApkVersionConf.hpp"
+#include "config/ClientSettings.hpp"
+#include "config/EquipShengXingConf.hpp"
+#include "config/ExtraAttributesConf.hpp"
+#include "config/GameConf.hpp"
+#include "config/JsonDataConf.hpp"
+#include "config/MasterPhasesConf.hpp"
+#include "config/PetAttrTipsConf.hpp"
+#include "config/TipsMsgConf.hpp"
 #include "core/GuardedBuild.hpp"
 
 namespace cfg {
 
-// Load order: the character and progression tables first, then the player text filter, the
-// client start-up settings (before the channel photo-server table, which reads them), the
-// world and economy tables, the market, name and name-filter tables, and the star-upgrade table.
-void loadConfigModules() {}
+// Load order: the client start-up settings first (the channel photo-server table reads them),
+// then the character and progression tables, the player text filter, the world and economy
+// tables, the market, name and name-filter tables, and the star-upgrade table last.
+void loadConfigModules() {
+  // The start-up settings are set before any table builds; GameConf and client code read them.
+  loadClientSettings();
+
+  // Character and progression tables.
+  guardedBuild("AbilityKeysConf", [] { AbilityKeysConf.build(); });
+  guardedBuild("AbilityFightKeys", [] { AbilityFightKeys.build(); });
+  guardedBuild("PetAttrTipsConf", [] { PetAttrTipsConf.build(); });
+  guardedBuild("ExtraAttributesConf", [] { ExtraAttributesConf.build(); });
+  guardedBuild("MasterPhasesConf", [] { MasterPhasesConf.build(); });
+
+  // Start-up information: photo servers, package version, JSON settings, tips.
+  guardedBuild("GameConf", [] { GameConf.build(g_GameOtherLogin, g_OtherLoginChannel); });
+  guardedBuild("ApkVersionConf", [] { ApkVersionConf.build(); });
+  guardedBuild("JsonDataConf", [] { JsonDataConf.build(); });
+  guardedBuild("TipsMsgConf", [] { TipsMsgConf.build(); });
+
+  // The star-upgrade table, last.
+  guardedBuild("EquipShengXingConf", [] { EquipShengXingConf.build(); });
+}
 
 }  // namespace cfg

@@ -1,0 +1,42 @@
+#pragma once
+// TipsMsgConf: short message texts by number. Rows are published only when the build
+// completes. One thread; nothing is locked.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/RowSource.hpp"
+#include "core/RowStore.hpp"
+#include "core/Table.hpp"
+
+namespace cfg {
+
+class TipsMsgConfTable : public Table {
+ public:
+  struct Row {
+    std::int64_t id = 0;
+    std::string msg;
+  };
+
+  using Map = std::map<std::int64_t, const Row*>;
+
+  TipsMsgConfTable() : Table("TipsMsgConf") {}
+
+  static RowSource<Row> moduleRows();
+  void build(const RowSource<Row>& source = moduleRows());
+
+  // The text under `Id`, or nothing (also for a fraction).
+  std::optional<std::string_view> getMsgById(double Id) const;
+
+  const Map& data() const noexcept { return data_; }
+
+ private:
+  RowStore<Row> rows_;
+  Map data_;
+};
+
+extern TipsMsgConfTable TipsMsgConf;
+
+}  // namespace cfg

@@ -1,0 +1,29 @@
+#pragma once
+// Small helpers that every keyed table shares.
+#include <utility>
+
+#include "core/RowSource.hpp"
+#include "core/RowStore.hpp"
+
+namespace cfg {
+
+// The row stored under `key`, or nullptr.
+template <class Map, class Key>
+typename Map::mapped_type findRow(const Map& map, const Key& key) {
+  const auto it = map.find(key);
+  return it == map.end() ? nullptr : it->second;
+}
+
+// Takes every row of `source` into `rows` and stores it in `map` under keyOf(row); of two rows
+// under one key the later replaces the earlier. `each(row)` is called for every stored row.
+template <class Row, class Map, class KeyOf, class Each = void (*)(const Row&)>
+void collectRows(const RowSource<Row>& source, RowStore<Row>& rows, Map& map, KeyOf keyOf,
+                 Each each = [](const Row&) {}) {
+  source([&](Row row) {
+    const Row& stored = rows.add(std::move(row));
+    map.insert_or_assign(keyOf(stored), &stored);
+    each(stored);
+  });
+}
+
+}  // namespace cfg

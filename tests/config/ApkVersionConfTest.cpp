@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "config/ApkVersionConf.hpp"
+
+namespace cfg {
+namespace {
+
+TEST(ApkVersionConf, TheLatestIsTheLastRow) {
+  ApkVersionConfTable table;
+  table.build();
+  const auto* latest = table.getLatestVersionInfo();
+  ASSERT_NE(latest, nullptr);
+  EXPECT_EQ(latest, &table.data().back());
+  EXPECT_EQ(latest->index, 1);
+  EXPECT_EQ(latest->version, "0.90.34.5");
+  EXPECT_EQ(latest->desc, "");
+
+  const ApkVersionConfTable::Row two[] = {{1, "0.90.34.5", ""}, {2, "0.90.35.0", ""}};
+  table.build(rowsFrom<ApkVersionConfTable::Row>(two));
+  EXPECT_EQ(table.getLatestVersionInfo()->version, "0.90.35.0");
+  table.build(rowsFrom<ApkVersionConfTable::Row>({}));
+  EXPECT_EQ(table.getLatestVersionInfo(), nullptr);
+}
+
+}  // namespace
+}  // namespace cfg

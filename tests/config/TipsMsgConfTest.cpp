@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "client/FakeDeployment.hpp"
+#include "config/TipsMsgConf.hpp"
+#include "core/GuardedBuild.hpp"
+
+namespace cfg {
+namespace {
+
+TEST(TipsMsgConf, GivesTheTextUnderItsNumber) {
+  TipsMsgConfTable table;
+  table.build();
+  EXPECT_EQ(table.getMsgById(1), "信息");
+  EXPECT_EQ(table.getMsgById(2.0), "测试");
+  EXPECT_EQ(table.getMsgById(3), std::nullopt);
+  EXPECT_EQ(table.getMsgById(1.5), std::nullopt);
+
+  testing::CapturingClient capture;
+  ScopedClientServices scope(capture);
+  EXPECT_FALSE(guardedBuild("TipsMsgConf",
+                            [&] { table.build(throwingAt(TipsMsgConfTable::moduleRows(), 2)); }));
+  EXPECT_THROW(table.getMsgById(1), TableUnavailable);
+}
+
+}  // namespace
+}  // namespace cfg
