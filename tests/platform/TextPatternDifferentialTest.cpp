@@ -105,6 +105,27 @@ class Generator {
     quantifiers_ = 0;
     captures_ = 0;
     std::string& p = c.pattern;
+    if (chance(20)) {
+      // A short run of pattern characters in any order reaches the corners that well-formed
+      // pieces miss; its features are not counted.
+      for (std::size_t i = 0, n = pick(11); i < n; ++i) p += from("()[]%^$*+?.-abfd1%%[]()");
+    } else {
+      structured(p);
+    }
+    c.features = features_;
+    c.text = text(p);
+    if (chance(25)) {
+      c.init = static_cast<std::ptrdiff_t>(pick(2 * c.text.size() + 7)) -
+               static_cast<std::ptrdiff_t>(c.text.size() + 3);
+    }
+    c.plain = chance(8);
+    static const char* const replacements[] = {"", "-", "**", "%", "%1", "x%0y", "###"};
+    c.replacement = replacements[pick(std::size(replacements))];
+    return c;
+  }
+
+ private:
+  void structured(std::string& p) {
     if (chance(15)) {
       p += '^';
       features_ |= 1u << kStartAnchor;
@@ -120,18 +141,8 @@ class Generator {
       features_ |= 1u << kEndAnchor;
     }
     if (chance(6)) fault(p);
-    c.features = features_;
-    c.text = text(p);
-    if (chance(25))
-      c.init = static_cast<std::ptrdiff_t>(pick(2 * c.text.size() + 7)) -
-               static_cast<std::ptrdiff_t>(c.text.size() + 3);
-    c.plain = chance(8);
-    static const char* const replacements[] = {"", "-", "**", "%", "%1", "x%0y", "###"};
-    c.replacement = replacements[pick(std::size(replacements))];
-    return c;
   }
 
- private:
   bool chance(int percent) { return pick(100) < static_cast<std::size_t>(percent); }
   std::size_t pick(std::size_t n) {
     return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_);

@@ -2,6 +2,7 @@
 // language as a whole is checked against the reference in TextPatternDifferentialTest.cpp.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -70,10 +71,11 @@ TEST(TextPattern, FindStartsWhereTheReferenceDoes) {
     std::string pattern;
     std::optional<Span> span;
   } cases[] = {
-      {1, "c", Span{2, 3}},  {3, "c", Span{2, 3}},    {4, "c", std::nullopt},
-      {-1, "c", Span{2, 3}}, {-3, "a", Span{0, 1}},   {-10, "a", Span{0, 1}},
-      {0, "a", Span{0, 1}},  {10, "", Span{3, 3}},    {10, "c?$", Span{3, 3}},
-      {2, "^b", Span{1, 2}}, {3, "^b", std::nullopt},
+      {1, "c", Span{2, 3}},           {3, "c", Span{2, 3}},          {4, "c", std::nullopt},
+      {-1, "c", Span{2, 3}},          {-3, "a", Span{0, 1}},         {-10, "a", Span{0, 1}},
+      {0, "a", Span{0, 1}},           {10, "", Span{3, 3}},          {10, "c?$", Span{3, 3}},
+      {PTRDIFF_MIN, "a", Span{0, 1}}, {PTRDIFF_MAX, "", Span{3, 3}}, {2, "^b", Span{1, 2}},
+      {3, "^b", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(find("abc", c.pattern, c.init), c.span) << c.init;
   EXPECT_EQ(find("a.b", ".", 1, true), (Span{1, 2})) << "plain";
