@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,59 +20,19 @@ constexpr unsigned kSeed = 20261231;
 constexpr int kCases = 24000;
 
 // What a generated pattern holds, so that the corpus can be shown to reach every feature.
+// clang-format off
 enum Feature {
-  kLiteral,
-  kUtf8,
-  kHighByte,
-  kAnyByte,
-  kClass,
-  kClassComplement,
-  kEscape,
-  kSet,
-  kSetComplement,
-  kSetRange,
-  kSetClass,
-  kSetBracketFirst,
-  kLongest0,
-  kLongest1,
-  kShortest0,
-  kOptional,
-  kStartAnchor,
-  kEndAnchor,
-  kInnerCaretOrDollar,
-  kCapture,
-  kPositionCapture,
-  kBalance,
-  kFrontier,
-  kBackReference,
-  kLeadingQuantifier,
-  kFeatureCount
+  kLiteral, kUtf8, kHighByte, kAnyByte, kClass, kClassComplement, kEscape, kSet, kSetComplement,
+  kSetRange, kSetClass, kSetBracketFirst, kLongest0, kLongest1, kShortest0, kOptional,
+  kStartAnchor, kEndAnchor, kInnerCaretOrDollar, kCapture, kPositionCapture, kBalance, kFrontier,
+  kBackReference, kLeadingQuantifier, kFeatureCount
 };
-constexpr const char* kFeatureNames[] = {"literal",
-                                         "utf8",
-                                         "high byte",
-                                         "any byte",
-                                         "class",
-                                         "class complement",
-                                         "escape",
-                                         "set",
-                                         "set complement",
-                                         "set range",
-                                         "set class",
-                                         "set ']' first",
-                                         "*",
-                                         "+",
-                                         "-",
-                                         "?",
-                                         "^ anchor",
-                                         "$ anchor",
-                                         "inner ^ or $",
-                                         "capture",
-                                         "position capture",
-                                         "%b",
-                                         "%f",
-                                         "back-reference",
-                                         "leading quantifier"};
+constexpr const char* kFeatureNames[] = {
+    "literal", "utf8", "high byte", "any byte", "class", "class complement", "escape", "set",
+    "set complement", "set range", "set class", "set ']' first", "*", "+", "-", "?", "^ anchor",
+    "$ anchor", "inner ^ or $", "capture", "position capture", "%b", "%f", "back-reference",
+    "leading quantifier"};
+// clang-format on
 static_assert(std::size(kFeatureNames) == kFeatureCount);
 
 constexpr const char* kErrors[] = {"malformed pattern (ends with '%')",
@@ -140,7 +99,7 @@ class Generator {
       p += '$';
       features_ |= 1u << kEndAnchor;
     }
-    if (chance(6)) fault(p);
+    if (chance(10)) fault(p);
   }
 
   bool chance(int percent) { return pick(100) < static_cast<std::size_t>(percent); }
@@ -291,38 +250,18 @@ class Generator {
     }
   }
 
-  // A malformed tail, or a stray or unclosed bracket somewhere.
+  // A malformed tail, a stray ")" or unclosed "(" somewhere, or more than 32 captures.
   void fault(std::string& p) {
-    switch (pick(9)) {
-      case 0:
-        p += '%';
-        break;
-      case 1:
-        p += "[a";
-        break;
-      case 2:
-        p += "[^%";
-        break;
-      case 3:
-        p += "%f";
-        p += from("a(");
-        break;
-      case 4:
-        p += "%b";
-        if (chance(50)) p += '(';
-        break;
-      case 5:
-        p.insert(pick(p.size() + 1), ")");
-        break;
-      case 6:
-        p.insert(pick(p.size() + 1), "(");
-        break;
-      case 7:
-        for (std::size_t i = 0, n = 31 + pick(4); i < n; ++i) p += "()";
-        break;
-      default:
-        p += "%f[";
-        break;
+    static const char* const tails[] = {"%", "[a", "[^%", "%fa", "%f(", "%b", "%b(", "%f["};
+    const std::size_t kind = pick(std::size(tails) + 3);
+    if (kind < std::size(tails)) {
+      p += tails[kind];
+    } else if (kind == std::size(tails)) {
+      p.insert(pick(p.size() + 1), ")");
+    } else if (kind == std::size(tails) + 1) {
+      p.insert(pick(p.size() + 1), "(");
+    } else {
+      for (std::size_t i = 0, n = 31 + pick(4); i < n; ++i) p.insert(0, "()");
     }
   }
 
