@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,7 +14,7 @@ namespace {
 
 using namespace std::string_literals;
 
-// Two characters of the Chinese range (lead bytes E4 to E9) and two outside it.
+// Three characters from U+4000 to U+9FFF (lead bytes E4 to E9) and one outside that range.
 const std::string kXi = "\xE4\xB9\xA0";     // U+4E60
 const std::string kJin = "\xE8\xBF\x91";    // U+8FD1
 const std::string kZhong = "\xE4\xB8\xAD";  // U+4E2D
