@@ -7,6 +7,7 @@
 #include "config/AbilityKeysConf.hpp"
 #include "config/ConfigModules.hpp"
 #include "config/EquipShengXingConf.hpp"
+#include "config/FilterFontConf.hpp"
 #include "config/PetAttrTipsConf.hpp"
 #include "core/Keys.hpp"
 #include "platform/DecimalText.hpp"
@@ -63,11 +64,22 @@ void starUpgrade() {
   }
 }
 
+void textFilter() {
+  std::puts("== Player text filter");
+  const char* typed = "加我QQ买外挂，官方GM发福利，席进瓶也来了";
+  std::printf("typed  %s\n", typed);
+  std::printf("masked %s\n", cfg::FilterFontConf.replaceFilterByWord(typed).c_str());
+  const auto hit = cfg::FilterFontConf.checkFilterByWord("a=b");
+  std::printf("checkFilterByWord(\"a=b\") -> \"%s\", %zu\n", hit.word ? hit.word->c_str() : "",
+              hit.index);
+}
+
 }  // namespace
 
 int main() {
   cfg::loadConfigModules();
   attributes();
   starUpgrade();
+  textFilter();
   return 0;
 }

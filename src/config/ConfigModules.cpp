@@ -6,11 +6,13 @@
 #include "config/ClientSettings.hpp"
 #include "config/EquipShengXingConf.hpp"
 #include "config/ExtraAttributesConf.hpp"
+#include "config/FilterFontConf.hpp"
 #include "config/GameConf.hpp"
 #include "config/JsonDataConf.hpp"
 #include "config/MasterPhasesConf.hpp"
 #include "config/PetAttrTipsConf.hpp"
 #include "config/TipsMsgConf.hpp"
+#include "config/TongYinZiPinYinConf.hpp"
 #include "core/GuardedBuild.hpp"
 
 namespace cfg {
@@ -28,6 +30,10 @@ void loadConfigModules() {
   guardedBuild("PetAttrTipsConf", [] { PetAttrTipsConf.build(); });
   guardedBuild("ExtraAttributesConf", [] { ExtraAttributesConf.build(); });
   guardedBuild("MasterPhasesConf", [] { MasterPhasesConf.build(); });
+
+  // Player text filter.
+  guardedBuild("FilterFontConf", [] { FilterFontConf.build(); });
+  guardedBuild("TongYinZiPinYinConf", [] { TongYinZiPinYinConf.build(); });
 
   // Start-up information: photo servers, package version, JSON settings, tips.
   guardedBuild("GameConf", [] { GameConf.build(g_GameOtherLogin, g_OtherLoginChannel); });
