@@ -242,8 +242,10 @@ std::optional<Span> findPlain(std::string_view text, std::string_view bytes, std
 std::optional<Span> findPattern(const Program& prog, std::string_view text, std::size_t start) {
   Matcher m(prog, text);
   for (std::size_t s = start;; ++s) {
-    if (prog.skips && (s = text.find(prog.prefix, s)) == std::string_view::npos)
-      return std::nullopt;
+    if (prog.skips) {
+      s = text.find(prog.prefix, s);
+      if (s == std::string_view::npos) return std::nullopt;
+    }
     const std::size_t end = prog.literal ? s + prog.prefix.size() : m.attempt(s);
     if (end != kNoMatch) {
       m.requireClosedCaptures();

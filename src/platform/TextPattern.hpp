@@ -5,9 +5,10 @@
 // "[...]", the quantifiers "*", "+", "-" and "?", the anchors "^" and "$", captures, "%b", "%f"
 // and back-references. Positions are byte offsets.
 //
-// The language is that of the classic script-runtime string patterns, version 5.1 exactly ("%z"
-// is the zero byte, "%g" is the letter g, classes are ASCII-only as in the C locale), and so are
-// find's start rules, the plain-bytes rule and the way replaceAll treats empty matches.
+// The language is that of the string patterns of Lua 5.1, exactly: "%z" is the zero byte, "%g"
+// the letter g, and classes are ASCII-only as in the C locale. So are find's start rules, its
+// plain-bytes rule and the way replaceAll treats empty matches. The differential test holds the
+// matcher to the 5.1 interpreter.
 //
 // Errors are lazy: a malformed part of a pattern raises PatternError only when the matcher
 // reaches it, so a fault that no search reaches is no error. The messages are the reference's:
@@ -23,15 +24,17 @@
 // match with an open capture is replaced like any other.
 //
 // Deliberate deviations from the reference:
-// - A zero byte in a pattern is an ordinary byte (the reference ends the pattern at it). Where a
-//   frontier looks past either end of the text it still sees byte 0, as the reference does.
+// - A zero byte in a pattern is an ordinary byte, also where find decides whether to search plain
+//   bytes (the reference ends the pattern at it). Where a frontier looks past either end of the
+//   text it still sees byte 0, as the reference does.
 // - Budgets. The reference recurses without bound (a long enough pattern overflows its stack)
-//   and backtracks without bound (ten "a*" before a "b" never ends on a long run of "a"). Here a
-//   match attempt at one start byte may nest at most kMaxDepth matcher calls (each quantified
-//   item, "?" item or capture that is being tried adds one) and take at most kMaxSteps steps
-//   (one step is one item tried at one text position, or one byte scanned by a repetition, "%b"
-//   or a back-reference). Exceeding either raises PatternError, "pattern too complex (nested too
-//   deeply)" or "pattern too complex (too many steps)".
+//   and backtracks exponentially (ten "a*" before a "b", on a long run of "a"). Here a
+//   match attempt at one start byte may nest at most kMaxDepth matcher calls (the attempt itself
+//   and one more for each repetition, optional item, "(" or ")" being tried) and take at most
+//   kMaxSteps steps (one step is one item tried at one text position, or one byte scanned by a
+//   repetition, "%b" or a back-reference). Exceeding either raises PatternError, "pattern too
+//   complex (nested too deeply)" or "pattern too complex (too many steps)". No word-list entry
+//   comes near them: an entry's nesting is bounded by its length.
 #include <cstddef>
 #include <functional>
 #include <memory>

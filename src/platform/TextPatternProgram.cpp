@@ -155,26 +155,13 @@ class Parser {
       default:
         it.a = static_cast<unsigned char>(p_[i]);
     }
+    // "?", "*", "+" and "-" after the item, in the order of Repeat after Once.
+    constexpr std::string_view kQuantifiers = "?*+-";
     if (end < p_.size()) {
-      switch (p_[end]) {
-        case '?':
-          it.repeat = Repeat::Optional;
-          ++end;
-          break;
-        case '*':
-          it.repeat = Repeat::Longest0;
-          ++end;
-          break;
-        case '+':
-          it.repeat = Repeat::Longest1;
-          ++end;
-          break;
-        case '-':
-          it.repeat = Repeat::Shortest0;
-          ++end;
-          break;
-        default:
-          break;
+      const std::size_t q = kQuantifiers.find(p_[end]);
+      if (q != std::string_view::npos) {
+        it.repeat = static_cast<Repeat>(q + 1);
+        ++end;
       }
     }
     out_.items.push_back(it);

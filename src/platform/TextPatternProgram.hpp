@@ -42,10 +42,10 @@ enum class Kind : std::uint8_t {
   Frontier,         // "%f" with sets[index]
   BackReference,    // "%" and the digit `a`
   TextEnd,          // "$" as the pattern's last byte
-  Fault,            // a malformed rest of the pattern: raises `faults[index]` when reached
+  Fault,            // a malformed rest of the pattern: raises faultMessage(index) when reached
 };
 
-// How often a single-byte item repeats.
+// How often a single-byte item repeats; after Once, in the order of the marks "?", "*", "+", "-".
 enum class Repeat : std::uint8_t { Once, Optional, Longest0, Longest1, Shortest0 };
 
 struct Item {

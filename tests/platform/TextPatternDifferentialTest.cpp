@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,59 +20,19 @@ constexpr unsigned kSeed = 20261231;
 constexpr int kCases = 24000;
 
 // What a generated pattern holds, so that the corpus can be shown to reach every feature.
+// clang-format off
 enum Feature {
-  kLiteral,
-  kUtf8,
-  kHighByte,
-  kAnyByte,
-  kClass,
-  kClassComplement,
-  kEscape,
-  kSet,
-  kSetComplement,
-  kSetRange,
-  kSetClass,
-  kSetBracketFirst,
-  kLongest0,
-  kLongest1,
-  kShortest0,
-  kOptional,
-  kStartAnchor,
-  kEndAnchor,
-  kInnerCaretOrDollar,
-  kCapture,
-  kPositionCapture,
-  kBalance,
-  kFrontier,
-  kBackReference,
-  kLeadingQuantifier,
-  kFeatureCount
+  kLiteral, kUtf8, kHighByte, kAnyByte, kClass, kClassComplement, kEscape, kSet, kSetComplement,
+  kSetRange, kSetClass, kSetBracketFirst, kLongest0, kLongest1, kShortest0, kOptional,
+  kStartAnchor, kEndAnchor, kInnerCaretOrDollar, kCapture, kPositionCapture, kBalance, kFrontier,
+  kBackReference, kLeadingQuantifier, kFeatureCount
 };
-constexpr const char* kFeatureNames[] = {"literal",
-                                         "utf8",
-                                         "high byte",
-                                         "any byte",
-                                         "class",
-                                         "class complement",
-                                         "escape",
-                                         "set",
-                                         "set complement",
-                                         "set range",
-                                         "set class",
-                                         "set ']' first",
-                                         "*",
-                                         "+",
-                                         "-",
-                                         "?",
-                                         "^ anchor",
-                                         "$ anchor",
-                                         "inner ^ or $",
-                                         "capture",
-                                         "position capture",
-                                         "%b",
-                                         "%f",
-                                         "back-reference",
-                                         "leading quantifier"};
+constexpr const char* kFeatureNames[] = {
+    "literal", "utf8", "high byte", "any byte", "class", "class complement", "escape", "set",
+    "set complement", "set range", "set class", "set ']' first", "*", "+", "-", "?", "^ anchor",
+    "$ anchor", "inner ^ or $", "capture", "position capture", "%b", "%f", "back-reference",
+    "leading quantifier"};
+// clang-format on
 static_assert(std::size(kFeatureNames) == kFeatureCount);
 
 constexpr const char* kErrors[] = {"malformed pattern (ends with '%')",
@@ -105,6 +64,27 @@ class Generator {
     quantifiers_ = 0;
     captures_ = 0;
     std::string& p = c.pattern;
+    if (chance(20)) {
+      // A short run of pattern characters in any order reaches the corners that well-formed
+      // pieces miss; its features are not counted.
+      for (std::size_t i = 0, n = pick(11); i < n; ++i) p += from("()[]%^$*+?.-abfd1%%[]()");
+    } else {
+      structured(p);
+    }
+    c.features = features_;
+    c.text = text(p);
+    if (chance(25)) {
+      c.init = static_cast<std::ptrdiff_t>(pick(2 * c.text.size() + 7)) -
+               static_cast<std::ptrdiff_t>(c.text.size() + 3);
+    }
+    c.plain = chance(8);
+    static const char* const replacements[] = {"", "-", "**", "%", "%1", "x%0y", "###"};
+    c.replacement = replacements[pick(std::size(replacements))];
+    return c;
+  }
+
+ private:
+  void structured(std::string& p) {
     if (chance(15)) {
       p += '^';
       features_ |= 1u << kStartAnchor;
@@ -119,19 +99,9 @@ class Generator {
       p += '$';
       features_ |= 1u << kEndAnchor;
     }
-    if (chance(6)) fault(p);
-    c.features = features_;
-    c.text = text(p);
-    if (chance(25))
-      c.init = static_cast<std::ptrdiff_t>(pick(2 * c.text.size() + 7)) -
-               static_cast<std::ptrdiff_t>(c.text.size() + 3);
-    c.plain = chance(8);
-    static const char* const replacements[] = {"", "-", "**", "%", "%1", "x%0y", "###"};
-    c.replacement = replacements[pick(std::size(replacements))];
-    return c;
+    if (chance(10)) fault(p);
   }
 
- private:
   bool chance(int percent) { return pick(100) < static_cast<std::size_t>(percent); }
   std::size_t pick(std::size_t n) {
     return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_);
@@ -280,38 +250,18 @@ class Generator {
     }
   }
 
-  // A malformed tail, or a stray or unclosed bracket somewhere.
+  // A malformed tail, a stray ")" or unclosed "(" somewhere, or more than 32 captures.
   void fault(std::string& p) {
-    switch (pick(9)) {
-      case 0:
-        p += '%';
-        break;
-      case 1:
-        p += "[a";
-        break;
-      case 2:
-        p += "[^%";
-        break;
-      case 3:
-        p += "%f";
-        p += from("a(");
-        break;
-      case 4:
-        p += "%b";
-        if (chance(50)) p += '(';
-        break;
-      case 5:
-        p.insert(pick(p.size() + 1), ")");
-        break;
-      case 6:
-        p.insert(pick(p.size() + 1), "(");
-        break;
-      case 7:
-        for (std::size_t i = 0, n = 31 + pick(4); i < n; ++i) p += "()";
-        break;
-      default:
-        p += "%f[";
-        break;
+    static const char* const tails[] = {"%", "[a", "[^%", "%fa", "%f(", "%b", "%b(", "%f["};
+    const std::size_t kind = pick(std::size(tails) + 3);
+    if (kind < std::size(tails)) {
+      p += tails[kind];
+    } else if (kind == std::size(tails)) {
+      p.insert(pick(p.size() + 1), ")");
+    } else if (kind == std::size(tails) + 1) {
+      p.insert(pick(p.size() + 1), "(");
+    } else {
+      for (std::size_t i = 0, n = 31 + pick(4); i < n; ++i) p.insert(0, "()");
     }
   }
 

@@ -2,6 +2,8 @@
 // language as a whole is checked against the reference in TextPatternDifferentialTest.cpp.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -12,7 +14,7 @@ namespace {
 
 using namespace std::string_literals;
 
-// Two characters of the Chinese range (lead bytes E4 to E9) and two outside it.
+// Three characters from U+4000 to U+9FFF (lead bytes E4 to E9) and one outside that range.
 const std::string kXi = "\xE4\xB9\xA0";     // U+4E60
 const std::string kJin = "\xE8\xBF\x91";    // U+8FD1
 const std::string kZhong = "\xE4\xB8\xAD";  // U+4E2D
@@ -70,10 +72,11 @@ TEST(TextPattern, FindStartsWhereTheReferenceDoes) {
     std::string pattern;
     std::optional<Span> span;
   } cases[] = {
-      {1, "c", Span{2, 3}},  {3, "c", Span{2, 3}},    {4, "c", std::nullopt},
-      {-1, "c", Span{2, 3}}, {-3, "a", Span{0, 1}},   {-10, "a", Span{0, 1}},
-      {0, "a", Span{0, 1}},  {10, "", Span{3, 3}},    {10, "c?$", Span{3, 3}},
-      {2, "^b", Span{1, 2}}, {3, "^b", std::nullopt},
+      {1, "c", Span{2, 3}},           {3, "c", Span{2, 3}},          {4, "c", std::nullopt},
+      {-1, "c", Span{2, 3}},          {-3, "a", Span{0, 1}},         {-10, "a", Span{0, 1}},
+      {0, "a", Span{0, 1}},           {10, "", Span{3, 3}},          {10, "c?$", Span{3, 3}},
+      {PTRDIFF_MIN, "a", Span{0, 1}}, {PTRDIFF_MAX, "", Span{3, 3}}, {2, "^b", Span{1, 2}},
+      {3, "^b", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(find("abc", c.pattern, c.init), c.span) << c.init;
   EXPECT_EQ(find("a.b", ".", 1, true), (Span{1, 2})) << "plain";
