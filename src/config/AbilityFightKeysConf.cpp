@@ -45,11 +45,7 @@ RowSource<Row> AbilityFightKeysConfTable::moduleRows() {
 
 void AbilityFightKeysConfTable::build(const RowSource<Row>& source) {
   beginBuild();
-  RowStore<Row> rows;
-  Map byIndex;
-  collectRows(source, rows, byIndex, [](const Row& r) { return std::int64_t{r.index}; });
-  rows_ = std::move(rows);
-  data_ = std::move(byIndex);
+  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.index}; });
   markBuilt();
 }
 

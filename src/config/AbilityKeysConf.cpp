@@ -90,13 +90,10 @@ RowSource<Row> AbilityKeysConfTable::moduleRows() {
 
 void AbilityKeysConfTable::build(const RowSource<Row>& source) {
   beginBuild();
-  RowStore<Row> rows;
-  Map byKey;
+  tbdata_.clear();
   std::vector<const Row*> list;
-  collectRows(source, rows, byKey, [](const Row& r) { return r.key; },
+  publishRows(source, rows_, data_, [](const Row& r) { return r.key; },
               [&](const Row& r) { list.push_back(&r); });
-  rows_ = std::move(rows);
-  data_ = std::move(byKey);
   tbdata_ = std::move(list);
   markBuilt();
 }

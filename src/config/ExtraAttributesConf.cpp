@@ -127,13 +127,7 @@ RowSource<Row> ExtraAttributesConfTable::moduleRows() {
 
 void ExtraAttributesConfTable::build(const RowSource<Row>& source) {
   beginBuild();
-  data_.clear();
-  rows_.clear();
-  RowStore<Row> rows;
-  Map byId;
-  collectRows(source, rows, byId, [](const Row& r) { return std::int64_t{r.id}; });
-  rows_ = std::move(rows);
-  data_ = std::move(byId);
+  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.id}; });
   markBuilt();
 }
 

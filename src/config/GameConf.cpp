@@ -44,11 +44,7 @@ RowSource<GameConfTable::Row> GameConfTable::channelRows(const DeploymentSetting
 void GameConfTable::build(bool otherLogin, const std::optional<std::string>& loginChannel,
                           const RowSource<Row>& source) {
   beginBuild();
-  RowStore<Row> rows;
-  Map byId;
-  collectRows(source, rows, byId, [](const Row& r) { return r.id; });
-  rows_ = std::move(rows);
-  data_ = std::move(byId);
+  publishRows(source, rows_, data_, [](const Row& r) { return r.id; });
   markBuilt();
   choosePhotoServer(otherLogin, loginChannel);
 }

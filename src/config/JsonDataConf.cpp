@@ -43,11 +43,7 @@ RowSource<JsonDataConfTable::Row> JsonDataConfTable::moduleRows() { return rowsF
 
 void JsonDataConfTable::build(const RowSource<Row>& source) {
   beginBuild();
-  RowStore<Row> rows;
-  Map byKey;
-  collectRows(source, rows, byKey, [](const Row& r) { return r.key; });
-  rows_ = std::move(rows);
-  data_ = std::move(byKey);
+  publishRows(source, rows_, data_, [](const Row& r) { return r.key; });
   markBuilt();
 }
 

@@ -59,11 +59,7 @@ RowSource<Row> PetAttrTipsConfTable::moduleRows() {
 
 void PetAttrTipsConfTable::build(const RowSource<Row>& source) {
   beginBuild();
-  RowStore<Row> rows;
-  Map byKey;
-  collectRows(source, rows, byKey, [](const Row& r) { return r.key; });
-  rows_ = std::move(rows);
-  data_ = std::move(byKey);
+  publishRows(source, rows_, data_, [](const Row& r) { return r.key; });
   markBuilt();
 }
 

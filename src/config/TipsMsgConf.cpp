@@ -22,11 +22,7 @@ RowSource<TipsMsgConfTable::Row> TipsMsgConfTable::moduleRows() { return rowsFro
 
 void TipsMsgConfTable::build(const RowSource<Row>& source) {
   beginBuild();
-  RowStore<Row> rows;
-  Map byId;
-  collectRows(source, rows, byId, [](const Row& r) { return r.id; });
-  rows_ = std::move(rows);
-  data_ = std::move(byId);
+  publishRows(source, rows_, data_, [](const Row& r) { return r.id; });
   markBuilt();
 }
 

@@ -26,4 +26,19 @@ void collectRows(const RowSource<Row>& source, RowStore<Row>& rows, Map& map, Ke
   });
 }
 
+// Private publishing: collects every row of `source` into a store and a map of the build step's
+// own, and hands both to the table only after the last row. Whatever the table held before is
+// dropped first, so a build that fails part way leaves it with no rows at all.
+template <class Row, class Map, class KeyOf, class Each = void (*)(const Row&)>
+void publishRows(const RowSource<Row>& source, RowStore<Row>& rows, Map& map, KeyOf keyOf,
+                 Each each = [](const Row&) {}) {
+  map.clear();
+  rows.clear();
+  RowStore<Row> newRows;
+  Map newMap;
+  collectRows(source, newRows, newMap, keyOf, each);
+  rows = std::move(newRows);
+  map = std::move(newMap);
+}
+
 }  // namespace cfg
