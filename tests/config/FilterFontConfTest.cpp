@@ -361,6 +361,12 @@ TEST_F(ShippedList, HoldsTheStatedEntries) {
   for (const auto& f : forms) EXPECT_EQ(holding(f.part), f.entries) << f.part;
   for (const char* one : {"%", "=", "\""})
     EXPECT_EQ(std::count(list.begin(), list.end(), one), 1) << one;
+  // The parenthesised ideographs, each once.
+  for (const char* one : {"㈠", "㈡", "㈢", "㈣", "㈥", "㈧", "㈨", "㈩", "㈱"})
+    EXPECT_EQ(std::count(list.begin(), list.end(), one), 1) << one;
+  EXPECT_EQ(std::count_if(list.begin(), list.end(),
+                          [](const std::string& e) { return e >= "㈀" && e <= "㈿"; }),
+            9);
 
   // Positions 4734 to 6295 are one list in order of reading, 5134 the last of its a-k half.
   auto initial = [](const std::string& entry) {
@@ -387,18 +393,27 @@ TEST_F(ShippedList, StatedCases) {
   EXPECT_EQ(FilterFontConf.replaceFilterByWord("卖-国"), "卖-国");
   EXPECT_EQ(FilterFontConf.replaceFilterByWord("卖x国"), "**");
 
-  // The two entries whose "(" never closes leave both operations with an answer.
+  // The two entries whose "(" never closes leave both operations with an answer. The longer
+  // one is reached by its other characters side by side, and counts as found; every text that
+  // would complete the shorter one is caught by an earlier entry first.
+  std::vector<std::size_t> reached, shadowed;
   for (const std::string& entry : FilterFontConf.getData()) {
     if (entry.find('(') == std::string::npos || entry.find(')') != std::string::npos) continue;
+    const std::size_t at = static_cast<std::size_t>(&entry - FilterFontConf.getData().data()) + 1;
     std::string bare;
     for (char c : entry) {
       if (c != '(') bare += c;
     }
-    EXPECT_NE(FilterFontConf.checkFilterByWord(bare).word, nullptr) << entry;
-    const std::string masked = FilterFontConf.replaceFilterByWord(bare);
-    EXPECT_NE(masked, bare) << entry;
-    EXPECT_TRUE(validUtf8(masked)) << entry;
+    const auto hit = FilterFontConf.checkFilterByWord(bare);
+    ASSERT_NE(hit.word, nullptr) << entry;
+    (hit.index == at ? reached : shadowed).push_back(Func::getStrTable(entry).size());
+    EXPECT_LE(hit.index, at) << entry;
+    services.notices.clear();
+    EXPECT_EQ(FilterFontConf.replaceFilterByWord(bare), "**") << entry;
+    EXPECT_EQ(services.notices.size(), 1u) << entry;
   }
+  EXPECT_EQ(reached, std::vector<std::size_t>{8});
+  EXPECT_EQ(shadowed, std::vector<std::size_t>{3});
 }
 
 TEST_F(ShippedList, MasksATypedLine) {
