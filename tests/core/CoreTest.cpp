@@ -55,9 +55,13 @@ TEST(CompositeKey, JoinsDecimalTexts) {
   EXPECT_EQ(compositeKey(1001, 0), "1001_0");
   EXPECT_EQ(compositeKey(1001.0, 0.0), "1001_0");
   EXPECT_EQ(compositeKey(1, 2, 1), "1_2_1");
-  // A fraction makes a key that no whole-number row has.
-  EXPECT_NE(compositeKey(1001, 0.5), compositeKey(1001, 0));
-  EXPECT_EQ(compositeKey(1001, 0.5), "1001_0.5");
+  // A part that is not whole makes a key that no whole-number row has, also where 14 digits
+  // would write it as a whole number.
+  for (double part : {0.5, 3.0000000000000004, 1001.0000000000002, std::nan(""),
+                      std::numeric_limits<double>::infinity()}) {
+    EXPECT_EQ(compositeKey(1001, part), "") << part;
+    EXPECT_EQ(compositeKey(part, 0), "") << part;
+  }
 }
 
 TEST(PairList, OddLastEntryIsNeverRead) {
