@@ -22,7 +22,7 @@ std::string valueToString(const NumberOrText& value);
 // as a number when, after optional leading and trailing ASCII white space, it is an optional
 // sign followed by a decimal number (digits with an optional point and exponent, "5", "-2.5",
 // ".5", "1e3") or a hexadecimal integer ("0x1F"); anything else ("", "abc", "5x", "inf", "nan")
-// gives nothing.
+// gives nothing, and so does a number that a double cannot hold ("1e400", "1e-400").
 std::optional<double> valueToNumber(const NumberOrText& value);
 
 namespace Func {

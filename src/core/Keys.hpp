@@ -27,10 +27,12 @@ inline std::optional<std::int64_t> wholeKey(double value) noexcept {
 }
 
 // The text key made of the decimal texts of `parts` joined by "_", in the given order:
-// compositeKey(1001, 0) is "1001_0". A part that is not a whole number gives its decimal text
-// with a fraction ("1001_0.5"), a key that no row has, since rows are stored under whole numbers.
+// compositeKey(1001, 0) is "1001_0". A part that is not a whole number (a fraction, NaN, an
+// infinity) gives the empty key, which no row has: its decimal text alone could pass for a whole
+// number's, since 14 digits write 1001.0000000000002 as "1001".
 template <class... Parts>
 std::string compositeKey(Parts... parts) {
+  if (!(wholeKey(static_cast<double>(parts)) && ...)) return {};
   std::string key;
   ((key += decimalText(static_cast<double>(parts)), key += '_'), ...);
   if (!key.empty()) key.pop_back();

@@ -58,6 +58,7 @@ TEST(ValueConversions, TextAndNumber) {
       {"1e3", 1000},  {"0x1F", 31},   {"", std::nullopt},        {"abc", std::nullopt},
       {"5x", std::nullopt},           {"inf", std::nullopt},     {"nan", std::nullopt},
       {"-", std::nullopt},            {"0x", std::nullopt},      {"1 2", std::nullopt},
+      {"1e400", std::nullopt},        {"1e-400", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(valueToNumber(c.text), c.want) << c.text;
   EXPECT_EQ(valueToNumber(7.5), 7.5);

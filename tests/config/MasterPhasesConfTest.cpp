@@ -76,8 +76,13 @@ TEST_F(MasterPhasesConfTest, RowsOfTheNumberConditionTypes) {
     const Row* row = table.getMasterPhases(3, p);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->required_item_id, std::nullopt);
+    EXPECT_EQ(row->required_item_count, std::nullopt);
+    EXPECT_EQ(row->required_coin, std::nullopt);
     EXPECT_EQ(row->required_condition1, 2 * p);
+    EXPECT_EQ(row->required_condition2, "");
+    EXPECT_EQ(row->required_condition3, "");
     EXPECT_EQ(row->activated_attributes, (std::vector<int>{2 * p + 8, 2 * p + 9}));
+    EXPECT_TRUE(row->skill_ids.empty());
   }
 }
 
@@ -94,6 +99,8 @@ TEST_F(MasterPhasesConfTest, RowsOfTheItemTypes) {
       EXPECT_EQ(row->required_item_count, counts[p - 1]);
       EXPECT_EQ(row->required_coin, 500000 * p);
       EXPECT_EQ(row->required_condition1, std::nullopt);
+      EXPECT_EQ(row->required_condition2, "");
+      EXPECT_EQ(row->required_condition3, "");
       EXPECT_EQ(row->activated_attributes, std::vector<int>{firstAttribute + p - 1});
       EXPECT_TRUE(row->skill_ids.empty());
     }
@@ -104,6 +111,8 @@ TEST_F(MasterPhasesConfTest, ForgingRows) {
   const Row* first = table.getMasterPhases(2, 1);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->required_item_id, std::nullopt);
+  EXPECT_EQ(first->required_item_count, std::nullopt);
+  EXPECT_EQ(first->required_coin, std::nullopt);
   EXPECT_EQ(first->required_condition1, std::nullopt);
   EXPECT_EQ(first->required_condition2, "math.floor(level/30)*5+10");
   EXPECT_EQ(first->required_condition3, "math.floor(level/10)*6-10");

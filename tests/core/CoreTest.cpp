@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -51,13 +54,46 @@ TEST(DecimalText, FollowsTheFourteenDigitRule) {
   for (const auto& c : cases) EXPECT_EQ(decimalText(c.value), c.text);
 }
 
+// The C library's "%.14g" (this test runs in the C locale) is the rule's definition.
+TEST(DecimalText, AgreesWithPrintfFourteenG) {
+  std::vector<double> values = {std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::denorm_min(),
+                                std::numeric_limits<double>::max(), -0.0};
+  for (int e = -310; e <= 310; ++e) {
+    const double p = std::pow(10.0, e);
+    for (double m : {1.0, 5.0, 9.99999999999995, 9.999999999999949}) {
+      values.push_back(m * p);
+      values.push_back(std::nextafter(m * p, 0.0));
+      values.push_back(std::nextafter(m * p, HUGE_VAL));
+    }
+  }
+  std::mt19937_64 bits(14);
+  for (int i = 0; i < 20000; ++i) {
+    const std::uint64_t b = bits();
+    double v;
+    std::memcpy(&v, &b, sizeof v);
+    values.push_back(v);
+    values.push_back(static_cast<double>(static_cast<std::int32_t>(b)) / 1000);
+  }
+  for (double v : values) {
+    char want[64];
+    std::snprintf(want, sizeof want, "%.14g", v);
+    ASSERT_EQ(decimalText(v), want) << std::hexfloat << v;
+  }
+}
+
 TEST(CompositeKey, JoinsDecimalTexts) {
   EXPECT_EQ(compositeKey(1001, 0), "1001_0");
   EXPECT_EQ(compositeKey(1001.0, 0.0), "1001_0");
   EXPECT_EQ(compositeKey(1, 2, 1), "1_2_1");
-  // A fraction makes a key that no whole-number row has.
-  EXPECT_NE(compositeKey(1001, 0.5), compositeKey(1001, 0));
-  EXPECT_EQ(compositeKey(1001, 0.5), "1001_0.5");
+  // A part that is not whole makes a key that no whole-number row has, also where 14 digits
+  // would write it as a whole number.
+  for (double part : {0.5, 3.0000000000000004, 1001.0000000000002, std::nan(""),
+                      std::numeric_limits<double>::infinity()}) {
+    EXPECT_EQ(compositeKey(1001, part), "") << part;
+    EXPECT_EQ(compositeKey(part, 0), "") << part;
+  }
 }
 
 TEST(PairList, OddLastEntryIsNeverRead) {

@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "client/ClientServices.hpp"
+#include "config/AbilityFightKeysConf.hpp"
 #include "config/AbilityKeysConf.hpp"
+#include "config/PetAttrTipsConf.hpp"
 #include "core/GuardedBuild.hpp"
+#include "core/Lookup.hpp"
 #include "core/RowSource.hpp"
 #include "core/RowStore.hpp"
 #include "core/Table.hpp"
@@ -27,10 +30,7 @@ class StraightTable : public Table {
   StraightTable() : Table("StraightTable") {}
   void build(const RowSource<Row>& source) {
     beginBuild();
-    source([&](Row row) {
-      const Row& stored = rows_.add(std::move(row));
-      data_.insert_or_assign(stored.id, &stored);
-    });
+    collectRows(source, rows_, data_, [](const Row& r) { return r.id; });
     markBuilt();
   }
   const std::map<int, const Row*>& data() const { return data_; }
@@ -59,6 +59,15 @@ TEST(Table, LaterRowUnderOneKeyWins) {
   EXPECT_EQ(t.getDataById(1)->name, "c");
   EXPECT_EQ(t.getDataById(1), t.getDataById(1));
   EXPECT_EQ(t.getDataById(4), nullptr);
+}
+
+TEST(Table, LaterRowUnderOneKeyWinsWhenPublishedPrivately) {
+  PetAttrTipsConfTable t;
+  const std::vector<PetAttrTipsConfTable::Row> rows = {{"A", "first", ""}, {"B", "b", ""},
+                                                       {"A", "later", ""}};
+  t.build(rowsFrom(std::span(rows)));
+  EXPECT_EQ(t.data().size(), 2u);
+  EXPECT_EQ(t.getTips("A")->title, "later");
 }
 
 TEST(Table, StraightBuildFailingAtRowKKeepsEarlierRows) {
@@ -95,6 +104,32 @@ TEST(Table, PrivateBuildFailingAtRowKPublishesNothing) {
   } catch (const TableUnavailable& e) {
     EXPECT_EQ(e.table(), "AbilityKeysConf");
   }
+}
+
+// A rebuild that fails drops what the earlier build published.
+TEST(Table, PrivateRebuildFailingAtRowKLeavesNoRowsAndNoOperations) {
+  Silent s;
+  ScopedClientServices scope(s);
+  AbilityFightKeysConfTable fight;
+  PetAttrTipsConfTable tips;
+  fight.build();
+  tips.build();
+  ASSERT_NE(fight.getDataById(1), nullptr);
+  ASSERT_NE(tips.getTips("LI"), nullptr);
+  EXPECT_FALSE(guardedBuild("AbilityFightKeys", [&] {
+    fight.build(throwingAt(AbilityFightKeysConfTable::moduleRows(), 5));
+  }));
+  EXPECT_FALSE(guardedBuild("PetAttrTipsConf", [&] {
+    tips.build(throwingAt(PetAttrTipsConfTable::moduleRows(), 5));
+  }));
+  EXPECT_EQ(s.errors.size(), 2u);
+  EXPECT_TRUE(fight.data().empty());
+  EXPECT_TRUE(tips.data().empty());
+  EXPECT_THROW(fight.getDataById(1), TableUnavailable);
+  EXPECT_THROW(fight.changeDataByIndex(1, 55), TableUnavailable);
+  EXPECT_THROW(fight.changeDataByIndex(std::nullopt, 55), TableUnavailable);
+  EXPECT_THROW(tips.getTips("LI"), TableUnavailable);
+  EXPECT_THROW(tips.getTips(5), TableUnavailable);
 }
 
 }  // namespace
