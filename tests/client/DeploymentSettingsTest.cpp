@@ -114,6 +114,8 @@ TEST(DeploymentSettings, AValueNotInItsFormCountsAsMissing) {
        [](DeploymentSettings& d) { d.analyticsAppId = Secret(std::string(32, 'e')); }},
       {"analyticsAppId",
        [](DeploymentSettings& d) { d.analyticsAppId = Secret(std::string(31, 'E')); }},
+      {"analyticsAppId",
+       [](DeploymentSettings& d) { d.analyticsAppId = Secret(std::string(32, 'G')); }},
       {"attributionAppId",
        [](DeploymentSettings& d) { d.attributionAppId = Secret(std::string(32, 'g')); }},
       {"signKey", [](DeploymentSettings& d) { d.signKey = Secret(std::string(12, 'q')); }},

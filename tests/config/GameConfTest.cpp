@@ -95,12 +95,27 @@ TEST_F(GameConfTest, WithoutTheImageHostPlatformLoginFallsPastTheEmptyFallbackRo
   // The walk goes in row order: "99998" is the first row with an address.
   EXPECT_EQ(g_photoServerUrl, local());
 
-  // Own login without the in-house host: "0" is empty, and the walk finds "99998" empty too.
+  // Own login without the in-house host: "0" is empty, and the walk takes "99997", the first
+  // row with an address.
   d_.localImageHost = "not an origin";
   d_.imageHost = fakeHost("image");
   build(false, std::nullopt);
   EXPECT_EQ(table_.getChannelPhotoUrl("0"), "");
   EXPECT_EQ(g_photoServerUrl, image());
+}
+
+// Without either image host only the deployment's rows have addresses. The walk goes in row
+// order (not key order, which would give "5001") over the rows still stored (the first "5003"
+// has been replaced by one without an address).
+TEST_F(GameConfTest, TheWalkTakesTheFirstStoredRowWithAnAddressInRowOrder) {
+  d_.imageHost.clear();
+  d_.localImageHost.clear();
+  d_.channels = {{"5003", fakeHost("ch5003") + "/ImagePHP/", ""},
+                 {"5002", fakeHost("ch5002") + "/ImagePHP/", ""},
+                 {"5001", fakeHost("ch5001") + "/ImagePHP/", ""},
+                 {"5003", "", ""}};
+  build(true, std::nullopt);
+  EXPECT_EQ(g_photoServerUrl, d_.channels[1].photourl);
 }
 
 TEST_F(GameConfTest, NoAddressAnywhereKeepsTheEarlierPhotoServer) {
