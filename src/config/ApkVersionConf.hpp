@@ -25,10 +25,8 @@ class ApkVersionConfTable : public Table {
   // The row at the last position; nullptr when the list is empty.
   const Row* getLatestVersionInfo() const;
 
-  const std::vector<Row>& data() const {
-    requireBuilt();
-    return data_;
-  }
+  // The rows as published (empty until a build completes).
+  const std::vector<Row>& data() const noexcept { return data_; }
 
  private:
   std::vector<Row> data_;
