@@ -57,8 +57,8 @@ BENCHMARK(BM_HomophonePass);
 namespace {
 
 std::string cleanLine(std::size_t bytes) {
-  static const std::string kWords[] = {"今天", "晚上", "一起", "打副本", "吧", "，", "记得",
-                                       "带上", "药水", "ok", "8点", "门口", "集合", "！"};
+  static const std::string kWords[] = {"今天", "晚上", "一起", "打副本", "吧",   "，",   "记得",
+                                       "带上", "药水", "ok",   "8点",    "门口", "集合", "！"};
   std::string line;
   for (std::size_t i = 0; line.size() < bytes; ++i) line += kWords[(i * 7 + 3) % std::size(kWords)];
   return line;

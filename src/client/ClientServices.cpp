@@ -35,8 +35,7 @@ std::int64_t ClientServices::mathRandom(std::int64_t lo, std::int64_t hi) {
   z ^= z >> 31;
   if (hi <= lo) return lo;
   const std::uint64_t span = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1;
-  return span == 0 ? static_cast<std::int64_t>(z)
-                   : lo + static_cast<std::int64_t>(z % span);
+  return span == 0 ? static_cast<std::int64_t>(z) : lo + static_cast<std::int64_t>(z % span);
 }
 
 ClientServices& client() { return installed ? *installed : defaults(); }

@@ -8,7 +8,9 @@
 namespace cfg {
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 std::optional<double> parseNumber(std::string_view s) {
   while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);

@@ -26,10 +26,10 @@
 #include <vector>
 
 #include "config/TongYinZiPinYinConf.hpp"
-#include "platform/WordListIndex.hpp"
 #include "core/RowSource.hpp"
 #include "core/Table.hpp"
 #include "platform/TextPattern.hpp"
+#include "platform/WordListIndex.hpp"
 
 namespace cfg {
 

@@ -3,7 +3,8 @@
 namespace cfg {
 
 TableUnavailable::TableUnavailable(std::string_view table)
-    : std::runtime_error("table " + std::string(table) + " is not available: its build did not complete"),
+    : std::runtime_error("table " + std::string(table) +
+                         " is not available: its build did not complete"),
       table_(table) {}
 
 }  // namespace cfg

@@ -152,8 +152,9 @@ WordListIndex::WordListIndex(const std::vector<Entry>& entries) : entryCount_(en
           root_[b] = n;
         } else {
           auto& next = nodes_[node].next;
-          auto it = std::lower_bound(next.begin(), next.end(), b,
-                                     [](const auto& edge, unsigned char x) { return edge.first < x; });
+          auto it =
+              std::lower_bound(next.begin(), next.end(), b,
+                               [](const auto& edge, unsigned char x) { return edge.first < x; });
           next.insert(it, {b, n});
         }
       }

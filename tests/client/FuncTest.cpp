@@ -23,9 +23,11 @@ TEST(GetStrTable, SplitsCharactersWithoutShiftingBytes) {
       {"", {}},
       {"a中b", {"a", "中", "b"}},
       {"é😀", {"é", "😀"}},
-      {"\xE4\xB8", {"\xE4", "\xB8"}},              // lead byte cut short at the end
-      {"\xE4" "a\xB8\xAD", {"\xE4", "a", "\xB8", "\xAD"}},  // lead byte without continuation
-      {"\x80中", {"\x80", "中"}},                   // stray continuation byte
+      {"\xE4\xB8", {"\xE4", "\xB8"}},  // lead byte cut short at the end
+      {"\xE4"
+       "a\xB8\xAD",
+       {"\xE4", "a", "\xB8", "\xAD"}},  // lead byte without continuation
+      {"\x80中", {"\x80", "中"}},       // stray continuation byte
       {"\xFF\xF8", {"\xFF", "\xF8"}},
       {"\xF0\x9F\x98", {"\xF0", "\x9F", "\x98"}},
   };
@@ -54,11 +56,23 @@ TEST(ValueConversions, TextAndNumber) {
     std::string text;
     std::optional<double> want;
   } cases[] = {
-      {"5", 5},       {" 12 ", 12},   {"-2.5", -2.5}, {"+3", 3},  {".5", 0.5},
-      {"1e3", 1000},  {"0x1F", 31},   {"", std::nullopt},        {"abc", std::nullopt},
-      {"5x", std::nullopt},           {"inf", std::nullopt},     {"nan", std::nullopt},
-      {"-", std::nullopt},            {"0x", std::nullopt},      {"1 2", std::nullopt},
-      {"1e400", std::nullopt},        {"1e-400", std::nullopt},
+      {"5", 5},
+      {" 12 ", 12},
+      {"-2.5", -2.5},
+      {"+3", 3},
+      {".5", 0.5},
+      {"1e3", 1000},
+      {"0x1F", 31},
+      {"", std::nullopt},
+      {"abc", std::nullopt},
+      {"5x", std::nullopt},
+      {"inf", std::nullopt},
+      {"nan", std::nullopt},
+      {"-", std::nullopt},
+      {"0x", std::nullopt},
+      {"1 2", std::nullopt},
+      {"1e400", std::nullopt},
+      {"1e-400", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(valueToNumber(c.text), c.want) << c.text;
   EXPECT_EQ(valueToNumber(7.5), 7.5);

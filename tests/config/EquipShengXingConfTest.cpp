@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "config/StarUpgradeTestSupport.hpp"
-
 #include <cmath>
 #include <limits>
 #include <set>
@@ -12,6 +10,7 @@
 #include "client/ClientServices.hpp"
 #include "config/EquipShengXingConf.hpp"
 #include "config/EquipShengXingSeries.hpp"
+#include "config/StarUpgradeTestSupport.hpp"
 #include "core/GuardedBuild.hpp"
 
 namespace cfg {

@@ -2,8 +2,6 @@
 // position by position against the data they were taken from, and the complete table they end.
 #include <gtest/gtest.h>
 
-#include "config/StarUpgradeTestSupport.hpp"
-
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -15,6 +13,7 @@
 #include "config/EquipShengXingConf.hpp"
 #include "config/EquipShengXingRows.hpp"
 #include "config/StarUpgradeRow.hpp"
+#include "config/StarUpgradeTestSupport.hpp"
 
 namespace cfg {
 namespace {

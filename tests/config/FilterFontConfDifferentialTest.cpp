@@ -27,7 +27,8 @@ struct Recorder : ClientServices {
 // and broken UTF-8.
 class LineGenerator {
  public:
-  LineGenerator(std::uint32_t seed, const std::vector<std::string>& list) : rng_(seed), list_(list) {}
+  LineGenerator(std::uint32_t seed, const std::vector<std::string>& list)
+      : rng_(seed), list_(list) {}
 
   std::string line() {
     std::string out;
@@ -39,11 +40,12 @@ class LineGenerator {
  private:
   std::string piece() {
     static const std::vector<std::string> kFiller = {
-        "今天", "一起", "打副本", "吧", "，", "。", "！", "？", "好的", "晚上", "帮会", "门派",
-        "hello", "GM", "qq", "QQ", "vip", "123", "8", "www", ".", "com", " ", "　", "~",
-        "-", "--", "#", "##", "###", "####", "*", "**", "***", "?", "+", "(", ")", "%", "=",
-        "\"", "·", "ˊ", "Δ", "あ", "ㄅ", "😀", "ｗｗｗ", "\xE4", "\xE4\xB8", "\x80", "\xFF",
-        "#|#", "#|", "席", "进", "瓶"};
+        "今天", "一起", "打副本", "吧",  "，", "。", "！",  "？",     "好的", "晚上",
+        "帮会", "门派", "hello",  "GM",  "qq", "QQ", "vip", "123",    "8",    "www",
+        ".",    "com",  " ",      "　",  "~",  "-",  "--",  "#",      "##",   "###",
+        "####", "*",    "**",     "***", "?",  "+",  "(",   ")",      "%",    "=",
+        "\"",   "·",    "ˊ",      "Δ",   "あ", "ㄅ", "😀",   "ｗｗｗ", "\xE4", "\xE4\xB8",
+        "\x80", "\xFF", "#|#",    "#|",  "席", "进", "瓶"};
     switch (rng_() % 7) {
       case 0:
       case 1: {  // a list word as written
@@ -61,10 +63,18 @@ class LineGenerator {
         if (w.empty()) return w;
         const std::size_t at = rng_() % w.size();
         switch (rng_() % 4) {
-          case 0: w.insert(at, kFiller[rng_() % kFiller.size()]); break;
-          case 1: w.erase(at, 1); break;
-          case 2: w[at] = static_cast<char>(w[at] ^ 1); break;
-          default: w.insert(at, "-"); break;
+          case 0:
+            w.insert(at, kFiller[rng_() % kFiller.size()]);
+            break;
+          case 1:
+            w.erase(at, 1);
+            break;
+          case 2:
+            w[at] = static_cast<char>(w[at] ^ 1);
+            break;
+          default:
+            w.insert(at, "-");
+            break;
         }
         return w;
       }
@@ -110,13 +120,14 @@ TEST(FilterFontConfDifferential, FastCheckAndMaskEqualTheReferenceWalk) {
 // A small list whose entries reach each other: masks that complete later "*" entries, hyphen
 // placeholders, anchors, quantifiers after multi-byte characters, a "%" entry, repeats.
 TEST(FilterFontConfDifferential, FixtureListOverASmallAlphabet) {
-  const std::vector<std::string> list = {
-      "ab", "*cd", "**x", "c*d", "私-服", "a.b", "%", "=", "ab", "^go", "end$", "法轮?", "x+y",
-      "(ab)c", "q(r", "d.", "*ab", "b-", "外挂", "挂*"};
+  const std::vector<std::string> list = {"ab",  "*cd", "**x", "c*d",  "私-服", "a.b", "%",
+                                         "=",   "ab",  "^go", "end$", "法轮?", "x+y", "(ab)c",
+                                         "q(r", "d.",  "*ab", "b-",   "外挂",  "挂*"};
   FilterFontConfTable table;
   table.build(rowsFrom(std::span<const std::string>(list)));
-  const std::string alphabet[] = {"a", "b", "c", "d", "x", "y", "q", "r", "*", "-", "#", "%", "=",
-                                  "go", "end", "私", "服", "法", "轮", "轭", "外", "挂", "\xE4"};
+  const std::string alphabet[] = {"a",  "b",  "c",  "d",  "x",  "y",  "q",   "r",
+                                  "*",  "-",  "#",  "%",  "=",  "go", "end", "私",
+                                  "服", "法", "轮", "轭", "外", "挂", "\xE4"};
   const std::uint32_t seed = 11;
   std::mt19937 rng(seed);
   Recorder rec;

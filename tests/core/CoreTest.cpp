@@ -46,9 +46,16 @@ TEST(DecimalText, FollowsTheFourteenDigitRule) {
     double value;
     const char* text;
   } cases[] = {
-      {0.1 * 3, "0.3"}, {12.5, "12.5"},   {13.0, "13"},       {1e15, "1e+15"},
-      {-0.5, "-0.5"},   {0.0, "0"},       {1.0 / 3, "0.33333333333333"},
-      {123456789012345.0, "1.2345678901234e+14"}, {1e-5, "1e-05"}, {100000000000000.0, "1e+14"},
+      {0.1 * 3, "0.3"},
+      {12.5, "12.5"},
+      {13.0, "13"},
+      {1e15, "1e+15"},
+      {-0.5, "-0.5"},
+      {0.0, "0"},
+      {1.0 / 3, "0.33333333333333"},
+      {123456789012345.0, "1.2345678901234e+14"},
+      {1e-5, "1e-05"},
+      {100000000000000.0, "1e+14"},
       {99999999999999.0, "99999999999999"},
   };
   for (const auto& c : cases) EXPECT_EQ(decimalText(c.value), c.text);
@@ -56,10 +63,9 @@ TEST(DecimalText, FollowsTheFourteenDigitRule) {
 
 // The C library's "%.14g" (this test runs in the C locale) is the rule's definition.
 TEST(DecimalText, AgreesWithPrintfFourteenG) {
-  std::vector<double> values = {std::numeric_limits<double>::infinity(),
-                                -std::numeric_limits<double>::infinity(),
-                                std::numeric_limits<double>::denorm_min(),
-                                std::numeric_limits<double>::max(), -0.0};
+  std::vector<double> values = {
+      std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+      std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(), -0.0};
   for (int e = -310; e <= 310; ++e) {
     const double p = std::pow(10.0, e);
     for (double m : {1.0, 5.0, 9.99999999999995, 9.999999999999949}) {

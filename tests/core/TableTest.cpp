@@ -63,8 +63,8 @@ TEST(Table, LaterRowUnderOneKeyWins) {
 
 TEST(Table, LaterRowUnderOneKeyWinsWhenPublishedPrivately) {
   PetAttrTipsConfTable t;
-  const std::vector<PetAttrTipsConfTable::Row> rows = {{"A", "first", ""}, {"B", "b", ""},
-                                                       {"A", "later", ""}};
+  const std::vector<PetAttrTipsConfTable::Row> rows = {
+      {"A", "first", ""}, {"B", "b", ""}, {"A", "later", ""}};
   t.build(rowsFrom(std::span(rows)));
   EXPECT_EQ(t.data().size(), 2u);
   EXPECT_EQ(t.getTips("A")->title, "later");
@@ -75,7 +75,8 @@ TEST(Table, StraightBuildFailingAtRowKKeepsEarlierRows) {
   ScopedClientServices scope(s);
   StraightTable t;
   EXPECT_THROW(t.getDataById(1), TableUnavailable);  // before any build
-  EXPECT_FALSE(guardedBuild("StraightTable", [&] { t.build(throwingAt(rowsFrom(std::span(kRows)), 3)); }));
+  EXPECT_FALSE(
+      guardedBuild("StraightTable", [&] { t.build(throwingAt(rowsFrom(std::span(kRows)), 3)); }));
   ASSERT_EQ(s.errors.size(), 1u);
   EXPECT_NE(s.errors[0].find("row 3"), std::string::npos);
   EXPECT_EQ(t.data().size(), 2u);  // rows 1 and 2 stay
@@ -119,9 +120,8 @@ TEST(Table, PrivateRebuildFailingAtRowKLeavesNoRowsAndNoOperations) {
   EXPECT_FALSE(guardedBuild("AbilityFightKeys", [&] {
     fight.build(throwingAt(AbilityFightKeysConfTable::moduleRows(), 5));
   }));
-  EXPECT_FALSE(guardedBuild("PetAttrTipsConf", [&] {
-    tips.build(throwingAt(PetAttrTipsConfTable::moduleRows(), 5));
-  }));
+  EXPECT_FALSE(guardedBuild(
+      "PetAttrTipsConf", [&] { tips.build(throwingAt(PetAttrTipsConfTable::moduleRows(), 5)); }));
   EXPECT_EQ(s.errors.size(), 2u);
   EXPECT_TRUE(fight.data().empty());
   EXPECT_TRUE(tips.data().empty());

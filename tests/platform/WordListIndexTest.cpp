@@ -16,21 +16,22 @@ TEST(WordListIndex, RequiredLiteralOfPatterns) {
       {"www.abc.com", "www"},  // the first of the longest runs
       {"a.bcd.ef", "bcd"},
       {"^abc$", "abc"},
-      {"ab+cd", "ab"},          // one b is required, the rest of the run may repeat
-      {"xab*cde", "cde"},        // b optional: "xa" and "cde"
+      {"ab+cd", "ab"},     // one b is required, the rest of the run may repeat
+      {"xab*cde", "cde"},  // b optional: "xa" and "cde"
       {"ab?cd", "cd"},
       {"ab-cd", "cd"},
-      {"*abc", "*abc"},          // a quantifier with nothing before it is literal
-      {"a**b", "*b"},            // "a*" then "*" then "b"
+      {"*abc", "*abc"},  // a quantifier with nothing before it is literal
+      {"a**b", "*b"},    // "a*" then "*" then "b"
       {"%.com", ".com"},
       {"%a%d", ""},
       {"[abc]de", "de"},
       {"[]x]yz", "yz"},
-      {"(ab)c", "abc"},          // groups match no byte
+      {"(ab)c", "abc"},  // groups match no byte
       {"a()b", "ab"},
-      {"a$b", "a$b"},            // "$" only anchors at the end
+      {"a$b", "a$b"},  // "$" only anchors at the end
       {"a^b", "a^b"},
-      {"\xE5\x8D\x96.\xE5\x9B\xBD", "\xE5\x8D\x96"},  // 卖.国: the first character (3 bytes) wins ties
+      {"\xE5\x8D\x96.\xE5\x9B\xBD",
+       "\xE5\x8D\x96"},  // 卖.国: the first character (3 bytes) wins ties
       {"\xE7\xA7\x81?\xE6\x9C\x8D", "\xE6\x9C\x8D"},  // 私?服: "?" acts on the last byte of 私
       // Faults and forms that are not bounded: always a candidate.
       {"ab)", ""},
@@ -61,7 +62,7 @@ std::vector<std::size_t> walk(const WordListIndex& index, std::string_view text)
 TEST(WordListIndex, CandidatesComeFromOneScanInListOrder) {
   using M = WordListIndex::Mode;
   const std::vector<WordListIndex::Entry> entries = {
-      {"he", M::kPlain},    {"she", M::kPlain}, {"his", M::kPlain}, {"hers", M::kPlain},
+      {"he", M::kPlain},    {"she", M::kPlain},   {"his", M::kPlain}, {"hers", M::kPlain},
       {"a.b", M::kPattern}, {"%d+", M::kPattern}, {"she", M::kPlain}, {"x(y", M::kPattern},
   };
   const WordListIndex index(entries);
@@ -115,8 +116,8 @@ TEST(WordListIndex, RequiredLiteralIsInEveryTextThatMatches) {
   for (int i = 0; i < 20000; ++i) {
     std::string pattern = pick(alphabet, 7);
     if (rng() % 4 == 0) pattern.insert(rng() % (pattern.size() + 1), "\xE4\xB8\xAD");
-    const std::string text = pick(textBytes, 12) + (rng() % 3 == 0 ? "\xE4\xB8\xAD" : "") +
-                             pick(textBytes, 6);
+    const std::string text =
+        pick(textBytes, 12) + (rng() % 3 == 0 ? "\xE4\xB8\xAD" : "") + pick(textBytes, 6);
     const std::string literal = WordListIndex::requiredLiteral(pattern);
     bool reached;
     try {
