@@ -13,7 +13,6 @@ using detail::Program;
 using detail::Repeat;
 
 constexpr std::size_t kNoMatch = static_cast<std::size_t>(-1);
-constexpr int kMaxCaptures = 32;
 
 // Runs a program over one text. Backtracking by recursion, as the reference does, with the
 // budgets of the header bounding both the recursion and the work of one attempt.

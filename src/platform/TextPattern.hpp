@@ -53,6 +53,9 @@ class PatternError : public std::runtime_error {
 
 namespace pattern {
 
+// The captures one match may hold; a 33rd raises "too many captures", as in the reference.
+inline constexpr int kMaxCaptures = 32;
+
 // The budgets of one match attempt (see the deviations above).
 inline constexpr int kMaxDepth = 200;
 inline constexpr std::size_t kMaxSteps = 1'000'000;

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <deque>
 
+#include "platform/TextPattern.hpp"
+
 namespace cfg {
 namespace {
 
@@ -21,9 +23,12 @@ class LiteralScan {
     std::size_t i = 0;
     if (i < p_.size() && p_[i] == '^') ++i;
     int open = 0;
+    int captures = 0;
     while (i < p_.size()) {
       const char c = p_[i];
       if (c == '(') {
+        // Past the matcher's limit, every search raises at the capture, whatever the text.
+        if (++captures > pattern::kMaxCaptures) return {};
         if (i + 1 < p_.size() && p_[i + 1] == ')') {
           i += 2;  // position capture: zero width
         } else {

@@ -9,8 +9,10 @@
 // a candidate. One Aho-Corasick scan of the text over all literals then gives the candidates, so
 // the cost of a text that holds no listed word does not grow with the list.
 //
-// Exactness: an entry that is not a candidate cannot be found in the text, so walking the
-// candidates in list order gives exactly what walking the whole list gives.
+// Exactness: an entry that is not a candidate cannot be found in the text, nor raise a
+// malformed-pattern error there, so walking the candidates in list order gives exactly what
+// walking the whole list gives. Only the matcher's budgets lie outside this: a search may
+// exceed them on any long enough text, and ends then in an error, never in a match.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
+#include "platform/TextPattern.hpp"
 #include "platform/WordListIndex.hpp"
 
 namespace cfg {
@@ -43,6 +45,12 @@ TEST(WordListIndex, RequiredLiteralOfPatterns) {
       {"(a)%1", ""},
       {"a*", ""},
       {".", ""},
+      {[] {  // a 33rd capture raises before "abc" is reached, whatever the text
+         std::string p;
+         for (int i = 0; i < 33; ++i) p += "()";
+         return p + "abc";
+       }(),
+       ""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(WordListIndex::requiredLiteral(c.pattern), c.literal) << c.pattern;
@@ -75,6 +83,31 @@ TEST(WordListIndex, CandidatesComeFromOneScanInListOrder) {
   EXPECT_EQ(walk(index, "h"), (V{5, 7}));
 }
 
+// Plain entries over two letters overlap in every way (one inside another, one's end another's
+// start, repeats): the candidates are exactly the entries that occur in the text.
+TEST(WordListIndex, CandidatesAreTheEntriesThatOccurOnOverlappingWords) {
+  const std::uint32_t seed = 5;
+  std::mt19937 rng(seed);
+  auto word = [&](std::size_t maxLen) {
+    std::string s;
+    for (std::size_t n = rng() % (maxLen + 1); n > 0; --n) s += "ab\xE4"[rng() % 3];
+    return s;
+  };
+  for (int i = 0; i < 3000; ++i) {
+    std::vector<WordListIndex::Entry> entries;
+    for (std::size_t n = 1 + rng() % 12; n > 0; --n) {
+      entries.push_back({word(5), WordListIndex::Mode::kPlain});
+    }
+    const WordListIndex index(entries);
+    const std::string text = word(16);
+    std::vector<std::size_t> want;
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+      if (text.find(entries[e].text) != std::string::npos) want.push_back(e);
+    }
+    ASSERT_EQ(walk(index, text), want) << "seed " << seed << " case " << i << " text " << text;
+  }
+}
+
 TEST(WordListIndex, ManyEntriesBeyondOneWord) {
   std::vector<WordListIndex::Entry> entries;
   for (int i = 0; i < 200; ++i) {
@@ -89,49 +122,64 @@ TEST(WordListIndex, ManyEntriesBeyondOneWord) {
   EXPECT_EQ(walk(index, "w1500;"), V{});
 }
 
-}  // namespace
-}  // namespace cfg
-
-#include <random>
-
-#include "platform/TextPattern.hpp"
-
-namespace cfg {
-namespace {
-
 // The literal kept for a pattern is in every text where the pattern is found or where the
-// search ends in an error: otherwise skipping the entry would change a filter's answer.
+// search ends in an error: otherwise skipping the entry would change a filter's answer. The
+// patterns are drawn from pieces that the matcher reads in different ways: quantifier characters
+// where they are literal, "%" before punctuation, classes and non-class letters, sets with "]"
+// first, "%b", "%f", back-references, anchors out of place, faults, multi-byte characters and
+// more captures than the matcher allows.
 TEST(WordListIndex, RequiredLiteralIsInEveryTextThatMatches) {
   const std::uint32_t seed = 20261231;
+  const int kCases = 40000;
   std::mt19937 rng(seed);
-  const std::string alphabet = "ab*+?.-%()[]^$#";
-  const std::string textBytes = "ab#*.()%-";
-  auto pick = [&](const std::string& from, std::size_t maxLen) {
+  static const char* const kPieces[] = {
+      "a",  "b",  "c",  "ab",           "ba",   "aa",  "*",  "+",  "?",  ".",  "-",
+      "%",  "(",  ")",  "()",           "[",    "]",   "[]", "[^", "^",  "$",  "#",
+      "%a", "%z", "%g", "%%",           "%.",   "%-",  "%]", "%b", "%f", "%1", "%2",
+      "%0", "f",  "1",  "\xE4\xB8\xAD", "\xE4", "\xAD"};
+  static const char* const kTextPieces[] = {
+      "a",    "b",   "c", "a", "b", "#", "*", ".", "(", ")",
+      "%",    "-",   "[", "]", "^", "$", "f", "1", " ", "\xE4\xB8\xAD",
+      "\xE4", "\xAD"};
+  auto pick = [&](const auto& from, std::size_t maxPieces) {
     std::string s;
-    const std::size_t n = rng() % (maxLen + 1);
-    for (std::size_t i = 0; i < n; ++i) s += from[rng() % from.size()];
+    const std::size_t n = rng() % (maxPieces + 1);
+    for (std::size_t i = 0; i < n; ++i) s += from[rng() % std::size(from)];
     return s;
   };
   int matched = 0;
-  for (int i = 0; i < 20000; ++i) {
-    std::string pattern = pick(alphabet, 7);
-    if (rng() % 4 == 0) pattern.insert(rng() % (pattern.size() + 1), "\xE4\xB8\xAD");
-    const std::string text =
-        pick(textBytes, 12) + (rng() % 3 == 0 ? "\xE4\xB8\xAD" : "") + pick(textBytes, 6);
-    const std::string literal = WordListIndex::requiredLiteral(pattern);
-    bool reached;
-    try {
-      reached = pattern::find(text, pattern).has_value();
-    } catch (const PatternError&) {
-      reached = true;
+  for (int i = 0; i < kCases; ++i) {
+    std::string pattern = pick(kPieces, 9);
+    if (rng() % 50 == 0) {
+      // Past the matcher's 32 captures: every search raises before any literal is reached.
+      for (int k = 0; k < 33; ++k) pattern.insert(0, "()");
     }
-    if (!reached) continue;
-    ++matched;
+    // Texts drawn partly from the pattern's own bytes, so that its literals often occur.
+    std::string text;
+    for (std::size_t k = 0, n = rng() % 15; k < n; ++k) {
+      text += rng() % 2 && !pattern.empty() ? std::string(1, pattern[rng() % pattern.size()])
+                                            : kTextPieces[rng() % std::size(kTextPieces)];
+    }
+    if (rng() % 8 == 0) text.insert(rng() % (text.size() + 1), std::string(1, '\0'));
+    const std::string literal = WordListIndex::requiredLiteral(pattern);
+    const auto reached = [&](auto&& search) {
+      try {
+        return search();
+      } catch (const PatternError&) {
+        return true;
+      }
+    };
+    const bool found = reached([&] { return pattern::find(text, pattern).has_value(); });
+    const bool replaced = reached([&] { return pattern::replaceAll(text, pattern, "").count > 0; });
+    if (!found && !replaced) continue;
+    if (!literal.empty()) ++matched;
     ASSERT_NE(text.find(literal), std::string::npos)
         << "seed " << seed << " case " << i << ": pattern \"" << pattern << "\" text \"" << text
         << "\" literal \"" << literal << "\"";
   }
-  EXPECT_GT(matched, 1000);  // the generator reaches matches often enough to mean something
+  // Matches of patterns with a literal, the cases that can fail, come often enough to mean
+  // something.
+  EXPECT_GT(matched, 1500);
 }
 
 }  // namespace
