@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -43,6 +44,19 @@ constexpr const char* kErrors[] = {"malformed pattern (ends with '%')",
                                    "invalid pattern capture",
                                    "too many captures",
                                    "unfinished capture"};
+
+// Behaviours of whole operations that no pattern piece shows by itself.
+// clang-format off
+enum Behaviour {
+  kInitBeforeText, kInitPastEnd, kPlainRuleInFind, kStrayCloseOnlyInReplace,
+  kUnfinishedCaptureReplaced, kEmptyAfterNonEmpty, kBehaviourCount
+};
+constexpr const char* kBehaviourNames[] = {
+    "start before the text", "start past its end", "find's plain-bytes rule",
+    "a stray ')' that only replace-all raises", "an unfinished capture that replace-all replaces",
+    "an empty match right after a non-empty one"};
+// clang-format on
+static_assert(std::size(kBehaviourNames) == kBehaviourCount);
 
 struct Case {
   std::string pattern, text;
@@ -359,6 +373,42 @@ std::string shown(std::string_view bytes) {
   return out;
 }
 
+// The behaviours that case `c` shows, given the reference's results `want` for it.
+std::vector<Behaviour> behaviours(const Case& c, const std::string& want) {
+  std::vector<Behaviour> out;
+  const auto size = static_cast<std::ptrdiff_t>(c.text.size());
+  if (c.init == 0 || c.init < -size) out.push_back(kInitBeforeText);
+  if (c.init > size + 1) out.push_back(kInitPastEnd);
+  if (!c.plain && !c.pattern.empty() &&
+      c.pattern.find_first_of("^$*+?.([%-") == std::string::npos) {
+    out.push_back(kPlainRuleInFind);
+  }
+  const std::size_t gap = want.find(' ');
+  const std::string found = want.substr(0, gap);
+  const std::string replaced = want.substr(gap + 1, want.find(' ', gap + 1) - gap - 1);
+  if (found[0] != '!' && replaced == "!" + hex("invalid pattern capture")) {
+    out.push_back(kStrayCloseOnlyInReplace);
+  }
+  if (found == "!" + hex("unfinished capture") && replaced[0] != '!' && !replaced.ends_with(",0")) {
+    out.push_back(kUnfinishedCaptureReplaced);
+  }
+  // The spans come from the matcher, which must agree with the reference on this case.
+  bool emptyAfterNonEmpty = false;
+  try {
+    std::optional<Span> last;
+    replaceAll(c.text, c.pattern, [&](std::string_view, Span m) {
+      if (m.begin == m.end && last && last->end == m.begin && last->begin < last->end) {
+        emptyAfterNonEmpty = true;
+      }
+      last = m;
+      return std::string();
+    });
+  } catch (const PatternError&) {
+  }
+  if (emptyAfterNonEmpty) out.push_back(kEmptyAfterNonEmpty);
+  return out;
+}
+
 TEST(TextPatternDifferential, AgreesWithTheReferenceInterpreter) {
   const std::filesystem::path driver =
       std::filesystem::path(__FILE__).parent_path() / "TextPatternReference.lua";
@@ -396,6 +446,7 @@ TEST(TextPatternDifferential, AgreesWithTheReferenceInterpreter) {
   int found[kFeatureCount] = {};
   int missed[kFeatureCount] = {};
   std::vector<int> errors(std::size(kErrors));
+  int behaved[kBehaviourCount] = {};
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
     const std::string& want = expected[i];
@@ -406,6 +457,7 @@ TEST(TextPatternDifferential, AgreesWithTheReferenceInterpreter) {
                     << (c.plain ? " plain" : "") << " replacement \"" << shown(c.replacement)
                     << "\"\n  reference: " << want << "\n  matcher:   " << got;
     }
+    for (const Behaviour b : behaviours(c, want)) ++behaved[b];
     const bool hit = want[0] != 'n' && want[0] != '!';
     for (int f = 0; f < kFeatureCount; ++f) {
       if (c.features & (1u << f)) ++(hit ? found : missed)[f];
@@ -416,13 +468,17 @@ TEST(TextPatternDifferential, AgreesWithTheReferenceInterpreter) {
   }
   EXPECT_EQ(failures, 0) << "seed " << kSeed;
 
-  // The corpus reaches every feature in found and in missed matches, and every error.
+  // The corpus reaches every feature in found and in missed matches, every error and every
+  // behaviour of the operations.
   for (int f = 0; f < kFeatureCount; ++f) {
     EXPECT_GE(found[f], 20) << "feature " << kFeatureNames[f] << " found too rarely";
     EXPECT_GE(missed[f], 20) << "feature " << kFeatureNames[f] << " missed too rarely";
   }
   for (std::size_t e = 0; e < std::size(kErrors); ++e) {
     EXPECT_GE(errors[e], 10) << "error \"" << kErrors[e] << "\" reached too rarely";
+  }
+  for (int b = 0; b < kBehaviourCount; ++b) {
+    EXPECT_GE(behaved[b], 10) << kBehaviourNames[b] << " shown too rarely";
   }
 }
 
