@@ -1,7 +1,8 @@
 // libFuzzer target for the text pattern matcher. An input is one control byte, one byte giving
 // the pattern's length, the pattern, then the text; lengths are capped so that every search stays
 // quick. Any crash, sanitizer report, leak, exception other than PatternError, or broken
-// invariant below fails the run.
+// invariant below fails the run; one of them is the word-list prefilter's promise about the
+// literal it keeps for a pattern.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <string_view>
 
 #include "platform/TextPattern.hpp"
+#include "platform/WordListIndex.hpp"
 
 namespace {
 
@@ -76,6 +78,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(outcome([&] { return spanText(compiled.find(text, init)); }) == found);
     require(outcome([&] { return std::to_string(compiled.replaceAll(text, "**").count); }) ==
             masked);
+  }
+
+  // The word-list prefilter skips a pattern on a text without its literal: there the pattern
+  // must find nothing and raise no error, the budgets' errors aside.
+  const std::string literal = cfg::WordListIndex::requiredLiteral(pattern);
+  if (!literal.empty() && text.find(literal) == std::string_view::npos) {
+    const auto unreached = [](const std::string& result, const char* none) {
+      return result == none || result.starts_with("error: pattern too complex");
+    };
+    require(unreached(replaced, "0"));
+    if (!plain) require(unreached(found, "none"));
   }
   return 0;
 }
