@@ -409,6 +409,9 @@ TEST(StarUpgradeCompleteTable, RowsPerMaterialAndTheSeriesOfEveryRowOutsideStarZ
     EXPECT_EQ(row.downStuffCnt, t.downStuffCnt);
     EXPECT_EQ(row.downStuffMoneyRate, 750);
     EXPECT_EQ(row.downStuffMoney, t.downStuffMoney);
+    if (!isAccessory(row.id)) {  // only rings and necklaces carry lists
+      EXPECT_TRUE(row.attr.empty() && row.xlid.empty() && row.xlcnt.empty() && row.skills.empty());
+    }
   }
   EXPECT_EQ(starZero, 18);
   const std::map<int, int> expected = {
