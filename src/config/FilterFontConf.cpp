@@ -201,31 +201,30 @@ class FilterFontConfTable::Walk {
 
 namespace {
 
-std::vector<WordListIndex::Entry> indexEntries(const std::vector<std::string>& patterns) {
-  std::vector<WordListIndex::Entry> entries;
-  entries.reserve(patterns.size());
-  for (const std::string& p : patterns) entries.push_back({p, WordListIndex::Mode::kPattern});
-  return entries;
+// The prefilter over `entries` as searched with `placeholder` for their hyphens, built into
+// `slot` on first use.
+const WordListIndex& prefilter(std::optional<WordListIndex>& slot,
+                               const std::vector<std::string>& entries,
+                               std::string_view placeholder) {
+  if (!slot) {
+    std::vector<WordListIndex::Entry> patterns;
+    patterns.reserve(entries.size());
+    for (const std::string& entry : entries) {
+      patterns.push_back({searchPattern(entry, placeholder), WordListIndex::Mode::kPattern});
+    }
+    slot.emplace(patterns);
+  }
+  return *slot;
 }
 
 }  // namespace
 
 const WordListIndex& FilterFontConfTable::checkIndex() const {
-  if (!checkIndex_) {
-    std::vector<std::string> patterns;
-    for (const std::string& entry : data_) patterns.push_back(searchPattern(entry, kCheckHyphen));
-    checkIndex_.emplace(indexEntries(patterns));
-  }
-  return *checkIndex_;
+  return prefilter(checkIndex_, data_, kCheckHyphen);
 }
 
 const WordListIndex& FilterFontConfTable::maskIndex() const {
-  if (!maskIndex_) {
-    std::vector<std::string> patterns;
-    for (const std::string& entry : data_) patterns.push_back(searchPattern(entry, kMaskHyphen));
-    maskIndex_.emplace(indexEntries(patterns));
-  }
-  return *maskIndex_;
+  return prefilter(maskIndex_, data_, kMaskHyphen);
 }
 
 FilterFontConfTable::Hit FilterFontConfTable::checkFilterByWord(std::string_view str) const {
