@@ -8,13 +8,12 @@
 #include "config/AbilityKeysConf.hpp"
 #include "config/ConfigModules.hpp"
 #include "config/PetAttrTipsConf.hpp"
+#include "support/TracebackRecorder.hpp"
 
 namespace cfg {
 namespace {
 
-struct Tracebacks : ClientServices {
-  std::vector<std::string> errors;
-  void tracebackHandler(std::string_view e) override { errors.emplace_back(e); }
+struct Tracebacks : test::TracebackRecorder {
   void debugLog(std::string_view) override {}
 };
 
@@ -22,7 +21,7 @@ TEST(ConfigModules, EveryBuildCompletesAndTheAttributeTablesAnswer) {
   Tracebacks t;
   ScopedClientServices scope(t);
   loadConfigModules();
-  EXPECT_EQ(t.errors, std::vector<std::string>{});
+  EXPECT_EQ(t.tracebacks, std::vector<std::string>{});
   EXPECT_EQ(AbilityKeysConf.getTbData().size(), 31u);
   EXPECT_EQ(AbilityFightKeys.data().size(), 17u);
   EXPECT_EQ(PetAttrTipsConf.data().size(), 31u);

@@ -12,6 +12,7 @@
 #include "config/EquipShengXingSeries.hpp"
 #include "config/StarUpgradeTestSupport.hpp"
 #include "core/GuardedBuild.hpp"
+#include "support/TracebackRecorder.hpp"
 
 namespace cfg {
 namespace {
@@ -366,10 +367,7 @@ TEST(EquipShengXingConf, OfTwoRowsWithOneKeyTheLaterWins) {
   EXPECT_EQ(keysOf(t.getDataByType(100005, 1)), (std::vector<int>{1, 2}));
 }
 
-struct Recorder : ClientServices {
-  std::vector<std::string> tracebacks;
-  void tracebackHandler(std::string_view error) override { tracebacks.emplace_back(error); }
-};
+using Recorder = test::TracebackRecorder;
 
 TEST(EquipShengXingConf, ABuildThatFailsKeepsItsRowsAndOffersNoOperation) {
   Recorder recorder;

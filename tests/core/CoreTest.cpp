@@ -14,6 +14,7 @@
 #include "core/Keys.hpp"
 #include "core/PairList.hpp"
 #include "platform/DecimalText.hpp"
+#include "support/TracebackRecorder.hpp"
 
 namespace cfg {
 namespace {
@@ -111,10 +112,7 @@ TEST(PairList, OddLastEntryIsNeverRead) {
   EXPECT_EQ(pairCount(std::vector<int>{}), 0u);
 }
 
-struct Recorder : ClientServices {
-  std::vector<std::string> tracebacks;
-  void tracebackHandler(std::string_view error) override { tracebacks.emplace_back(error); }
-};
+using Recorder = test::TracebackRecorder;
 
 TEST(GuardedBuild, ReportsTheErrorAndReturns) {
   Recorder rec;

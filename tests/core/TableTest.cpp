@@ -15,6 +15,7 @@
 #include "core/RowSource.hpp"
 #include "core/RowStore.hpp"
 #include "core/Table.hpp"
+#include "support/TracebackRecorder.hpp"
 
 namespace cfg {
 namespace {
@@ -47,10 +48,7 @@ class StraightTable : public Table {
 
 const std::vector<Row> kRows = {{1, "a"}, {2, "b"}, {1, "c"}, {3, "d"}};
 
-struct Silent : ClientServices {
-  std::vector<std::string> errors;
-  void tracebackHandler(std::string_view e) override { errors.emplace_back(e); }
-};
+using Silent = test::TracebackRecorder;
 
 TEST(Table, LaterRowUnderOneKeyWins) {
   StraightTable t;
@@ -77,8 +75,8 @@ TEST(Table, StraightBuildFailingAtRowKKeepsEarlierRows) {
   EXPECT_THROW(t.getDataById(1), TableUnavailable);  // before any build
   EXPECT_FALSE(
       guardedBuild("StraightTable", [&] { t.build(throwingAt(rowsFrom(std::span(kRows)), 3)); }));
-  ASSERT_EQ(s.errors.size(), 1u);
-  EXPECT_NE(s.errors[0].find("row 3"), std::string::npos);
+  ASSERT_EQ(s.tracebacks.size(), 1u);
+  EXPECT_NE(s.tracebacks[0].find("row 3"), std::string::npos);
   EXPECT_EQ(t.data().size(), 2u);  // rows 1 and 2 stay
   EXPECT_EQ(t.data().at(1)->name, "a");
   EXPECT_FALSE(t.built());
@@ -91,7 +89,7 @@ TEST(Table, PrivateBuildFailingAtRowKPublishesNothing) {
   AbilityKeysConfTable t;
   EXPECT_FALSE(guardedBuild("AbilityKeysConf",
                             [&] { t.build(throwingAt(AbilityKeysConfTable::moduleRows(), 10)); }));
-  EXPECT_EQ(s.errors.size(), 1u);
+  EXPECT_EQ(s.tracebacks.size(), 1u);
   EXPECT_TRUE(t.data().empty());
   EXPECT_THROW(t.getDataById("LI"), TableUnavailable);
   EXPECT_THROW(t.getTbDataByIndex(0), TableUnavailable);
@@ -122,7 +120,7 @@ TEST(Table, PrivateRebuildFailingAtRowKLeavesNoRowsAndNoOperations) {
   }));
   EXPECT_FALSE(guardedBuild(
       "PetAttrTipsConf", [&] { tips.build(throwingAt(PetAttrTipsConfTable::moduleRows(), 5)); }));
-  EXPECT_EQ(s.errors.size(), 2u);
+  EXPECT_EQ(s.tracebacks.size(), 2u);
   EXPECT_TRUE(fight.data().empty());
   EXPECT_TRUE(tips.data().empty());
   EXPECT_THROW(fight.getDataById(1), TableUnavailable);
