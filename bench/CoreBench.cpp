@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/DecimalText.hpp"
+#include "cfgtables/platform/DecimalText.hpp"
 
 static void BM_DecimalText(benchmark::State& state) {
   double v = 0.1;
@@ -11,7 +11,7 @@ static void BM_DecimalText(benchmark::State& state) {
 }
 BENCHMARK(BM_DecimalText);
 
-#include "config/AbilityKeysConf.hpp"
+#include "cfgtables/config/AbilityKeysConf.hpp"
 
 static void BM_ChangeDataByKey(benchmark::State& state) {
   cfg::AbilityKeysConf.build();

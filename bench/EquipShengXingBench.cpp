@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "config/EquipShengXingConf.hpp"
+#include "cfgtables/config/EquipShengXingConf.hpp"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "client/ClientServices.hpp"
-#include "config/FilterFontConf.hpp"
-#include "config/TongYinZiPinYinConf.hpp"
+#include "cfgtables/client/ClientServices.hpp"
+#include "cfgtables/config/FilterFontConf.hpp"
+#include "cfgtables/config/TongYinZiPinYinConf.hpp"
 
 namespace {
 

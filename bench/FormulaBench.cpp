@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "platform/FormulaTexts.hpp"
+#include "cfgtables/platform/FormulaTexts.hpp"
 
 namespace {
 

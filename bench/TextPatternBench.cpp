@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TextPattern.hpp"
+#include "cfgtables/platform/TextPattern.hpp"
 
 namespace {
 

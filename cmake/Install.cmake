@@ -3,9 +3,23 @@ include(CMakePackageConfigHelpers)
 
 install(TARGETS cfgtables EXPORT cfgtablesTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(DIRECTORY src/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/cfgtables
-  FILES_MATCHING PATTERN "*.hpp")
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The public headers and what they include; the headers that only the library's own sources
+# include stay out (scripts/check-install compiles every installed header on its own, which
+# fails if a public header needs one of them).
+set(CFGTABLES_INTERNAL_HEADERS
+  client/PinYinTable.hpp
+  config/EquipShengXingRows.hpp
+  config/EquipShengXingSeries.hpp
+  core/TextLines.hpp
+  platform/TextPatternProgram.hpp)
+set(internal_patterns)
+foreach(header IN LISTS CFGTABLES_INTERNAL_HEADERS)
+  list(APPEND internal_patterns PATTERN ${header} EXCLUDE)
+endforeach()
+install(DIRECTORY cfgtables/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/cfgtables
+  FILES_MATCHING PATTERN "*.hpp" ${internal_patterns})
 install(EXPORT cfgtablesTargets NAMESPACE cfgtables::
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/cfgtables)
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <variant>
 
-#include "config/AbilityFightKeysConf.hpp"
-#include "config/AbilityKeysConf.hpp"
-#include "config/ConfigModules.hpp"
-#include "config/EquipShengXingConf.hpp"
-#include "config/FilterFontConf.hpp"
-#include "config/PetAttrTipsConf.hpp"
-#include "core/Keys.hpp"
-#include "platform/DecimalText.hpp"
+#include "cfgtables/config/AbilityFightKeysConf.hpp"
+#include "cfgtables/config/AbilityKeysConf.hpp"
+#include "cfgtables/config/ConfigModules.hpp"
+#include "cfgtables/config/EquipShengXingConf.hpp"
+#include "cfgtables/config/FilterFontConf.hpp"
+#include "cfgtables/config/PetAttrTipsConf.hpp"
+#include "cfgtables/core/Keys.hpp"
+#include "cfgtables/platform/DecimalText.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/TextPattern.hpp"
-#include "platform/WordListIndex.hpp"
+#include "cfgtables/platform/TextPattern.hpp"
+#include "cfgtables/platform/WordListIndex.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "client/DeploymentSettings.hpp"
+#include "cfgtables/client/DeploymentSettings.hpp"
 #include "client/FakeDeployment.hpp"
 
 namespace cfg {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "client/ClientServices.hpp"
-#include "client/DeploymentSettings.hpp"
+#include "cfgtables/client/ClientServices.hpp"
+#include "cfgtables/client/DeploymentSettings.hpp"
 
 namespace cfg::testing {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "client/ClientServices.hpp"
-#include "client/Func.hpp"
+#include "cfgtables/client/ClientServices.hpp"
+#include "cfgtables/client/Func.hpp"
 
 namespace cfg {
 namespace {

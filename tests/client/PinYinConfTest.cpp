@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "client/PinYinConf.hpp"
-#include "client/PinYinTable.hpp"
+#include "cfgtables/client/PinYinConf.hpp"
+#include "cfgtables/client/PinYinTable.hpp"
 
 namespace cfg {
 namespace {

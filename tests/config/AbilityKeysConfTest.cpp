@@ -4,9 +4,9 @@
 #include <span>
 #include <vector>
 
-#include "config/AbilityFightKeysConf.hpp"
-#include "config/AbilityKeysConf.hpp"
-#include "config/PetAttrTipsConf.hpp"
+#include "cfgtables/config/AbilityFightKeysConf.hpp"
+#include "cfgtables/config/AbilityKeysConf.hpp"
+#include "cfgtables/config/PetAttrTipsConf.hpp"
 
 namespace cfg {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "config/ApkVersionConf.hpp"
+#include "cfgtables/config/ApkVersionConf.hpp"
 
 namespace cfg {
 namespace {

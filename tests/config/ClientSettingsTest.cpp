@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
+#include "cfgtables/config/ClientSettings.hpp"
+#include "cfgtables/config/ConfigModules.hpp"
+#include "cfgtables/config/GameConf.hpp"
+#include "cfgtables/config/JsonDataConf.hpp"
+#include "cfgtables/core/GuardedBuild.hpp"
 #include "client/FakeDeployment.hpp"
-#include "config/ClientSettings.hpp"
-#include "config/ConfigModules.hpp"
-#include "config/GameConf.hpp"
-#include "config/JsonDataConf.hpp"
-#include "core/GuardedBuild.hpp"
 
 namespace cfg {
 namespace {

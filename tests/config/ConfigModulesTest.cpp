@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "client/ClientServices.hpp"
-#include "config/AbilityFightKeysConf.hpp"
-#include "config/AbilityKeysConf.hpp"
-#include "config/ConfigModules.hpp"
-#include "config/PetAttrTipsConf.hpp"
+#include "cfgtables/client/ClientServices.hpp"
+#include "cfgtables/config/AbilityFightKeysConf.hpp"
+#include "cfgtables/config/AbilityKeysConf.hpp"
+#include "cfgtables/config/ConfigModules.hpp"
+#include "cfgtables/config/PetAttrTipsConf.hpp"
 #include "support/TracebackRecorder.hpp"
 
 namespace cfg {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "client/ClientServices.hpp"
-#include "config/EquipShengXingConf.hpp"
-#include "config/EquipShengXingSeries.hpp"
+#include "cfgtables/client/ClientServices.hpp"
+#include "cfgtables/config/EquipShengXingConf.hpp"
+#include "cfgtables/config/EquipShengXingSeries.hpp"
+#include "cfgtables/core/GuardedBuild.hpp"
 #include "config/StarUpgradeTestSupport.hpp"
-#include "core/GuardedBuild.hpp"
 #include "support/TracebackRecorder.hpp"
 
 namespace cfg {

@@ -10,9 +10,9 @@
 #include <tuple>
 #include <vector>
 
-#include "config/EquipShengXingConf.hpp"
-#include "config/EquipShengXingRows.hpp"
-#include "config/StarUpgradeRow.hpp"
+#include "cfgtables/config/EquipShengXingConf.hpp"
+#include "cfgtables/config/EquipShengXingRows.hpp"
+#include "cfgtables/config/StarUpgradeRow.hpp"
 #include "config/StarUpgradeTestSupport.hpp"
 
 namespace cfg {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "client/ClientServices.hpp"
-#include "config/ExtraAttributesConf.hpp"
-#include "core/GuardedBuild.hpp"
-#include "platform/FormulaTexts.hpp"
+#include "cfgtables/client/ClientServices.hpp"
+#include "cfgtables/config/ExtraAttributesConf.hpp"
+#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/platform/FormulaTexts.hpp"
 
 namespace cfg {
 namespace {

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "client/ClientServices.hpp"
-#include "client/Func.hpp"
-#include "client/PinYinConf.hpp"
-#include "config/FilterFontConf.hpp"
-#include "config/TongYinZiPinYinConf.hpp"
-#include "core/GuardedBuild.hpp"
-#include "core/RowSource.hpp"
-#include "core/TextLines.hpp"
+#include "cfgtables/client/ClientServices.hpp"
+#include "cfgtables/client/Func.hpp"
+#include "cfgtables/client/PinYinConf.hpp"
+#include "cfgtables/config/FilterFontConf.hpp"
+#include "cfgtables/config/TongYinZiPinYinConf.hpp"
+#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/TextLines.hpp"
 
 namespace cfg {
 namespace embedded {

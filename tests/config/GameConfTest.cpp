@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "cfgtables/config/ClientSettings.hpp"
+#include "cfgtables/config/GameConf.hpp"
+#include "cfgtables/core/GuardedBuild.hpp"
 #include "client/FakeDeployment.hpp"
-#include "config/ClientSettings.hpp"
-#include "config/GameConf.hpp"
-#include "core/GuardedBuild.hpp"
 
 namespace cfg {
 namespace {

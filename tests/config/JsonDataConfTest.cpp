@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "cfgtables/config/ApkVersionConf.hpp"
+#include "cfgtables/config/JsonDataConf.hpp"
+#include "cfgtables/config/TipsMsgConf.hpp"
+#include "cfgtables/core/GuardedBuild.hpp"
 #include "client/FakeDeployment.hpp"
-#include "config/ApkVersionConf.hpp"
-#include "config/JsonDataConf.hpp"
-#include "config/TipsMsgConf.hpp"
-#include "core/GuardedBuild.hpp"
 
 namespace cfg {
 namespace {

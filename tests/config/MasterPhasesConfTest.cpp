@@ -5,11 +5,11 @@
 #include <span>
 #include <vector>
 
-#include "client/ClientServices.hpp"
-#include "config/ConfigModules.hpp"
-#include "config/ExtraAttributesConf.hpp"
-#include "config/MasterPhasesConf.hpp"
-#include "core/GuardedBuild.hpp"
+#include "cfgtables/client/ClientServices.hpp"
+#include "cfgtables/config/ConfigModules.hpp"
+#include "cfgtables/config/ExtraAttributesConf.hpp"
+#include "cfgtables/config/MasterPhasesConf.hpp"
+#include "cfgtables/core/GuardedBuild.hpp"
 
 namespace cfg {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "cfgtables/config/TipsMsgConf.hpp"
+#include "cfgtables/core/GuardedBuild.hpp"
 #include "client/FakeDeployment.hpp"
-#include "config/TipsMsgConf.hpp"
-#include "core/GuardedBuild.hpp"
 
 namespace cfg {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "client/Func.hpp"
-#include "config/TongYinZiPinYinConf.hpp"
-#include "core/GuardedBuild.hpp"
-#include "core/RowSource.hpp"
+#include "cfgtables/client/Func.hpp"
+#include "cfgtables/config/TongYinZiPinYinConf.hpp"
+#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/core/RowSource.hpp"
 
 namespace cfg {
 namespace {

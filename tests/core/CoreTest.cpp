@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "client/ClientServices.hpp"
-#include "core/GuardedBuild.hpp"
-#include "core/Keys.hpp"
-#include "core/PairList.hpp"
-#include "platform/DecimalText.hpp"
+#include "cfgtables/client/ClientServices.hpp"
+#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/core/Keys.hpp"
+#include "cfgtables/core/PairList.hpp"
+#include "cfgtables/platform/DecimalText.hpp"
 #include "support/TracebackRecorder.hpp"
 
 namespace cfg {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "client/ClientServices.hpp"
-#include "config/AbilityFightKeysConf.hpp"
-#include "config/AbilityKeysConf.hpp"
-#include "config/PetAttrTipsConf.hpp"
-#include "core/GuardedBuild.hpp"
-#include "core/Lookup.hpp"
-#include "core/RowSource.hpp"
-#include "core/RowStore.hpp"
-#include "core/Table.hpp"
+#include "cfgtables/client/ClientServices.hpp"
+#include "cfgtables/config/AbilityFightKeysConf.hpp"
+#include "cfgtables/config/AbilityKeysConf.hpp"
+#include "cfgtables/config/PetAttrTipsConf.hpp"
+#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/core/Lookup.hpp"
+#include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/Table.hpp"
 #include "support/TracebackRecorder.hpp"
 
 namespace cfg {

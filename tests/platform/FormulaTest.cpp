@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "client/Func.hpp"
-#include "platform/DecimalText.hpp"
-#include "platform/Formula.hpp"
-#include "platform/FormulaTexts.hpp"
+#include "cfgtables/client/Func.hpp"
+#include "cfgtables/platform/DecimalText.hpp"
+#include "cfgtables/platform/Formula.hpp"
+#include "cfgtables/platform/FormulaTexts.hpp"
 
 namespace cfg {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/JsonValue.hpp"
+#include "cfgtables/platform/JsonValue.hpp"
 
 namespace cfg {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TextPattern.hpp"
+#include "cfgtables/platform/TextPattern.hpp"
 
 namespace cfg::pattern {
 namespace {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/TextPattern.hpp"
+#include "cfgtables/platform/TextPattern.hpp"
 
 namespace cfg::pattern {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/TextPattern.hpp"
-#include "platform/WordListIndex.hpp"
+#include "cfgtables/platform/TextPattern.hpp"
+#include "cfgtables/platform/WordListIndex.hpp"
 
 namespace cfg {
 namespace {

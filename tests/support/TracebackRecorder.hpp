@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "client/ClientServices.hpp"
+#include "cfgtables/client/ClientServices.hpp"
 
 namespace cfg::test {
 

@@ -1,0 +1,51 @@
+#include "cfgtables/client/ClientServices.hpp"
+
+#include <cstdio>
+
+namespace cfg {
+namespace {
+
+ClientServices& defaults() {
+  static ClientServices services;
+  return services;
+}
+
+ClientServices* installed = nullptr;
+
+void writeLine(const char* prefix, std::string_view text) {
+  std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+}
+
+}  // namespace
+
+void ClientServices::tracebackHandler(std::string_view error) { writeLine("[traceback] ", error); }
+void ClientServices::debugLog(std::string_view text) { writeLine("[debug] ", text); }
+int ClientServices::myLevel() { return 1; }
+void ClientServices::showNoticeMsg(std::string_view text) { writeLine("[notice] ", text); }
+bool ClientServices::checkTongYinZiOpenFlag() { return true; }
+std::optional<double> ClientServices::g_MAX_VIP() { return std::nullopt; }
+std::optional<std::string> ClientServices::g_OtherLogin_kvtm() { return std::nullopt; }
+
+std::int64_t ClientServices::mathRandom(std::int64_t lo, std::int64_t hi) {
+  // splitmix64: small, fast and fully determined by the fixed seed.
+  randomState_ += 0x9E3779B97F4A7C15ull;
+  std::uint64_t z = randomState_;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  z ^= z >> 31;
+  if (hi <= lo) return lo;
+  const std::uint64_t span = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1;
+  return span == 0 ? static_cast<std::int64_t>(z) : lo + static_cast<std::int64_t>(z % span);
+}
+
+ClientServices& client() { return installed ? *installed : defaults(); }
+
+void installClientServices(ClientServices* services) { installed = services; }
+
+ScopedClientServices::ScopedClientServices(ClientServices& services) : previous_(installed) {
+  installed = &services;
+}
+
+ScopedClientServices::~ScopedClientServices() { installed = previous_; }
+
+}  // namespace cfg

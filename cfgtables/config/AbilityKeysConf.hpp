@@ -1,0 +1,79 @@
+#pragma once
+// AbilityKeysConf: the 31 character attributes (code, number, name, kind, display unit and
+// scale, flags, per-job rates, description) and value formatting, the conversion of a stored
+// attribute value into the value shown.
+//
+// Rows are kept by code in `data` and, in attribute-number order, in a build-step list that only
+// the operations reach. Built once by `build`, published after the last row; read-only after.
+// One thread; nothing is locked.
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/Keys.hpp"
+#include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/Table.hpp"
+
+namespace cfg {
+
+class CFGTABLES_API AbilityKeysConfTable : public Table {
+ public:
+  struct Row {
+    std::string key;  // abilityKey: "LI", "MHP", ...
+    int index = 0;    // abilityIndex, 0 to 30
+    std::string name;
+    int abilityType = 0;  // 1 primary attribute, 2 derived value, 3 percent attribute
+    int unit = 0;         // 1: shown as a percentage
+    double scale = 1;     // divisor from stored to shown value
+    int show = 0;
+    int add = 0;
+    std::vector<double> jobRate;  // per-job multipliers, jobs from 1
+    std::string desc;
+  };
+  using Map = std::map<std::string, const Row*, std::less<>>;
+
+  AbilityKeysConfTable() : Table("AbilityKeysConf") {}
+
+  // The module's own 31 rows.
+  static RowSource<Row> moduleRows();
+  // Builds the table from `source`; a source that throws leaves no row published.
+  void build(const RowSource<Row>& source = moduleRows());
+
+  // The rows by code; empty until a build completes.
+  const Map& data() const noexcept { return data_; }
+
+  // The row of a code, or nullptr.
+  const Row* getDataById(std::string_view key) const;
+  // The row of an attribute number 0 to 30, or nullptr (also for a fraction or an absent index).
+  const Row* getTbDataByIndex(std::optional<double> index) const;
+  // All rows in attribute-number order (the table's own list).
+  const std::vector<const Row*>& getTbData() const;
+
+  // Value formatting by code: value / scale, as "<decimal text>%" for a percent attribute, else
+  // the unrounded quotient. An unknown code gives `value` back unchanged.
+  NumberOrText changeDataByKey(std::string_view key, double value) const;
+  // Value formatting by attribute number: as changeDataByKey, but a plain quotient is rounded
+  // up to the next whole number. An unknown or absent index gives `value` back unchanged.
+  NumberOrText changeDataByIndex(std::optional<double> index, double value) const;
+
+  // The rate of an attribute for a job (from 1); 1 when the attribute or its entry is missing.
+  double getJobRateByKey(std::string_view key, double job) const;
+  double getJobRateByIndex(std::optional<double> index, double job) const;
+
+ private:
+  RowStore<Row> rows_;
+  Map data_;
+  std::vector<const Row*> tbdata_;
+};
+
+extern CFGTABLES_API AbilityKeysConfTable AbilityKeysConf;
+
+// Shared by the tables that show stored values: value / scale, with "%" for a percent unit;
+// a plain quotient is rounded up when `roundUp` is set.
+CFGTABLES_API NumberOrText formatAbilityValue(double value, double scale, int unit, bool roundUp);
+
+}  // namespace cfg

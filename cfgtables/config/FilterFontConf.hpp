@@ -1,0 +1,103 @@
+#pragma once
+// FilterFontConf: the forbidden-word list for text that players type, the check that reports
+// the first listed word in a text, and the mask that replaces every listed word by "**".
+//
+// Each entry is searched for as a text pattern (platform/TextPattern.hpp), in list order:
+// - every "-" of the text and of the entry stands as a placeholder, "#" in the check and "###"
+//   in the mask, so a hyphen matches only a hyphen (and, in the check, a typed "#");
+// - the entry "%" is searched as "%%", a literal percent sign;
+// - an entry without pattern characters is searched as plain bytes;
+// - an entry whose "(" is never closed counts as found when the rest of it matches, its groups
+//   closed at the entry's end, in the check and in the mask alike; an entry that is malformed in
+//   any other way (which the shipped list never is) counts as not found.
+//
+// The mask widens each masked stretch to whole characters: an entry ending in "?" or "*" after
+// a character, or in ".", can end its match inside a multi-byte character, and masking only
+// part of it would leave stray bytes and a text that is no longer UTF-8. The check reports such
+// matches as they are.
+//
+// `data` is filled in place, one entry per line of data/FilterFontConf.txt: a build that fails
+// keeps the entries appended before the failure and leaves the operations unavailable. Nothing
+// writes to the list afterwards. One thread; nothing is locked.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cfgtables/config/TongYinZiPinYinConf.hpp"
+#include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/Table.hpp"
+#include "cfgtables/platform/TextPattern.hpp"
+#include "cfgtables/platform/WordListIndex.hpp"
+
+namespace cfg {
+
+class CFGTABLES_API FilterFontConfTable : public Table {
+ public:
+  // The notice shown once by a mask in which the list masked something.
+  static constexpr std::string_view kNotice = "你输入的内容有敏感字词，相关字词已自动屏蔽为*";
+
+  // The check's answer: the first entry found, as stored, and its position from 1; or nullptr
+  // and 0 when no entry is found.
+  struct Hit {
+    const std::string* word = nullptr;
+    std::size_t index = 0;
+  };
+
+  // `homophones` is the pass that the mask hands its text to while the homophone switch is on.
+  explicit FilterFontConfTable(const TongYinZiPinYinConfTable& homophones = TongYinZiPinYinConf)
+      : Table("FilterFontConf"), homophones_(&homophones) {}
+
+  // The module's own list, the lines of data/FilterFontConf.txt.
+  static RowSource<std::string> moduleRows();
+  void build(const RowSource<std::string>& source = moduleRows());
+
+  // The entries as appended so far (also before and after a failed build).
+  const std::vector<std::string>& data() const noexcept { return data_; }
+
+  // The word list itself.
+  const std::vector<std::string>& getData() const;
+  // The entry at position `index` (from 1), or nullptr for any other index or a fraction.
+  const std::string* getWordByIndex(double index) const;
+  // The first entry found in `str` (a number is checked as its decimal text).
+  Hit checkFilterByWord(std::string_view str) const;
+  Hit checkFilterByWord(double str) const;
+  // `str` with every listed word masked, then handed to the homophone pass while the switch is
+  // on; shows kNotice once when the list masked something.
+  std::string replaceFilterByWord(std::string_view str) const;
+  std::string replaceFilterByWord(double str) const;
+
+  // The check and the mask as a plain walk over every entry of the list, in order. The two
+  // operations above give byte for byte the same results, but walk only the entries that a
+  // prefilter (platform/WordListIndex.hpp) cannot rule out for the text, so that the cost of a
+  // clean line does not grow with the list. Kept as the reference they are tested against.
+  Hit checkFilterByWordReference(std::string_view str) const;
+  std::string replaceFilterByWordReference(std::string_view str) const;
+
+ private:
+  // An entry as the check and the mask search for it.
+  struct Search {
+    pattern::Pattern check;  // placeholder "#"
+    pattern::Pattern mask;   // placeholder "###"
+    bool anchored = false;   // the mask's pattern begins with "^": one match at the start only
+  };
+
+  // Entries of the list in the order to walk them, for one text.
+  class Walk;
+  Hit check(std::string_view str, bool prefiltered) const;
+  std::string mask(std::string_view str, bool prefiltered) const;
+  const WordListIndex& checkIndex() const;
+  const WordListIndex& maskIndex() const;
+
+  const TongYinZiPinYinConfTable* homophones_;
+  std::vector<std::string> data_;
+  std::vector<Search> searches_;  // one per entry, made at the end of the build
+  // The prefilters of the check and the mask, built on first use and then kept.
+  mutable std::optional<WordListIndex> checkIndex_, maskIndex_;
+};
+
+extern CFGTABLES_API FilterFontConfTable FilterFontConf;
+
+}  // namespace cfg

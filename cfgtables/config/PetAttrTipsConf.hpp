@@ -1,0 +1,46 @@
+#pragma once
+// PetAttrTipsConf: the attribute tooltips shown for pets, by attribute code (and "ql", the
+// pet's potential).
+//
+// Built once by `build`, published after the last row; read-only after. One thread.
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/Keys.hpp"
+#include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/Table.hpp"
+
+namespace cfg {
+
+class CFGTABLES_API PetAttrTipsConfTable : public Table {
+ public:
+  struct Row {
+    std::string key;
+    std::string title;
+    std::string info;
+  };
+  using Map = std::map<std::string, const Row*, std::less<>>;
+
+  PetAttrTipsConfTable() : Table("PetAttrTipsConf") {}
+
+  static RowSource<Row> moduleRows();
+  void build(const RowSource<Row>& source = moduleRows());
+
+  const Map& data() const noexcept { return data_; }
+
+  // The tooltip stored under the text form of `key` (valueToString), or nullptr: a number is
+  // looked up under its decimal text, so 5 finds a row stored under "5".
+  const Row* getTips(std::string_view key) const;
+  const Row* getTips(double key) const;
+
+ private:
+  RowStore<Row> rows_;
+  Map data_;
+};
+
+extern CFGTABLES_API PetAttrTipsConfTable PetAttrTipsConf;
+
+}  // namespace cfg

@@ -1,0 +1,38 @@
+#include "cfgtables/config/TipsMsgConf.hpp"
+
+#include <utility>
+
+#include "cfgtables/core/Keys.hpp"
+#include "cfgtables/core/Lookup.hpp"
+
+namespace cfg {
+
+TipsMsgConfTable TipsMsgConf;
+
+namespace {
+
+const TipsMsgConfTable::Row kRows[] = {
+    {.id = 1, .msg = "信息"},
+    {.id = 2, .msg = "测试"},
+};
+
+}  // namespace
+
+RowSource<TipsMsgConfTable::Row> TipsMsgConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+
+void TipsMsgConfTable::build(const RowSource<Row>& source) {
+  beginBuild();
+  publishRows(source, rows_, data_, [](const Row& r) { return r.id; });
+  markBuilt();
+}
+
+std::optional<std::string_view> TipsMsgConfTable::getMsgById(double Id) const {
+  requireBuilt();
+  const auto key = wholeKey(Id);
+  if (!key) return std::nullopt;
+  const Row* row = findRow(data_, *key);
+  if (!row) return std::nullopt;
+  return row->msg;
+}
+
+}  // namespace cfg

@@ -1,0 +1,43 @@
+#pragma once
+// TipsMsgConf: short message texts by number. Rows are published only when the build
+// completes. One thread; nothing is locked.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/Table.hpp"
+
+namespace cfg {
+
+class CFGTABLES_API TipsMsgConfTable : public Table {
+ public:
+  struct Row {
+    std::int64_t id = 0;
+    std::string msg;
+  };
+
+  using Map = std::map<std::int64_t, const Row*>;
+
+  TipsMsgConfTable() : Table("TipsMsgConf") {}
+
+  static RowSource<Row> moduleRows();
+  void build(const RowSource<Row>& source = moduleRows());
+
+  // The text under `Id`, or nothing (also for a fraction).
+  std::optional<std::string_view> getMsgById(double Id) const;
+
+  const Map& data() const noexcept { return data_; }
+
+ private:
+  RowStore<Row> rows_;
+  Map data_;
+};
+
+extern CFGTABLES_API TipsMsgConfTable TipsMsgConf;
+
+}  // namespace cfg

@@ -1,0 +1,16 @@
+#pragma once
+// Word and name lists kept as text, one entry per line (data/<Module>.txt).
+#include <string>
+#include <string_view>
+
+#include "cfgtables/core/RowSource.hpp"
+
+namespace cfg {
+
+// A source that gives the lines of `text` in order, without their "\n". A last line without
+// "\n" is a line too; the empty stretch after a final "\n" is not. Nothing else is dropped or
+// changed: an empty line gives an empty entry, and a "\r" stays part of its line. `text` must
+// outlive the source.
+RowSource<std::string> textLines(std::string_view text);
+
+}  // namespace cfg
