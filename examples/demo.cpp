@@ -38,7 +38,7 @@ void attributes() {
   std::puts("job rates (jobs 1, 3, 5, 13) of:");
   for (const char* key : {"MHP", "GJ", "FS", "LI"}) {
     const auto* row = AbilityKeysConf.getDataById(key);
-    std::printf("  %-4s %-8s", key, row->name.c_str());
+    std::printf("  %-4s %-8s", key, std::string(row->name).c_str());
     for (int job : {1, 3, 5, 13}) {
       std::printf(" %s", cfg::decimalText(AbilityKeysConf.getJobRateByKey(key, job)).c_str());
     }

@@ -49,14 +49,14 @@ void AbilityFightKeysConfTable::build(const RowSource<Row>& source) {
   markBuilt();
 }
 
-const Row* AbilityFightKeysConfTable::getDataById(double index) const {
+const Row* AbilityFightKeysConfTable::getDataById(NumberArg index) const {
   requireBuilt();
   const auto key = wholeKey(index);
   return key ? findRow(data_, *key) : nullptr;
 }
 
-NumberOrText AbilityFightKeysConfTable::changeDataByIndex(std::optional<double> index,
-                                                          double value) const {
+NumberOrText AbilityFightKeysConfTable::changeDataByIndex(std::optional<NumberArg> index,
+                                                          NumberArg value) const {
   requireBuilt();
   const Row* row = index ? getDataById(*index) : nullptr;
   if (!row) return value;

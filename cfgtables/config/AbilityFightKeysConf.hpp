@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/RowSource.hpp"
@@ -36,10 +37,10 @@ class CFGTABLES_API AbilityFightKeysConfTable : public Table {
   const Map& data() const noexcept { return data_; }
 
   // The row of a fight-ability index, or nullptr.
-  const Row* getDataById(double index) const;
+  const Row* getDataById(NumberArg index) const;
   // value / scale as "<decimal text>%" for a percent unit, else rounded up; an unknown or
   // absent index gives `value` back unchanged.
-  NumberOrText changeDataByIndex(std::optional<double> index, double value) const;
+  NumberOrText changeDataByIndex(std::optional<NumberArg> index, NumberArg value) const;
 
  private:
   RowStore<Row> rows_;

@@ -5,15 +5,18 @@
 //
 // Rows are kept by code in `data` and, in attribute-number order, in a build-step list that only
 // the operations reach. Built once by `build`, published after the last row; read-only after.
-// One thread; nothing is locked.
-#include <map>
+// The module's rows are literal data in static storage (texts and lists are views of it); the
+// table copies each row into its store and keys it. One thread; nothing is locked.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/Keys.hpp"
+#include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
@@ -23,18 +26,18 @@ namespace cfg {
 class CFGTABLES_API AbilityKeysConfTable : public Table {
  public:
   struct Row {
-    std::string key;  // abilityKey: "LI", "MHP", ...
-    int index = 0;    // abilityIndex, 0 to 30
-    std::string name;
+    std::string_view key;  // abilityKey: "LI", "MHP", ...
+    int index = 0;         // abilityIndex, 0 to 30
+    std::string_view name;
     int abilityType = 0;  // 1 primary attribute, 2 derived value, 3 percent attribute
     int unit = 0;         // 1: shown as a percentage
     double scale = 1;     // divisor from stored to shown value
     int show = 0;
     int add = 0;
-    std::vector<double> jobRate;  // per-job multipliers, jobs from 1
-    std::string desc;
+    List<double> jobRate;  // per-job multipliers, jobs from 1
+    std::string_view desc;
   };
-  using Map = std::map<std::string, const Row*, std::less<>>;
+  using Map = FlatMap<std::string_view, const Row*>;
 
   AbilityKeysConfTable() : Table("AbilityKeysConf") {}
 
@@ -47,22 +50,22 @@ class CFGTABLES_API AbilityKeysConfTable : public Table {
   const Map& data() const noexcept { return data_; }
 
   // The row of a code, or nullptr.
-  const Row* getDataById(std::string_view key) const;
+  const Row* getDataById(TextArg key) const;
   // The row of an attribute number 0 to 30, or nullptr (also for a fraction or an absent index).
-  const Row* getTbDataByIndex(std::optional<double> index) const;
+  const Row* getTbDataByIndex(std::optional<NumberArg> index) const;
   // All rows in attribute-number order (the table's own list).
   const std::vector<const Row*>& getTbData() const;
 
   // Value formatting by code: value / scale, as "<decimal text>%" for a percent attribute, else
   // the unrounded quotient. An unknown code gives `value` back unchanged.
-  NumberOrText changeDataByKey(std::string_view key, double value) const;
+  NumberOrText changeDataByKey(TextArg key, NumberArg value) const;
   // Value formatting by attribute number: as changeDataByKey, but a plain quotient is rounded
   // up to the next whole number. An unknown or absent index gives `value` back unchanged.
-  NumberOrText changeDataByIndex(std::optional<double> index, double value) const;
+  NumberOrText changeDataByIndex(std::optional<NumberArg> index, NumberArg value) const;
 
   // The rate of an attribute for a job (from 1); 1 when the attribute or its entry is missing.
-  double getJobRateByKey(std::string_view key, double job) const;
-  double getJobRateByIndex(std::optional<double> index, double job) const;
+  double getJobRateByKey(TextArg key, NumberArg job) const;
+  double getJobRateByIndex(std::optional<NumberArg> index, NumberArg job) const;
 
  private:
   RowStore<Row> rows_;

@@ -17,32 +17,69 @@
 
 namespace cfg {
 
-// Load order: the client start-up settings first (the channel photo-server table reads them),
-// then the character and progression tables, the player text filter, the world and economy
-// tables, the market, name and name-filter tables, and the star-upgrade table last.
-void loadConfigModules() {
+namespace {
+
+// Load order: the character and progression tables, the player text filter, the world and
+// economy tables (the start-up information first: GameConf reads the settings), the market,
+// name and name-filter tables, and the star-upgrade table last.
+constexpr ConfigModule kModules[] = {
+    // Character and progression tables.
+    {"AbilityKeysConf", [] { AbilityKeysConf.build(); }},
+    {"AbilityFightKeys", [] { AbilityFightKeys.build(); }},
+    {"PetAttrTipsConf", [] { PetAttrTipsConf.build(); }},
+    {"ExtraAttributesConf", [] { ExtraAttributesConf.build(); }},
+    {"MasterPhasesConf", [] { MasterPhasesConf.build(); }},
+
+    // Jobs, experience, effects, skills, statuses, formations and scripted fights.
+
+    // Equipment properties, materials, mount equipment.
+
+    // Pets, badges, the star-general book, mount flight.
+
+    // Runes, awakening, souls, bloodlines, talismans, crafting, appearances, babies, titles.
+
+    // Player text filter.
+    {"FilterFontConf", [] { FilterFontConf.build(); }},
+    {"TongYinZiPinYinConf", [] { TongYinZiPinYinConf.build(); }},
+
+    // Start-up information: photo servers, package version, JSON settings, tips.
+    {"GameConf", [] { GameConf.build(g_GameOtherLogin, g_OtherLoginChannel); }},
+    {"ApkVersionConf", [] { ApkVersionConf.build(); }},
+    {"JsonDataConf", [] { JsonDataConf.build(); }},
+    {"TipsMsgConf", [] { TipsMsgConf.build(); }},
+
+    // VIP, energy, recharge, cards, gifts, lottery, sign-in, activities, timetable, quizzes.
+
+    // Team-up, team dungeons, fight rewards, cross-server contests, bosses, dungeon entries.
+
+    // Rules texts, guild messages, faces, bubbles, NPC talk, weddings, houses, red envelopes,
+    // mentoring, maps and escorts.
+
+    // Market categories and item types.
+
+    // Random name tables.
+
+    // Name filter.
+
+    // The star-upgrade table, last.
+    {"EquipShengXingConf", [] { EquipShengXingConf.build(); }},
+};
+
+}  // namespace
+
+std::span<const ConfigModule> configModules() { return kModules; }
+
+void rebuildConfigModules() {
   // The start-up settings are set before any table builds; GameConf and client code read them.
   loadClientSettings();
+  for (const ConfigModule& module : kModules) guardedBuild(module.name, module.build);
+}
 
-  // Character and progression tables.
-  guardedBuild("AbilityKeysConf", [] { AbilityKeysConf.build(); });
-  guardedBuild("AbilityFightKeys", [] { AbilityFightKeys.build(); });
-  guardedBuild("PetAttrTipsConf", [] { PetAttrTipsConf.build(); });
-  guardedBuild("ExtraAttributesConf", [] { ExtraAttributesConf.build(); });
-  guardedBuild("MasterPhasesConf", [] { MasterPhasesConf.build(); });
-
-  // Player text filter.
-  guardedBuild("FilterFontConf", [] { FilterFontConf.build(); });
-  guardedBuild("TongYinZiPinYinConf", [] { TongYinZiPinYinConf.build(); });
-
-  // Start-up information: photo servers, package version, JSON settings, tips.
-  guardedBuild("GameConf", [] { GameConf.build(g_GameOtherLogin, g_OtherLoginChannel); });
-  guardedBuild("ApkVersionConf", [] { ApkVersionConf.build(); });
-  guardedBuild("JsonDataConf", [] { JsonDataConf.build(); });
-  guardedBuild("TipsMsgConf", [] { TipsMsgConf.build(); });
-
-  // The star-upgrade table, last.
-  guardedBuild("EquipShengXingConf", [] { EquipShengXingConf.build(); });
+void loadConfigModules() {
+  static bool loaded = false;
+  if (loaded) return;
+  loaded = true;
+  rebuildConfigModules();
 }
 
 }  // namespace cfg

@@ -93,26 +93,27 @@ const StarUpgradeIndex& EquipShengXingConfTable::index() const {
 const StarUpgradeIndex& EquipShengXingConfTable::getData() const { return index(); }
 
 const StarUpgradeQualityMap* EquipShengXingConfTable::getDataByType(
-    std::optional<double> id) const {
+    std::optional<NumberArg> id) const {
   const StarUpgradeIndex& built = index();  // also when `id` is absent
   return id ? entry(built, *id) : nullptr;
 }
 
-const StarUpgradeStarMap* EquipShengXingConfTable::getDataByType(std::optional<double> id,
-                                                                 double quality) const {
+const StarUpgradeStarMap* EquipShengXingConfTable::getDataByType(std::optional<NumberArg> id,
+                                                                 NumberArg quality) const {
   const StarUpgradeQualityMap* byQuality = getDataByType(id);
   return byQuality ? entry(*byQuality, quality) : nullptr;
 }
 
-const StarUpgradeStarMap* EquipShengXingConfTable::getDataByType(std::optional<double> id,
+const StarUpgradeStarMap* EquipShengXingConfTable::getDataByType(std::optional<NumberArg> id,
                                                                  std::nullopt_t,
-                                                                 double starLv) const {
+                                                                 NumberArg starLv) const {
   // With the quality left out, the star level takes its place one level up.
   return getDataByType(id, starLv);
 }
 
-const StarUpgradeRow* EquipShengXingConfTable::getDataByType(std::optional<double> id,
-                                                             double quality, double starLv) const {
+const StarUpgradeRow* EquipShengXingConfTable::getDataByType(std::optional<NumberArg> id,
+                                                             NumberArg quality,
+                                                             NumberArg starLv) const {
   const StarUpgradeStarMap* byStar = getDataByType(id, quality);
   const StarUpgradeRow* const* row = byStar ? entry(*byStar, starLv) : nullptr;
   return row ? *row : nullptr;

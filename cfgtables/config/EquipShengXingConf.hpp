@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "cfgtables/config/StarUpgradeRow.hpp"
+#include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
@@ -78,16 +79,16 @@ class CFGTABLES_API EquipShengXingConfTable : public Table {
   // Results are the index's own maps and rows.
   //
   // (id): the id's quality map.
-  const StarUpgradeQualityMap* getDataByType(std::optional<double> id = std::nullopt) const;
+  const StarUpgradeQualityMap* getDataByType(std::optional<NumberArg> id = std::nullopt) const;
   // (id, quality): the star map of that quality.
-  const StarUpgradeStarMap* getDataByType(std::optional<double> id, double quality) const;
+  const StarUpgradeStarMap* getDataByType(std::optional<NumberArg> id, NumberArg quality) const;
   // (id, absent quality, starLv): the id's quality map looked up with the star level as a
   // quality, so the star map of the quality numbered `starLv`; never a row.
-  const StarUpgradeStarMap* getDataByType(std::optional<double> id, std::nullopt_t,
-                                          double starLv) const;
+  const StarUpgradeStarMap* getDataByType(std::optional<NumberArg> id, std::nullopt_t,
+                                          NumberArg starLv) const;
   // (id, quality, starLv): the row.
-  const StarUpgradeRow* getDataByType(std::optional<double> id, double quality,
-                                      double starLv) const;
+  const StarUpgradeRow* getDataByType(std::optional<NumberArg> id, NumberArg quality,
+                                      NumberArg starLv) const;
 
  private:
   const StarUpgradeIndex& index() const;

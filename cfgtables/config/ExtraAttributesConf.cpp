@@ -131,7 +131,7 @@ void ExtraAttributesConfTable::build(const RowSource<Row>& source) {
   markBuilt();
 }
 
-std::string ExtraAttributesConfTable::getExtraAttributeTextById(double id) const {
+std::string ExtraAttributesConfTable::getExtraAttributeTextById(NumberArg id) const {
   const auto key = wholeKey(id);
   const Row* row = key ? findRow(data_, *key) : nullptr;
   if (!row) return "";

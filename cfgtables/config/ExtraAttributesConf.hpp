@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
@@ -38,7 +39,7 @@ class CFGTABLES_API ExtraAttributesConfTable : public Table {
   // The description of row `id` with the bonus at the player's current level (asked of the
   // client at every call) in place of every "Formula". "" for an id without a row, and for every
   // id while the table has no rows. A formula that gives no value fills in "".
-  std::string getExtraAttributeTextById(double id) const;
+  std::string getExtraAttributeTextById(NumberArg id) const;
 
  private:
   RowStore<Row> rows_;

@@ -166,7 +166,7 @@ const std::vector<std::string>& FilterFontConfTable::getData() const {
   return data_;
 }
 
-const std::string* FilterFontConfTable::getWordByIndex(double index) const {
+const std::string* FilterFontConfTable::getWordByIndex(NumberArg index) const {
   requireBuilt();
   const auto key = wholeKey(index);
   if (!key || *key < 1 || static_cast<std::uint64_t>(*key) > data_.size()) return nullptr;
@@ -227,12 +227,11 @@ const WordListIndex& FilterFontConfTable::maskIndex() const {
   return prefilter(maskIndex_, data_, kMaskHyphen);
 }
 
-FilterFontConfTable::Hit FilterFontConfTable::checkFilterByWord(std::string_view str) const {
+FilterFontConfTable::Hit FilterFontConfTable::checkFilterByWord(TextArg str) const {
   return check(str, true);
 }
 
-FilterFontConfTable::Hit FilterFontConfTable::checkFilterByWordReference(
-    std::string_view str) const {
+FilterFontConfTable::Hit FilterFontConfTable::checkFilterByWordReference(TextArg str) const {
   return check(str, false);
 }
 
@@ -246,15 +245,13 @@ FilterFontConfTable::Hit FilterFontConfTable::check(std::string_view str, bool p
   return {};
 }
 
-FilterFontConfTable::Hit FilterFontConfTable::checkFilterByWord(double str) const {
+FilterFontConfTable::Hit FilterFontConfTable::checkFilterByWord(NumberArg str) const {
   return checkFilterByWord(decimalText(str));
 }
 
-std::string FilterFontConfTable::replaceFilterByWord(std::string_view str) const {
-  return mask(str, true);
-}
+std::string FilterFontConfTable::replaceFilterByWord(TextArg str) const { return mask(str, true); }
 
-std::string FilterFontConfTable::replaceFilterByWordReference(std::string_view str) const {
+std::string FilterFontConfTable::replaceFilterByWordReference(TextArg str) const {
   return mask(str, false);
 }
 
@@ -288,7 +285,7 @@ std::string FilterFontConfTable::mask(std::string_view str, bool prefiltered) co
   return out;
 }
 
-std::string FilterFontConfTable::replaceFilterByWord(double str) const {
+std::string FilterFontConfTable::replaceFilterByWord(NumberArg str) const {
   return replaceFilterByWord(decimalText(str));
 }
 

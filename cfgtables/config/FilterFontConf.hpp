@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
+#include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/Table.hpp"
@@ -60,21 +61,21 @@ class CFGTABLES_API FilterFontConfTable : public Table {
   // The word list itself.
   const std::vector<std::string>& getData() const;
   // The entry at position `index` (from 1), or nullptr for any other index or a fraction.
-  const std::string* getWordByIndex(double index) const;
+  const std::string* getWordByIndex(NumberArg index) const;
   // The first entry found in `str` (a number is checked as its decimal text).
-  Hit checkFilterByWord(std::string_view str) const;
-  Hit checkFilterByWord(double str) const;
+  Hit checkFilterByWord(TextArg str) const;
+  Hit checkFilterByWord(NumberArg str) const;
   // `str` with every listed word masked, then handed to the homophone pass while the switch is
   // on; shows kNotice once when the list masked something.
-  std::string replaceFilterByWord(std::string_view str) const;
-  std::string replaceFilterByWord(double str) const;
+  std::string replaceFilterByWord(TextArg str) const;
+  std::string replaceFilterByWord(NumberArg str) const;
 
   // The check and the mask as a plain walk over every entry of the list, in order. The two
   // operations above give byte for byte the same results, but walk only the entries that a
   // prefilter (platform/WordListIndex.hpp) cannot rule out for the text, so that the cost of a
   // clean line does not grow with the list. Kept as the reference they are tested against.
-  Hit checkFilterByWordReference(std::string_view str) const;
-  std::string replaceFilterByWordReference(std::string_view str) const;
+  Hit checkFilterByWordReference(TextArg str) const;
+  std::string replaceFilterByWordReference(TextArg str) const;
 
  private:
   // An entry as the check and the mask search for it.

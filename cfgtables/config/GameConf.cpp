@@ -55,19 +55,19 @@ const std::string& GameConfTable::fieldOf(std::string_view id, std::string Row::
   return row ? row->*field : kEmpty;
 }
 
-const std::string& GameConfTable::getChannelPhotoUrl(std::string_view id) const {
+const std::string& GameConfTable::getChannelPhotoUrl(TextArg id) const {
   return fieldOf(id, &Row::photourl);
 }
 
-const std::string& GameConfTable::getChannelPhotoUrl(double id) const {
+const std::string& GameConfTable::getChannelPhotoUrl(NumberArg id) const {
   return fieldOf(decimalText(id), &Row::photourl);
 }
 
-const std::string& GameConfTable::getChannelSpVersion(std::string_view id) const {
+const std::string& GameConfTable::getChannelSpVersion(TextArg id) const {
   return fieldOf(id, &Row::spversion);
 }
 
-const std::string& GameConfTable::getChannelSpVersion(double id) const {
+const std::string& GameConfTable::getChannelSpVersion(NumberArg id) const {
   return fieldOf(decimalText(id), &Row::spversion);
 }
 

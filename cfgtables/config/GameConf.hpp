@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "cfgtables/client/DeploymentSettings.hpp"
+#include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
@@ -46,10 +47,10 @@ class CFGTABLES_API GameConfTable : public Table {
 
   // A channel's photo address or version text; a number names the row of its decimal text
   // (10 and "10" are the same row). A missing row gives the empty text.
-  const std::string& getChannelPhotoUrl(std::string_view id) const;
-  const std::string& getChannelPhotoUrl(double id) const;
-  const std::string& getChannelSpVersion(std::string_view id) const;
-  const std::string& getChannelSpVersion(double id) const;
+  const std::string& getChannelPhotoUrl(TextArg id) const;
+  const std::string& getChannelPhotoUrl(NumberArg id) const;
+  const std::string& getChannelSpVersion(TextArg id) const;
+  const std::string& getChannelSpVersion(NumberArg id) const;
 
   const Map& data() const noexcept { return data_; }
 

@@ -47,7 +47,7 @@ void JsonDataConfTable::build(const RowSource<Row>& source) {
   markBuilt();
 }
 
-std::optional<JsonValue> JsonDataConfTable::getDataByKey(std::string_view key) const {
+std::optional<JsonValue> JsonDataConfTable::getDataByKey(TextArg key) const {
   requireBuilt();
   const Row* row = findRow(data_, key);
   if (!row) {
@@ -59,7 +59,7 @@ std::optional<JsonValue> JsonDataConfTable::getDataByKey(std::string_view key) c
   return document;
 }
 
-std::optional<JsonValue> JsonDataConfTable::getDataByKey(double key) const {
+std::optional<JsonValue> JsonDataConfTable::getDataByKey(NumberArg key) const {
   requireBuilt();
   client().showNoticeMsg(std::string(kMissingKey) + decimalText(key));
   return std::nullopt;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
@@ -34,9 +35,9 @@ class CFGTABLES_API JsonDataConfTable : public Table {
   // change it without affecting later calls. A missing key shows the notice
   // "JsonData缺少配置 key = <key>" and gives nothing. A stored text that is not valid JSON gives
   // nothing and one debugLog line naming the key.
-  std::optional<JsonValue> getDataByKey(std::string_view key) const;
+  std::optional<JsonValue> getDataByKey(TextArg key) const;
   // Keys are texts, so a number finds no row; the notice shows its decimal text.
-  std::optional<JsonValue> getDataByKey(double key) const;
+  std::optional<JsonValue> getDataByKey(NumberArg key) const;
 
   const Map& data() const noexcept { return data_; }
 

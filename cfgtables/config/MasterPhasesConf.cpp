@@ -98,26 +98,26 @@ void MasterPhasesConfTable::build(const RowSource<Entry>& source) {
 }
 
 const MasterPhasesConfTable::PhaseSet* MasterPhasesConfTable::getMasterPhasesSetByType(
-    double type) const {
+    NumberArg type) const {
   const auto key = wholeKey(type);
   if (!key) return nullptr;
   const auto it = data_.find(*key);
   return it == data_.end() ? nullptr : &it->second;
 }
 
-const Row* MasterPhasesConfTable::getMasterPhases(double type, double phase) const {
+const Row* MasterPhasesConfTable::getMasterPhases(NumberArg type, NumberArg phase) const {
   const PhaseSet* set = getMasterPhasesSetByType(type);
   const auto key = wholeKey(phase);
   return set && key ? findRow(*set, *key) : nullptr;
 }
 
-std::optional<double> MasterPhasesConfTable::getDuanZaoAttributeValue(double phase) const {
+std::optional<double> MasterPhasesConfTable::getDuanZaoAttributeValue(NumberArg phase) const {
   const Row* row = getMasterPhases(kForging, phase);
   if (!row) return std::nullopt;
   return evaluateLevelFormula(row->required_condition3, client().myLevel());
 }
 
-std::optional<double> MasterPhasesConfTable::getDuanZaoThumpProbability(double phase) const {
+std::optional<double> MasterPhasesConfTable::getDuanZaoThumpProbability(NumberArg phase) const {
   const Row* row = getMasterPhases(kForging, phase);
   if (!row) return std::nullopt;
   const std::optional<double> tenfold =

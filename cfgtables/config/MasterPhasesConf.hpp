@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
@@ -60,17 +61,17 @@ class CFGTABLES_API MasterPhasesConfTable : public Table {
   const Map& data() const noexcept { return data_; }
 
   // The phase set of `type`, or nullptr for a type without phases.
-  const PhaseSet* getMasterPhasesSetByType(double type) const;
+  const PhaseSet* getMasterPhasesSetByType(NumberArg type) const;
   // The row of `phase` in `type`, or nullptr when the type or the phase is missing.
-  const Row* getMasterPhases(double type, double phase) const;
+  const Row* getMasterPhases(NumberArg type, NumberArg phase) const;
 
   // The forging attribute value of forging phase `phase` at the player's current level (asked
   // of the client at every call): unrounded and unclamped, negative at low levels. Nothing when
   // forging has no such phase (the level is then not read) or its formula gives no value.
-  std::optional<double> getDuanZaoAttributeValue(double phase) const;
+  std::optional<double> getDuanZaoAttributeValue(NumberArg phase) const;
   // The thump probability of forging phase `phase` at the player's current level: the phase's
   // formula value divided by 10. Nothing as for getDuanZaoAttributeValue.
-  std::optional<double> getDuanZaoThumpProbability(double phase) const;
+  std::optional<double> getDuanZaoThumpProbability(NumberArg phase) const;
 
  private:
   RowStore<Row> rows_;

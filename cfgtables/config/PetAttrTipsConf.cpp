@@ -63,12 +63,12 @@ void PetAttrTipsConfTable::build(const RowSource<Row>& source) {
   markBuilt();
 }
 
-const Row* PetAttrTipsConfTable::getTips(std::string_view key) const {
+const Row* PetAttrTipsConfTable::getTips(TextArg key) const {
   requireBuilt();
   return findRow(data_, key);
 }
 
-const Row* PetAttrTipsConfTable::getTips(double key) const {
+const Row* PetAttrTipsConfTable::getTips(NumberArg key) const {
   return getTips(std::string_view(valueToString(key)));
 }
 

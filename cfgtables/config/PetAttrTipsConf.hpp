@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/RowSource.hpp"
@@ -33,8 +34,8 @@ class CFGTABLES_API PetAttrTipsConfTable : public Table {
 
   // The tooltip stored under the text form of `key` (valueToString), or nullptr: a number is
   // looked up under its decimal text, so 5 finds a row stored under "5".
-  const Row* getTips(std::string_view key) const;
-  const Row* getTips(double key) const;
+  const Row* getTips(TextArg key) const;
+  const Row* getTips(NumberArg key) const;
 
  private:
   RowStore<Row> rows_;

@@ -26,7 +26,7 @@ void TipsMsgConfTable::build(const RowSource<Row>& source) {
   markBuilt();
 }
 
-std::optional<std::string_view> TipsMsgConfTable::getMsgById(double Id) const {
+std::optional<std::string_view> TipsMsgConfTable::getMsgById(NumberArg Id) const {
   requireBuilt();
   const auto key = wholeKey(Id);
   if (!key) return std::nullopt;

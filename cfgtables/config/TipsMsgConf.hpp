@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
@@ -29,7 +30,7 @@ class CFGTABLES_API TipsMsgConfTable : public Table {
   void build(const RowSource<Row>& source = moduleRows());
 
   // The text under `Id`, or nothing (also for a fraction).
-  std::optional<std::string_view> getMsgById(double Id) const;
+  std::optional<std::string_view> getMsgById(NumberArg Id) const;
 
   const Map& data() const noexcept { return data_; }
 

@@ -96,7 +96,8 @@ const std::vector<std::string>& TongYinZiPinYinConfTable::getRepData() const {
   return repData_;
 }
 
-std::string TongYinZiPinYinConfTable::replaceFilterByWord(std::string_view str) const {
+std::string TongYinZiPinYinConfTable::replaceFilterByWord(TextArg given) const {
+  const std::string_view str = given;
   getRepData();
 
   // The normalised copy: each 3-byte character becomes the representative of its syllable, so

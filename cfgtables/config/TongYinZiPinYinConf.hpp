@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "cfgtables/client/PinYinConf.hpp"
+#include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/Table.hpp"
@@ -49,7 +50,7 @@ class CFGTABLES_API TongYinZiPinYinConfTable : public Table {
   // kGap between each two. Built on the first call, never rebuilt.
   const std::vector<std::string>& getRepData() const;
   // `str` with every hit of every name replaced by asterisks; `str` itself when nothing is found.
-  std::string replaceFilterByWord(std::string_view str) const;
+  std::string replaceFilterByWord(TextArg str) const;
 
  private:
   const PinYinMap* pinyin_;

@@ -1,7 +1,11 @@
 #pragma once
 // Small helpers that every keyed table shares.
+#include <iterator>
 #include <utility>
+#include <vector>
 
+#include "cfgtables/core/Arguments.hpp"
+#include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 
@@ -13,18 +17,58 @@ typename Map::mapped_type findRow(const Map& map, const Key& key) {
   const auto it = map.find(key);
   return it == map.end() ? nullptr : it->second;
 }
+template <class Map>
+typename Map::mapped_type findRow(const Map& map, TextArg key) {
+  return findRow(map, key.view());
+}
 
-// Takes every row of `source` into `rows` and stores it in `map` under keyOf(row); of two rows
-// under one key the later replaces the earlier. `each(row)` is called for every stored row.
+namespace detail {
+
+// Stores (key, row) pairs into a map, the later of two under one key winning: a tree map takes
+// each at once, a FlatMap gathers them and sorts once at the end.
+template <class Map>
+struct MapFiller {
+  Map& map;
+  template <class K, class V>
+  void put(K&& key, V value) {
+    map.insert_or_assign(std::forward<K>(key), value);
+  }
+  void finish() {}
+};
+
+template <class K, class V, class C>
+struct MapFiller<FlatMap<K, V, C>> {
+  FlatMap<K, V, C>& map;
+  std::vector<std::pair<K, V>> entries{map.begin(), map.end()};
+  template <class Key>
+  void put(Key&& key, V value) {
+    entries.emplace_back(std::forward<Key>(key), value);
+  }
+  void finish() { map.assign(std::move(entries)); }
+};
+
+}  // namespace detail
+
+// Straight publishing: takes every row of `source` into `rows` and stores it in `map` under
+// keyOf(row); of two rows under one key the later replaces the earlier. `each(row)` is called
+// for every stored row. A source that throws part way leaves the rows stored before it, in the
+// store and in the map.
 template <class Row, class Map, class KeyOf, class Each = void (*)(const Row&)>
 void collectRows(
     const RowSource<Row>& source, RowStore<Row>& rows, Map& map, KeyOf keyOf,
     Each each = [](const Row&) {}) {
-  source([&](Row row) {
-    const Row& stored = rows.add(std::move(row));
-    map.insert_or_assign(keyOf(stored), &stored);
-    each(stored);
-  });
+  detail::MapFiller<Map> filler{map};
+  try {
+    source([&](Row row) {
+      const Row& stored = rows.add(std::move(row));
+      filler.put(keyOf(stored), &stored);
+      each(stored);
+    });
+  } catch (...) {
+    filler.finish();
+    throw;
+  }
+  filler.finish();
 }
 
 // Private publishing: collects every row of `source` into a store and a map of the build step's

@@ -133,7 +133,7 @@ TEST(ClientSettings, NoDeploymentValueReachesALogANoticeOrAnError) {
   ScopedClientServices scope(capture);
   for (const DeploymentSettings* d : {&good, &spoiled}) {
     installDeploymentSettings(d);
-    loadConfigModules();
+    rebuildConfigModules();
     GameConfTable failing;
     guardedBuild("GameConf", [&] {
       failing.build(true, capture.kvtm, throwingAt(GameConfTable::channelRows(*d), 2));
