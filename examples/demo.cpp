@@ -58,7 +58,7 @@ void starUpgrade() {
       continue;
     }
     std::printf("%s: item %s x%s, money %s, upRate %s; down step %s, item x%s, money %s\n",
-                row->name.c_str(), n(row->stuffId).c_str(), n(row->stuffCnt).c_str(),
+                std::string(row->name).c_str(), n(row->stuffId).c_str(), n(row->stuffCnt).c_str(),
                 n(row->stuffMoney).c_str(), n(row->upRate).c_str(), n(row->downStarLv).c_str(),
                 n(row->downStuffCnt).c_str(), n(row->downStuffMoney).c_str());
   }

@@ -1,17 +1,21 @@
 #pragma once
 // One row of the star-upgrade table: the terms of raising one piece of equipment, at one
 // quality, by one star level.
-#include <string>
-#include <vector>
+//
+// The row's text and lists are views into static storage (the module's literal data), so a row
+// is a plain value: copied and assigned field by field, with nothing to allocate or free. A row
+// made at build time takes its name and lists from literals or from other rows.
+#include <string_view>
 
 #include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
 
 namespace cfg {
 
 struct CFGTABLES_API StarUpgradeRow {
   int id = 0;  // equipId: 100000 + 1000 * job + 100 * slot + tier; rings 2000xx, necklaces 2010xx
-  std::string name;
+  std::string_view name;
   int quality = 0;
   int starLv = 0;
   int starRate = 0;
@@ -25,10 +29,10 @@ struct CFGTABLES_API StarUpgradeRow {
   int downStuffCnt = 0;
   int downStuffMoneyRate = 0;
   int downStuffMoney = 0;
-  std::vector<int> attr;    // groups of five: abilityIndex and four numbers
-  std::vector<int> xlid;    // itemIds
-  std::vector<int> xlcnt;   // one count per entry of xlid
-  std::vector<int> skills;  // pair list: (skillId, flag)
+  List<int> attr;    // groups of five: abilityIndex and four numbers
+  List<int> xlid;    // itemIds
+  List<int> xlcnt;   // one count per entry of xlid
+  List<int> skills;  // pair list: (skillId, flag)
 
   friend bool operator==(const StarUpgradeRow&, const StarUpgradeRow&) = default;
 };
