@@ -195,6 +195,15 @@ TEST_F(Filter, HomophonePassRunsWhileTheSwitchIsOn) {
   EXPECT_EQ(services.switchAsked, 5);  // asked on every call
 }
 
+TEST(FilterTable, TheModuleListAndItsSourceBuildTheSameList) {
+  FilterFontConfTable straight;
+  straight.build();
+  FilterFontConfTable sourced;
+  sourced.build(FilterFontConfTable::moduleRows());
+  EXPECT_EQ(straight.data().size(), 6295u);
+  EXPECT_EQ(straight.data(), sourced.data());
+}
+
 TEST(FilterTable, FailedBuildKeepsEntriesAndNoOperations) {
   Services services;
   ScopedClientServices scoped(services);

@@ -13,6 +13,8 @@
 #include "cfgtables/core/GuardedBuild.hpp"
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/PairList.hpp"
+#include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/TextLines.hpp"
 #include "cfgtables/platform/DecimalText.hpp"
 #include "support/TracebackRecorder.hpp"
 
@@ -101,6 +103,61 @@ TEST(CompositeKey, JoinsDecimalTexts) {
     EXPECT_EQ(compositeKey(1001, part), "") << part;
     EXPECT_EQ(compositeKey(part, 0), "") << part;
   }
+}
+
+// The lines that forEachLine walks, the lines that textLines gives, and lineCount agree.
+TEST(TextLines, LinesAndTheirCount) {
+  struct Case {
+    std::string_view text;
+    std::vector<std::string> lines;
+  } const cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\n", {"a"}},
+      {"\n", {""}},
+      {"a\n\n", {"a", ""}},
+      {"a\nb", {"a", "b"}},
+      {"a\r\nb\n", {"a\r", "b"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> walked, given;
+    forEachLine(c.text, [&](std::string_view line) { walked.emplace_back(line); });
+    textLines(c.text)([&](std::string line) { given.push_back(std::move(line)); });
+    EXPECT_EQ(walked, c.lines) << c.text;
+    EXPECT_EQ(given, c.lines) << c.text;
+    EXPECT_EQ(lineCount(c.text), c.lines.size()) << c.text;
+  }
+}
+
+// Rows keep their addresses while the store grows, in blocks of its own choosing or of the size
+// reserved; iteration and [] give them in order; a move keeps every address.
+TEST(RowStore, RowsStayPutAndComeInOrder) {
+  RowStore<int> store;
+  std::vector<const int*> addresses;
+  for (int i = 0; i < 100; ++i) addresses.push_back(&store.add(i));
+  store.reserve(50);
+  for (int i = 100; i < 180; ++i) addresses.push_back(&store.add(i));
+  store.reserve(5);  // room left in the last block: no new block
+  for (int i = 180; i < 185; ++i) addresses.push_back(&store.add(i));
+  RowStore<int> moved = std::move(store);
+  ASSERT_EQ(moved.size(), 185u);
+  EXPECT_TRUE(store.empty());
+  int expected = 0;
+  for (const int& row : moved) {
+    EXPECT_EQ(&row, addresses[static_cast<std::size_t>(expected)]);
+    EXPECT_EQ(row, expected++);
+  }
+  EXPECT_EQ(expected, 185);
+  for (std::size_t i = 0; i < addresses.size(); ++i) EXPECT_EQ(&moved[i], addresses[i]);
+
+  RowStore<int> reservedFirst;
+  reservedFirst.reserve(3);
+  EXPECT_EQ(reservedFirst.begin(), reservedFirst.end());
+  reservedFirst.add(7);
+  EXPECT_EQ(*reservedFirst.begin(), 7);
+  moved.clear();
+  EXPECT_EQ(moved.size(), 0u);
+  EXPECT_EQ(moved.begin(), moved.end());
 }
 
 TEST(PairList, OddLastEntryIsNeverRead) {
