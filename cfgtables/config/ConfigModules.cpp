@@ -11,6 +11,7 @@
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
+#include "cfgtables/config/PetsConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
@@ -35,6 +36,7 @@ constexpr ConfigModule kModules[] = {
     // Equipment properties, materials, mount equipment.
 
     // Pets, badges, the star-general book, mount flight.
+    {"PetsConf", [] { PetsConf.build(); }},
 
     // Runes, awakening, souls, bloodlines, talismans, crafting, appearances, babies, titles.
 
