@@ -11,6 +11,8 @@
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
+#include "cfgtables/config/PetJingJiRewardConf.hpp"
+#include "cfgtables/config/PetJingJiSkillConf.hpp"
 #include "cfgtables/config/PetsConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
@@ -37,6 +39,8 @@ constexpr ConfigModule kModules[] = {
 
     // Pets, badges, the star-general book, mount flight.
     {"PetsConf", [] { PetsConf.build(); }},
+    {"PetJingJiRewardConf", [] { PetJingJiRewardConf.build(); }},
+    {"PetJingJiSkillConf", [] { PetJingJiSkillConf.build(); }},
 
     // Runes, awakening, souls, bloodlines, talismans, crafting, appearances, babies, titles.
 
