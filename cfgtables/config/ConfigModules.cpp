@@ -4,6 +4,7 @@
 #include "cfgtables/config/AbilityKeysConf.hpp"
 #include "cfgtables/config/ApkVersionConf.hpp"
 #include "cfgtables/config/ClientSettings.hpp"
+#include "cfgtables/config/CombinTZConf.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
@@ -41,6 +42,7 @@ constexpr ConfigModule kModules[] = {
     {"PetsConf", [] { PetsConf.build(); }},
     {"PetJingJiRewardConf", [] { PetJingJiRewardConf.build(); }},
     {"PetJingJiSkillConf", [] { PetJingJiSkillConf.build(); }},
+    {"CombinTZConf", [] { CombinTZConf.build(); }},
 
     // Runes, awakening, souls, bloodlines, talismans, crafting, appearances, babies, titles.
 
