@@ -3,12 +3,14 @@
 #include "cfgtables/config/AbilityFightKeysConf.hpp"
 #include "cfgtables/config/AbilityKeysConf.hpp"
 #include "cfgtables/config/ApkVersionConf.hpp"
+#include "cfgtables/config/BadgeConf.hpp"
 #include "cfgtables/config/ClientSettings.hpp"
 #include "cfgtables/config/CombinTZConf.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
 #include "cfgtables/config/GameConf.hpp"
+#include "cfgtables/config/HuiJiTssxConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
@@ -43,6 +45,8 @@ constexpr ConfigModule kModules[] = {
     {"PetJingJiRewardConf", [] { PetJingJiRewardConf.build(); }},
     {"PetJingJiSkillConf", [] { PetJingJiSkillConf.build(); }},
     {"CombinTZConf", [] { CombinTZConf.build(); }},
+    {"BadgeConf", [] { BadgeConf.build(); }},
+    {"HuiJiTssxConf", [] { HuiJiTssxConf.build(); }},
 
     // Runes, awakening, souls, bloodlines, talismans, crafting, appearances, babies, titles.
 
