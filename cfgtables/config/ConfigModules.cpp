@@ -18,6 +18,7 @@
 #include "cfgtables/config/PetAttrTipsConf.hpp"
 #include "cfgtables/config/PetJingJiRewardConf.hpp"
 #include "cfgtables/config/PetJingJiSkillConf.hpp"
+#include "cfgtables/config/PetguideConf.hpp"
 #include "cfgtables/config/PetsConf.hpp"
 #include "cfgtables/config/StarGeneralStarMapConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
@@ -45,6 +46,7 @@ constexpr ConfigModule kModules[] = {
 
     // Pets, badges, the star-general book, mount flight.
     {"PetsConf", [] { PetsConf.build(); }},
+    {"PetguideConf", [] { PetguideConf.build(); }},
     {"PetJingJiRewardConf", [] { PetJingJiRewardConf.build(); }},
     {"PetJingJiSkillConf", [] { PetJingJiSkillConf.build(); }},
     {"CombinTZConf", [] { CombinTZConf.build(); }},
