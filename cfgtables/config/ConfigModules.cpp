@@ -15,6 +15,7 @@
 #include "cfgtables/config/HuiJiTssxConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
+#include "cfgtables/config/MountFlyAttrConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
 #include "cfgtables/config/PetJingJiRewardConf.hpp"
 #include "cfgtables/config/PetJingJiSkillConf.hpp"
@@ -55,6 +56,7 @@ constexpr ConfigModule kModules[] = {
     {"HeroBookHeroConf", [] { HeroBookHeroConf.build(); }},
     {"HeroBookKarmaConf", [] { HeroBookKarmaConf.build(); }},
     {"StarGeneralStarMapConf", [] { StarGeneralStarMapConf.build(); }},
+    {"MountFlyAttrConf", [] { MountFlyAttrConf.build(); }},
 
     // Runes, awakening, souls, bloodlines, talismans, crafting, appearances, babies, titles.
 
