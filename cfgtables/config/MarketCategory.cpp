@@ -68,6 +68,8 @@ void MarketCategoryTable::build(const RowSource<MarketCategoryRow>& source) {
 
 void MarketCategoryTable::parstConfData() const {
   requireBuilt();
+  // A repeated call places the rows as the first did; the faults were reported then.
+  const bool report = !isParse_;
   for (const MarketCategoryRow& row : confData_) row.children.clear();
   auto top = std::make_unique<MarketCategoryTree>();
   for (const MarketCategoryRow& row : confData_) {
@@ -85,7 +87,7 @@ void MarketCategoryTable::parstConfData() const {
       continue;
     }
     if (row.thirdType == -1) continue;  // a repeated second-level row
-    if (!place(second->second->children, row.thirdType, row)) {
+    if (!place(second->second->children, row.thirdType, row) && report) {
       client().debugLog("配置错误 " + rowText(row));
     }
   }

@@ -75,8 +75,8 @@ class CFGTABLES_API MarketCategoryTable : public Table {
   // debugLog line, "配置错误 " and the row's text. The first row always wins a slot.
   //
   // The lookups call it once. Called again, it clears every row's children and builds the same
-  // tree afresh, without a log line for rows it dropped before; maps handed out earlier stay
-  // valid.
+  // tree afresh, writing no log line (the faults were reported by the first build); maps handed
+  // out earlier stay valid.
   void parstConfData() const;
 
   // The tree, built first while `isParse` is false.

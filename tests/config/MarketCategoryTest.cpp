@@ -306,7 +306,7 @@ TEST_F(FixtureTree, TheFirstRowTakesTheSlotAndOnlyAFullTripleIsLogged) {
   table.parstConfData();
   EXPECT_EQ(table.getDataByType(1, 1, 2), &table.confData()[6]);
   EXPECT_EQ(keys(table.getDataByType(1)->children), (std::vector<std::int64_t>{0, 1}));
-  EXPECT_EQ(services.logs.size(), 1u) << "the full triple is found again";
+  EXPECT_EQ(services.logs, std::vector<std::string>{}) << "reported by the first build only";
 }
 
 TEST_F(FixtureTree, AFailedBuildKeepsTheRowsAppendedAndNoLookups) {
