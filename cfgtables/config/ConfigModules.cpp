@@ -4,6 +4,8 @@
 #include "cfgtables/config/AbilityKeysConf.hpp"
 #include "cfgtables/config/ApkVersionConf.hpp"
 #include "cfgtables/config/ClientSettings.hpp"
+#include "cfgtables/config/EquipConf.hpp"
+#include "cfgtables/config/EquipMaterialsConf.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
@@ -33,6 +35,8 @@ constexpr ConfigModule kModules[] = {
     // Jobs, experience, effects, skills, statuses, formations and scripted fights.
 
     // Equipment properties, materials, mount equipment.
+    {"EquipConf", [] { EquipConf.build(); }},
+    {"EquipMaterialsConf", [] { EquipMaterialsConf.build(); }},
 
     // Pets, badges, the star-general book, mount flight.
 
