@@ -12,6 +12,7 @@
 #include "cfgtables/config/GameConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
+#include "cfgtables/config/MountEquipRecipeConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
@@ -37,6 +38,7 @@ constexpr ConfigModule kModules[] = {
     // Equipment properties, materials, mount equipment.
     {"EquipConf", [] { EquipConf.build(); }},
     {"EquipMaterialsConf", [] { EquipMaterialsConf.build(); }},
+    {"MountEquipRecipeConf", [] { MountEquipRecipeConf.build(); }},
 
     // Pets, badges, the star-general book, mount flight.
 
