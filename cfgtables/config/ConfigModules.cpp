@@ -12,6 +12,7 @@
 #include "cfgtables/config/GameConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
+#include "cfgtables/config/MountEquipQiangHuaConf.hpp"
 #include "cfgtables/config/MountEquipRecipeConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
@@ -38,6 +39,7 @@ constexpr ConfigModule kModules[] = {
     // Equipment properties, materials, mount equipment.
     {"EquipConf", [] { EquipConf.build(); }},
     {"EquipMaterialsConf", [] { EquipMaterialsConf.build(); }},
+    {"MountEquipQiangHuaConf", [] { MountEquipQiangHuaConf.build(); }},
     {"MountEquipRecipeConf", [] { MountEquipRecipeConf.build(); }},
 
     // Pets, badges, the star-general book, mount flight.
