@@ -94,6 +94,12 @@ TEST(CompositeKey, JoinsDecimalTexts) {
   EXPECT_EQ(compositeKey(1001, 0), "1001_0");
   EXPECT_EQ(compositeKey(1001.0, 0.0), "1001_0");
   EXPECT_EQ(compositeKey(1, 2, 1), "1_2_1");
+  // Integer parts are written as their decimal texts, also where those take the exponent form.
+  for (std::int64_t part : {std::int64_t{0}, std::int64_t{-7}, std::int64_t{99999999999999},
+                            std::int64_t{-99999999999999}, std::int64_t{100000000000000},
+                            std::int64_t{123456789012345678}}) {
+    EXPECT_EQ(compositeKey(part, 3), decimalText(static_cast<double>(part)) + "_3") << part;
+  }
   // A part that is not whole makes a key that no whole-number row has, also where 14 digits
   // would write it as a whole number.
   for (double part : {0.5, 3.0000000000000004, 1001.0000000000002, std::nan(""),
