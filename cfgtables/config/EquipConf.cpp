@@ -124,12 +124,12 @@ EquipConfTable::Propertys EquipConfTable::getEquipPropertys(NumberArg equipId,
                                                             NumberArg starLv) const {
   requireBuilt();
   Propertys result;
-  const Row* top = findRow(data_, compositeKey(equipId.value(), starLv.value()));
+  const auto id = wholeKey(equipId);
+  const auto star = wholeKey(starLv);
+  const Row* top = id && star ? findRow(data_, compositeKey(*id, *star)) : nullptr;
   if (!top) return result;
-  // The key matched, so equipId is a whole number.
-  const std::int64_t id = top->id;
   for (int q = 0; q <= top->quality; ++q) {
-    const std::int64_t tierId = id - (top->quality - q);
+    const std::int64_t tierId = *id - (top->quality - q);
     const int stars = q == top->quality ? top->star : 5;
     for (int s = 1; s <= stars; ++s) {
       const Row* row = findRow(data_, compositeKey(tierId, s));
