@@ -1,6 +1,7 @@
 #include "cfgtables/config/MountEquipQiangHuaConf.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -89,12 +90,18 @@ Row trimmed(const StarUpgradeRangeRow& range) {
           .skills = range.skills};
 }
 
-// Sorts `entries` (stored in expansion order) by key and builds the nested index; of two rows
-// under one key the later stays.
-Index nestedIndex(std::vector<const Row*> entries) {
-  const auto key = [](const Row* r) { return std::tuple(r->id, r->quality, r->starLv); };
-  std::stable_sort(entries.begin(), entries.end(),
-                   [&](const Row* a, const Row* b) { return key(a) < key(b); });
+// The nested index over `rows` (in expansion order); of two rows under one key the later stays.
+Index nestedIndex(const std::vector<Row>& rows) {
+  std::vector<const Row*> entries;
+  entries.reserve(rows.size());
+  for (const Row& row : rows) entries.push_back(&row);
+  const auto before = [](const Row* a, const Row* b) {
+    return std::tie(a->id, a->quality, a->starLv) < std::tie(b->id, b->quality, b->starLv);
+  };
+  // Range rows in key order with disjoint ranges expand in key order already.
+  if (!std::is_sorted(entries.begin(), entries.end(), before)) {
+    std::stable_sort(entries.begin(), entries.end(), before);
+  }
   std::vector<Index::value_type> ids;
   for (std::size_t i = 0; i < entries.size();) {
     const int id = entries[i]->id;
@@ -146,7 +153,11 @@ void MountEquipQiangHuaConfTable::build(const RowSource<StarUpgradeRangeRow>& so
 void MountEquipQiangHuaConfTable::parstConfData() const {
   requireBuilt();
   auto expansion = std::make_unique<Expansion>();
-  std::vector<const Row*> entries;
+  std::int64_t levels = 0;
+  for (const StarUpgradeRangeRow& range : confData_) {
+    levels += std::max<std::int64_t>(0, std::int64_t{range.starLvEnd} - range.starLvBeg + 1);
+  }
+  expansion->rows.reserve(static_cast<std::size_t>(levels));
   EvaluationContext& context = evaluationContext();
   for (const StarUpgradeRangeRow& range : confData_) {
     const Row base = trimmed(range);
@@ -158,16 +169,15 @@ void MountEquipQiangHuaConfTable::parstConfData() const {
     context.starQuality = range.quality;
     for (int level = range.starLvBeg; level <= range.starLvEnd; ++level) {
       context.starLv = level;
-      Row row = base;
+      Row& row = expansion->rows.emplace_back(base);
       row.starLv = level;
       row.starRate = starRate.run();
       row.stuffCnt = stuffCnt.run();
       row.upRate = upRate.run();
       row.downStuffCnt = downStuffCnt.run();
-      entries.push_back(&expansion->rows.add(std::move(row)));
     }
   }
-  expansion->index = nestedIndex(std::move(entries));
+  expansion->index = nestedIndex(expansion->rows);
   expansions_.push_back(std::move(expansion));
   data_ = &expansions_.back()->index;
   isParse_ = true;

@@ -124,9 +124,10 @@ class CFGTABLES_API MountEquipQiangHuaConfTable : public Table {
                            std::optional<NumberArg> starLv = std::nullopt) const;
 
  private:
-  // The rows of one expansion and the index over them.
+  // The rows of one expansion (reserved in full before the first is added, so none ever moves)
+  // and the index over them.
   struct Expansion {
-    RowStore<Row> rows;
+    std::vector<Row> rows;
     Index index;
   };
 
