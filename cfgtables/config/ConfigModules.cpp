@@ -10,11 +10,14 @@
 #include "cfgtables/config/ExtraAttributesConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
 #include "cfgtables/config/GameConf.hpp"
+#include "cfgtables/config/ItemShiChangGSTypesConf.hpp"
+#include "cfgtables/config/ItemShiChangTypesConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
 #include "cfgtables/config/MountEquipQiangHuaConf.hpp"
 #include "cfgtables/config/MountEquipRecipeConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
+#include "cfgtables/config/SHItemTypesConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
@@ -64,6 +67,9 @@ constexpr ConfigModule kModules[] = {
     // mentoring, maps and escorts.
 
     // Market categories and item types.
+    {"ItemShiChangTypesConf", [] { ItemShiChangTypesConf.build(); }},
+    {"ItemShiChangGSTypesConf", [] { ItemShiChangGSTypesConf.build(); }},
+    {"SHItemTypesConf", [] { SHItemTypesConf.build(); }},
 
     // Random name tables.
 
