@@ -65,6 +65,10 @@ TEST(FlatMap, KeepsTheLastOfEqualKeysInKeyOrder) {
   EXPECT_TRUE(map.contains("c"));
   EXPECT_EQ(map.find("d"), map.end());
   EXPECT_THROW(map.at("d"), std::out_of_range);
+  // Entries already in key order keep the last of equal keys too.
+  map.assign({{"a", 1}, {"a", 2}, {"b", 3}});
+  seen.assign(map.begin(), map.end());
+  EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"a", 2}, {"b", 3}}));
 }
 
 TEST(WholeKey, AcceptsOnlyWholeValuesInRange) {
