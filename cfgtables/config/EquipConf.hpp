@@ -3,8 +3,8 @@
 // numbering, and the sum of the properties a piece has gained at a star level over the quality
 // tiers that lead up to it (its quality chain).
 //
-// The tiers of one piece have consecutive ids, the tier of quality q the id of quality 0 plus q;
-// every tier has the star steps 0 to 5. Rows are kept in `data` by the composite key of id and
+// The tiers of one piece have consecutive ids, the tier of quality q the id of quality 0 plus q,
+// each with its star steps from 0. Rows are kept in `data` by the composite key of id and
 // star ("1001_0"), published after the last row (a failed build publishes none). The module's
 // rows are literal data in static storage. Built once by `build`; read-only after. One thread;
 // nothing is locked.
