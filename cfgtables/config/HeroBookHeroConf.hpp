@@ -24,12 +24,12 @@ namespace cfg {
 struct CFGTABLES_API HeroBookHeroRow {
   int heroId = 0;  // the row's key
   int heroIcon = 0;
-  std::string_view heroName{};
+  std::string_view heroName = {};
   int starId = 0;
-  int heroQuality = 0;             // 1 to 4
-  std::string_view heroDesc{};     // holds "Formula" where the amount goes
-  std::string_view descFormula{};  // formula text over "Level"
-  int formulaKey = 0;              // abilityIndex of the attribute the amount adds to
+  int heroQuality = 0;                // 1 to 4
+  std::string_view heroDesc = {};     // holds "Formula" where the amount goes
+  std::string_view descFormula = {};  // formula text over "Level"
+  int formulaKey = 0;                 // abilityIndex of the attribute the amount adds to
 };
 
 class CFGTABLES_API HeroBookHeroConfTable : public Table {

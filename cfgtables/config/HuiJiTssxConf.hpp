@@ -18,8 +18,8 @@
 namespace cfg {
 
 struct CFGTABLES_API SpecialAttributeParamRow {
-  int index = 0;            // the attribute's abilityIndex; the row's key
-  std::string_view name{};  // the attribute's shown name
+  int index = 0;               // the attribute's abilityIndex; the row's key
+  std::string_view name = {};  // the attribute's shown name
   int minParamA = 0;
   int minParamB = 0;
   int minParamC = 0;

@@ -23,10 +23,10 @@
 namespace cfg {
 
 struct CFGTABLES_API FlightAttributeRow {
-  int skillId = 0;                 // the row's key
-  std::string_view skillDesc{};    // holds "Formula" where the bonus goes
-  std::string_view descFormula{};  // formula text over "Level"
-  int formulaKey = 0;              // abilityIndex of the attribute the bonus goes to
+  int skillId = 0;                    // the row's key
+  std::string_view skillDesc = {};    // holds "Formula" where the bonus goes
+  std::string_view descFormula = {};  // formula text over "Level"
+  int formulaKey = 0;                 // abilityIndex of the attribute the bonus goes to
 };
 
 class CFGTABLES_API MountFlyAttrConfTable : public Table {

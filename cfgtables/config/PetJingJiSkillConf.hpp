@@ -20,7 +20,7 @@ namespace cfg {
 struct CFGTABLES_API PetArenaSkillRow {
   int id = 0;      // the skillId; the row's key
   int weight = 0;  // ordering weight
-  std::string_view name{};
+  std::string_view name = {};
   int itemId = 0;
   int needJiFen = 0;  // arena points needed to take the skill
 };

@@ -17,9 +17,9 @@
 namespace cfg {
 
 struct CFGTABLES_API PetGuideRow {
-  int id = 0;               // the guide id; the row's key
-  int petid = 0;            // the petId of the star general to try out
-  std::string_view desc{};  // dialogue line with style tags, naming the star general
+  int id = 0;                  // the guide id; the row's key
+  int petid = 0;               // the petId of the star general to try out
+  std::string_view desc = {};  // dialogue line with style tags, naming the star general
 };
 
 class CFGTABLES_API PetguideConfTable : public Table {

@@ -22,7 +22,7 @@ namespace cfg {
 
 // An aptitude list holds 30 entries, one per advancement level from 1, stored in tenths.
 struct CFGTABLES_API PetRow {
-  std::string_view name{};
+  std::string_view name = {};
   int avdId = 0;
   int avdLv = 0;
   int avdItemId = 0;
@@ -30,29 +30,29 @@ struct CFGTABLES_API PetRow {
   int job = 0;
   int lv = 0;
   int body = 0;  // bodyId of the unit's figure
-  List<int> ActiveSkills{};
-  List<int> PassiveSkills{};
-  List<int> necSkills{};
+  List<int> ActiveSkills = {};
+  List<int> PassiveSkills = {};
+  List<int> necSkills = {};
   int unlockid = 0;
   int unlockcnt = 0;
   int position = 0;
   int cardprice = 0;
   int weight = 0;
-  std::string_view desc{};
+  std::string_view desc = {};
   int petType = 0;
   int visible = 0;
   int lockPK = 0;
   int qualityPK = 0;
   int starPK = 0;
-  List<int> FirstAttrInitial{};  // strength, spirit, constitution, and a fourth value
-  List<int> firstAttrFactorMin{};
-  List<int> firstAttrFactorMax{};
-  List<int> LiliangFactor{};
-  List<int> JingshenFactor{};
-  List<int> TizhiFactor{};
-  List<int> LiliangAddition{};
-  List<int> JingshenAddition{};
-  List<int> TizhiAddition{};
+  List<int> FirstAttrInitial = {};  // strength, spirit, constitution, and a fourth value
+  List<int> firstAttrFactorMin = {};
+  List<int> firstAttrFactorMax = {};
+  List<int> LiliangFactor = {};
+  List<int> JingshenFactor = {};
+  List<int> TizhiFactor = {};
+  List<int> LiliangAddition = {};
+  List<int> JingshenAddition = {};
+  List<int> TizhiAddition = {};
   int quality = 0;
   int unlockLevel = 0;
   int washId = 0;
@@ -63,12 +63,12 @@ struct CFGTABLES_API PetRow {
   int extractId = 0;
   int extractCnt = 0;
   int star = 0;
-  List<int> recommend{};
+  List<int> recommend = {};
   int unlockDisable = 0;
   int combin = 0;
-  std::string_view source{};
-  List<int> bigStuffItems{};
-  List<int> smallStuffItems{};
+  std::string_view source = {};
+  List<int> bigStuffItems = {};
+  List<int> smallStuffItems = {};
   int guide = 0;
   int handbook = 0;
 };

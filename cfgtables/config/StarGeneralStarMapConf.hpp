@@ -17,8 +17,8 @@
 namespace cfg {
 
 struct CFGTABLES_API StarMapLayoutRow {
-  int id = 0;          // the layout id; the row's key
-  List<int> posArr{};  // fourteen numbers: x, y of each of seven points
+  int id = 0;             // the layout id; the row's key
+  List<int> posArr = {};  // fourteen numbers: x, y of each of seven points
 };
 
 class CFGTABLES_API StarGeneralStarMapConfTable : public Table {
