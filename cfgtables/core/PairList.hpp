@@ -1,7 +1,7 @@
 #pragma once
 // Pair lists: flat lists read two entries at a time from the start (key, value, key, value, ...).
-// The number of pairs is half the length rounded down; an odd last entry is never read. A list
-// is any sequence with size() and [] (a std::vector, or a row's cfg::List).
+// The number of pairs is half the length rounded down; an odd last entry is never read.
+// Any list with size() and [] serves: a std::vector or a row's List.
 #include <cstddef>
 
 namespace cfg {
@@ -13,7 +13,7 @@ constexpr std::size_t pairCount(const Seq& list) noexcept {
 
 // Calls fn(first, second) for every whole pair, in order.
 template <class Seq, class Fn>
-constexpr void forEachPair(const Seq& list, Fn&& fn) {
+void forEachPair(const Seq& list, Fn&& fn) {
   for (std::size_t i = 0; i + 1 < list.size(); i += 2) fn(list[i], list[i + 1]);
 }
 
