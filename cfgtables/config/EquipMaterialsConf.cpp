@@ -1,6 +1,5 @@
 #include "cfgtables/config/EquipMaterialsConf.hpp"
 
-#include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/Lookup.hpp"
 
 namespace cfg {
@@ -53,8 +52,7 @@ void EquipMaterialsConfTable::build(const RowSource<Row>& source) {
 
 const Row* EquipMaterialsConfTable::getEquipMaterialsDataById(NumberArg Id) const {
   requireBuilt();
-  const auto key = wholeKey(Id);
-  return key ? findRow(data_, *key) : nullptr;
+  return findRowByNumber(data_, Id);
 }
 
 }  // namespace cfg

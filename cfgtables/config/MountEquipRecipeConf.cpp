@@ -140,8 +140,7 @@ void MountEquipRecipeConfTable::build(const RowSource<Row>& source) {
 
 const Row* MountEquipRecipeConfTable::getDataById(NumberArg id) const {
   requireBuilt();
-  const auto key = wholeKey(id);
-  return key ? findRow(data_, *key) : nullptr;
+  return findRowByNumber(data_, id);
 }
 
 const Row* MountEquipRecipeConfTable::getTbDataByIndex(NumberArg index) const {
