@@ -6,6 +6,8 @@
 #include "cfgtables/config/BadgeConf.hpp"
 #include "cfgtables/config/ClientSettings.hpp"
 #include "cfgtables/config/CombinTZConf.hpp"
+#include "cfgtables/config/EquipConf.hpp"
+#include "cfgtables/config/EquipMaterialsConf.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
@@ -17,6 +19,8 @@
 #include "cfgtables/config/ItemShiChangTypesConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
+#include "cfgtables/config/MountEquipQiangHuaConf.hpp"
+#include "cfgtables/config/MountEquipRecipeConf.hpp"
 #include "cfgtables/config/MountFlyAttrConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
 #include "cfgtables/config/PetJingJiRewardConf.hpp"
@@ -47,6 +51,10 @@ constexpr ConfigModule kModules[] = {
     // Jobs, experience, effects, skills, statuses, formations and scripted fights.
 
     // Equipment properties, materials, mount equipment.
+    {"EquipConf", [] { EquipConf.build(); }},
+    {"EquipMaterialsConf", [] { EquipMaterialsConf.build(); }},
+    {"MountEquipQiangHuaConf", [] { MountEquipQiangHuaConf.build(); }},
+    {"MountEquipRecipeConf", [] { MountEquipRecipeConf.build(); }},
 
     // Pets, badges, the star-general book, mount flight.
     {"PetsConf", [] { PetsConf.build(); }},

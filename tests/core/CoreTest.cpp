@@ -65,6 +65,10 @@ TEST(FlatMap, KeepsTheLastOfEqualKeysInKeyOrder) {
   EXPECT_TRUE(map.contains("c"));
   EXPECT_EQ(map.find("d"), map.end());
   EXPECT_THROW(map.at("d"), std::out_of_range);
+  // Entries already in key order keep the last of equal keys too.
+  map.assign({{"a", 1}, {"a", 2}, {"b", 3}});
+  seen.assign(map.begin(), map.end());
+  EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"a", 2}, {"b", 3}}));
 }
 
 TEST(WholeKey, AcceptsOnlyWholeValuesInRange) {
@@ -142,6 +146,12 @@ TEST(CompositeKey, JoinsDecimalTexts) {
   EXPECT_EQ(compositeKey(1001, 0), "1001_0");
   EXPECT_EQ(compositeKey(1001.0, 0.0), "1001_0");
   EXPECT_EQ(compositeKey(1, 2, 1), "1_2_1");
+  // Integer parts are written as their decimal texts, also where those take the exponent form.
+  for (std::int64_t part : {std::int64_t{0}, std::int64_t{-7}, std::int64_t{99999999999999},
+                            std::int64_t{-99999999999999}, std::int64_t{100000000000000},
+                            std::int64_t{123456789012345678}}) {
+    EXPECT_EQ(compositeKey(part, 3), decimalText(static_cast<double>(part)) + "_3") << part;
+  }
   // A part that is not whole makes a key that no whole-number row has, also where 14 digits
   // would write it as a whole number.
   for (double part : {0.5, 3.0000000000000004, 1001.0000000000002, std::nan(""),
