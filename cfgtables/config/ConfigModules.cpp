@@ -7,6 +7,8 @@
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
+#include "cfgtables/config/FuShiShuXingConf.hpp"
+#include "cfgtables/config/FuShiSkillConf.hpp"
 #include "cfgtables/config/GameConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
@@ -37,6 +39,8 @@ constexpr ConfigModule kModules[] = {
     // Pets, badges, the star-general book, mount flight.
 
     // Runes, awakening, souls, bloodlines, talismans, crafting, appearances, babies, titles.
+    {"FuShiShuXingConf", [] { FuShiShuXingConf.build(); }},
+    {"FuShiSkillConf", [] { FuShiSkillConf.build(); }},
 
     // Player text filter.
     {"FilterFontConf", [] { FilterFontConf.build(); }},
