@@ -11,6 +11,7 @@
 #include "cfgtables/config/FuShiSkillConf.hpp"
 #include "cfgtables/config/GameConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
+#include "cfgtables/config/JueXingConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
@@ -41,6 +42,7 @@ constexpr ConfigModule kModules[] = {
     // Runes, awakening, souls, bloodlines, talismans, crafting, appearances, babies, titles.
     {"FuShiShuXingConf", [] { FuShiShuXingConf.build(); }},
     {"FuShiSkillConf", [] { FuShiSkillConf.build(); }},
+    {"JueXingConf", [] { JueXingConf.build(); }},
 
     // Player text filter.
     {"FilterFontConf", [] { FilterFontConf.build(); }},
