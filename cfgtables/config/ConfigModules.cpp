@@ -13,6 +13,8 @@
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/JueXingConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
+#include "cfgtables/config/MingHunShuXingConf.hpp"
+#include "cfgtables/config/MingHunSkillConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
@@ -43,6 +45,8 @@ constexpr ConfigModule kModules[] = {
     {"FuShiShuXingConf", [] { FuShiShuXingConf.build(); }},
     {"FuShiSkillConf", [] { FuShiSkillConf.build(); }},
     {"JueXingConf", [] { JueXingConf.build(); }},
+    {"MingHunShuXingConf", [] { MingHunShuXingConf.build(); }},
+    {"MingHunSkillConf", [] { MingHunSkillConf.build(); }},
 
     // Player text filter.
     {"FilterFontConf", [] { FilterFontConf.build(); }},
