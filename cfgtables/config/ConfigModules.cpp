@@ -16,6 +16,7 @@
 #include "cfgtables/config/MingHunShuXingConf.hpp"
 #include "cfgtables/config/MingHunSkillConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
+#include "cfgtables/config/ShengHunConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
@@ -47,6 +48,7 @@ constexpr ConfigModule kModules[] = {
     {"JueXingConf", [] { JueXingConf.build(); }},
     {"MingHunShuXingConf", [] { MingHunShuXingConf.build(); }},
     {"MingHunSkillConf", [] { MingHunSkillConf.build(); }},
+    {"ShengHunConf", [] { ShengHunConf.build(); }},
 
     // Player text filter.
     {"FilterFontConf", [] { FilterFontConf.build(); }},
