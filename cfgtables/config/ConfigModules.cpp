@@ -19,6 +19,7 @@
 #include "cfgtables/config/ShengHunConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
+#include "cfgtables/config/XueMaiConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 
 namespace cfg {
@@ -49,6 +50,7 @@ constexpr ConfigModule kModules[] = {
     {"MingHunShuXingConf", [] { MingHunShuXingConf.build(); }},
     {"MingHunSkillConf", [] { MingHunSkillConf.build(); }},
     {"ShengHunConf", [] { ShengHunConf.build(); }},
+    {"XueMaiConf", [] { XueMaiConf.build(); }},
 
     // Player text filter.
     {"FilterFontConf", [] { FilterFontConf.build(); }},

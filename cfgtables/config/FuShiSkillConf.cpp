@@ -1,7 +1,5 @@
 #include "cfgtables/config/FuShiSkillConf.hpp"
 
-#include "cfgtables/core/KeyedLookups.hpp"
-
 namespace cfg {
 
 FuShiSkillConfTable FuShiSkillConf;
@@ -25,22 +23,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> FuShiSkillConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
-void FuShiSkillConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  rows_.clear();
-  data_.clear();
-  collectRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.id}; });
-  markBuilt();
-}
-
-const FuShiSkillConfTable::Map& FuShiSkillConfTable::getData() const {
-  requireBuilt();
-  return data_;
-}
-
-const Row* FuShiSkillConfTable::getDataById(NumberArg id) const {
-  requireBuilt();
-  return findRow(data_, id);
-}
+void FuShiSkillConfTable::build(const RowSource<Row>& source) { collectFrom(source, &Row::id); }
 
 }  // namespace cfg

@@ -1,7 +1,6 @@
 #include "cfgtables/config/JueXingConf.hpp"
 
 #include "cfgtables/core/Keys.hpp"
-#include "cfgtables/core/Lookup.hpp"
 
 namespace cfg {
 
@@ -43,32 +42,7 @@ constexpr Row kRows[] = {
 RowSource<Row> JueXingConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
 void JueXingConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  rows_.clear();
-  data_.clear();
-  collectRows(source, rows_, data_,
-              [](const Row& r) { return compositeKey(r.job, r.pos, r.level); });
-  markBuilt();
-}
-
-const JueXingConfTable::Map& JueXingConfTable::getData() const {
-  requireBuilt();
-  return data_;
-}
-
-JueXingConfTable::LevelMap JueXingConfTable::getListDataByJob(std::optional<NumberArg> job) const {
-  requireBuilt();
-  if (!job) return {};
-  return selectRows<std::int64_t>(
-      data_, [&](const Row& r) { return r.job == job->value() && r.pos == 1; },
-      [](const Row& r) { return std::int64_t{r.level}; });
-}
-
-const Row* JueXingConfTable::getDataByJobPosLevel(std::optional<KeyPart> job,
-                                                  std::optional<KeyPart> pos,
-                                                  std::optional<KeyPart> level) const {
-  requireBuilt();
-  return findRowByParts(data_, {job, pos, level});
+  collectFrom(source, [](const Row& r) { return compositeKey(r.job, r.pos, r.level); });
 }
 
 }  // namespace cfg

@@ -7,19 +7,16 @@
 // the build step goes (a build that fails keeps the rows stored before the failure). Nothing is
 // cached: the per-job view is made anew on every call. Built once by `build`; read-only after.
 // The module's rows are literal data in static storage. One thread; nothing is locked.
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/KeyedLookups.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
@@ -37,35 +34,28 @@ struct CFGTABLES_API AcupointRow {
   List<int> skillProperty{};  // empty in the module's rows
 };
 
-class CFGTABLES_API JueXingConfTable : public Table {
+class CFGTABLES_API JueXingConfTable : public KeyedTable<AcupointRow, std::string> {
  public:
-  using Row = AcupointRow;
-  using Map = FlatMap<std::string, const Row*>;
-  using LevelMap = FlatMap<std::int64_t, const Row*>;
-
-  JueXingConfTable() : Table("JueXingConf") {}
+  JueXingConfTable() : KeyedTable("JueXingConf") {}
 
   // The module's own rows: job 1, positions 1 to 9, awakening level 1.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws keeps the rows stored before it.
   void build(const RowSource<Row>& source = moduleRows());
 
-  // The field `data`; it tests no flag (after a failed build: the rows stored before).
-  const Map& data() const noexcept { return data_; }
-
   // The rows by composite key: the table's own map.
-  const Map& getData() const;
+  const Map& getData() const { return builtData(); }
   // A new map from awakening level to the job's position-1 row of that level: the awakening
   // levels that exist for the job. Empty for an absent job or a job without rows.
-  LevelMap getListDataByJob(std::optional<NumberArg> job) const;
+  NumberMap getListDataByJob(std::optional<NumberArg> job) const {
+    return firstRowsOf(job, &Row::job, &Row::pos, &Row::level);
+  }
   // The row of job, position and level, or nullptr (also when a part is absent or a fraction).
   // A part may be given as its decimal text: ("1", 2, 1) finds the row of (1, 2, 1).
   const Row* getDataByJobPosLevel(std::optional<KeyPart> job, std::optional<KeyPart> pos,
-                                  std::optional<KeyPart> level) const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
+                                  std::optional<KeyPart> level) const {
+    return rowByParts({job, pos, level});
+  }
 };
 
 extern CFGTABLES_API JueXingConfTable JueXingConf;

@@ -1,7 +1,5 @@
 #include "cfgtables/config/MingHunShuXingConf.hpp"
 
-#include "cfgtables/core/KeyedLookups.hpp"
-
 namespace cfg {
 
 MingHunShuXingConfTable MingHunShuXingConf;
@@ -26,19 +24,7 @@ constexpr Row kRows[] = {
 RowSource<Row> MingHunShuXingConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
 void MingHunShuXingConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.index}; });
-  markBuilt();
-}
-
-const Row* MingHunShuXingConfTable::getDataByIndex(NumberArg index) const {
-  requireBuilt();
-  return findRow(data_, index);
-}
-
-const MingHunShuXingConfTable::Map& MingHunShuXingConfTable::getData() const {
-  requireBuilt();
-  return data_;
+  publishFrom(source, &Row::index);
 }
 
 }  // namespace cfg

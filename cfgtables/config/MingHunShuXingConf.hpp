@@ -5,16 +5,13 @@
 // Rows are kept by attribute number in `data`, published after the last row (a build that
 // fails publishes none). Built once by `build`; read-only after. The module's rows are literal
 // data in static storage. One thread; nothing is locked.
-#include <cstdint>
 #include <string_view>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
@@ -26,29 +23,19 @@ struct CFGTABLES_API LifeSoulAttributeRow {
   List<int> paramC{};
 };
 
-class CFGTABLES_API MingHunShuXingConfTable : public Table {
+class CFGTABLES_API MingHunShuXingConfTable : public KeyedTable<LifeSoulAttributeRow> {
  public:
-  using Row = LifeSoulAttributeRow;
-  using Map = FlatMap<std::int64_t, const Row*>;
-
-  MingHunShuXingConfTable() : Table("MingHunShuXingConf") {}
+  MingHunShuXingConfTable() : KeyedTable("MingHunShuXingConf") {}
 
   // The module's own seven rows.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
   void build(const RowSource<Row>& source = moduleRows());
 
-  // The field `data`; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
-
   // The row of an attribute number, or nullptr.
-  const Row* getDataByIndex(NumberArg index) const;
+  const Row* getDataByIndex(NumberArg index) const { return rowByNumber(index); }
   // The rows by attribute number: the table's own map.
-  const Map& getData() const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
+  const Map& getData() const { return builtData(); }
 };
 
 extern CFGTABLES_API MingHunShuXingConfTable MingHunShuXingConf;

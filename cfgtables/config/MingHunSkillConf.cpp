@@ -1,7 +1,5 @@
 #include "cfgtables/config/MingHunSkillConf.hpp"
 
-#include "cfgtables/core/KeyedLookups.hpp"
-
 namespace cfg {
 
 MingHunSkillConfTable MingHunSkillConf;
@@ -30,22 +28,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> MingHunSkillConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
-void MingHunSkillConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  rows_.clear();
-  data_.clear();
-  collectRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.id}; });
-  markBuilt();
-}
-
-const MingHunSkillConfTable::Map& MingHunSkillConfTable::getData() const {
-  requireBuilt();
-  return data_;
-}
-
-const Row* MingHunSkillConfTable::getDataById(NumberArg id) const {
-  requireBuilt();
-  return findRow(data_, id);
-}
+void MingHunSkillConfTable::build(const RowSource<Row>& source) { collectFrom(source, &Row::id); }
 
 }  // namespace cfg

@@ -7,16 +7,13 @@
 // Rows are kept by skill id in `data`, stored straight as the build step goes (a build that
 // fails keeps the rows stored before the failure). Built once by `build`; read-only after. The
 // module's rows are literal data in static storage. One thread; nothing is locked.
-#include <cstdint>
 #include <string_view>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
@@ -32,29 +29,19 @@ struct CFGTABLES_API LifeSoulSkillRow {
   std::string_view sign_3{};
 };
 
-class CFGTABLES_API MingHunSkillConfTable : public Table {
+class CFGTABLES_API MingHunSkillConfTable : public KeyedTable<LifeSoulSkillRow> {
  public:
-  using Row = LifeSoulSkillRow;
-  using Map = FlatMap<std::int64_t, const Row*>;
-
-  MingHunSkillConfTable() : Table("MingHunSkillConf") {}
+  MingHunSkillConfTable() : KeyedTable("MingHunSkillConf") {}
 
   // The module's own six rows.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws keeps the rows stored before it.
   void build(const RowSource<Row>& source = moduleRows());
 
-  // The field `data`; it tests no flag (after a failed build: the rows stored before).
-  const Map& data() const noexcept { return data_; }
-
   // The rows by skill id: the table's own map.
-  const Map& getData() const;
+  const Map& getData() const { return builtData(); }
   // The row of a skill id, or nullptr.
-  const Row* getDataById(NumberArg id) const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
+  const Row* getDataById(NumberArg id) const { return rowByNumber(id); }
 };
 
 extern CFGTABLES_API MingHunSkillConfTable MingHunSkillConf;

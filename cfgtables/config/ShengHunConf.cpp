@@ -1,7 +1,6 @@
 #include "cfgtables/config/ShengHunConf.hpp"
 
 #include "cfgtables/core/Keys.hpp"
-#include "cfgtables/core/Lookup.hpp"
 
 namespace cfg {
 
@@ -53,33 +52,7 @@ constexpr Row kRows[] = {
 RowSource<Row> ShengHunConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
 void ShengHunConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  rows_.clear();
-  data_.clear();
-  collectRows(source, rows_, data_,
-              [](const Row& r) { return compositeKey(r.group, r.id, r.level); });
-  markBuilt();
-}
-
-const ShengHunConfTable::Map& ShengHunConfTable::getData() const {
-  requireBuilt();
-  return data_;
-}
-
-ShengHunConfTable::NodeMap ShengHunConfTable::getListDataByGroup(
-    std::optional<NumberArg> group) const {
-  requireBuilt();
-  if (!group) return {};
-  return selectRows<std::int64_t>(
-      data_, [&](const Row& r) { return r.group == group->value() && r.level == 1; },
-      [](const Row& r) { return std::int64_t{r.id}; });
-}
-
-const Row* ShengHunConfTable::getDataByGroupIdLevel(std::optional<KeyPart> group,
-                                                    std::optional<KeyPart> id,
-                                                    std::optional<KeyPart> level) const {
-  requireBuilt();
-  return findRowByParts(data_, {group, id, level});
+  collectFrom(source, [](const Row& r) { return compositeKey(r.group, r.id, r.level); });
 }
 
 double ShengHunConfTable::parsePropertyValue(std::optional<NumberArg> level,

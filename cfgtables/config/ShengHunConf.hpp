@@ -7,19 +7,16 @@
 // the build step goes (a build that fails keeps the rows stored before the failure). Nothing is
 // cached: the per-group view is made anew on every call. Built once by `build`; read-only after.
 // The module's rows are literal data in static storage. One thread; nothing is locked.
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/KeyedLookups.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
@@ -41,39 +38,32 @@ struct CFGTABLES_API StarNodeRow {
   List<double> xjProperty{};
 };
 
-class CFGTABLES_API ShengHunConfTable : public Table {
+class CFGTABLES_API ShengHunConfTable : public KeyedTable<StarNodeRow, std::string> {
  public:
-  using Row = StarNodeRow;
-  using Map = FlatMap<std::string, const Row*>;
-  using NodeMap = FlatMap<std::int64_t, const Row*>;
-
-  ShengHunConfTable() : Table("ShengHunConf") {}
+  ShengHunConfTable() : KeyedTable("ShengHunConf") {}
 
   // The module's own rows: group 1, node 1 at levels 1 to 5 and node 2 at level 1.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws keeps the rows stored before it.
   void build(const RowSource<Row>& source = moduleRows());
 
-  // The field `data`; it tests no flag (after a failed build: the rows stored before).
-  const Map& data() const noexcept { return data_; }
-
   // The rows by composite key: the table's own map.
-  const Map& getData() const;
+  const Map& getData() const { return builtData(); }
   // A new map from node id to the node's level-1 row, for the nodes of `group`. Empty for an
   // absent group or a group without rows.
-  NodeMap getListDataByGroup(std::optional<NumberArg> group) const;
+  NumberMap getListDataByGroup(std::optional<NumberArg> group) const {
+    return firstRowsOf(group, &Row::group, &Row::level, &Row::id);
+  }
   // The row of group, node and level, or nullptr (also when a part is absent or a fraction).
   // A part may be given as its decimal text.
   const Row* getDataByGroupIdLevel(std::optional<KeyPart> group, std::optional<KeyPart> id,
-                                   std::optional<KeyPart> level) const;
+                                   std::optional<KeyPart> level) const {
+    return rowByParts({group, id, level});
+  }
   // The attribute value of a holder at `level` (its own current level): base + level x growth,
   // unrounded; 0 when any argument is absent (0 itself is a value: level 0 gives the base).
   double parsePropertyValue(std::optional<NumberArg> level, std::optional<NumberArg> base,
                             std::optional<NumberArg> growth) const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
 };
 
 extern CFGTABLES_API ShengHunConfTable ShengHunConf;

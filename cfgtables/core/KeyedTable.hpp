@@ -1,0 +1,115 @@
+#pragma once
+// The shape of a table whose rows are kept in one keyed map, `data`: by a whole number
+// (std::int64_t) or by a composite key (std::string, "1_2_1"). A table derives from it, names
+// its own operations and forwards them to the protected lookups here, which test the built flag.
+//
+//   class CFGTABLES_API XConfTable : public KeyedTable<XRow> {
+//    public:
+//     XConfTable() : KeyedTable("XConf") {}
+//     static RowSource<Row> moduleRows();
+//     void build(const RowSource<Row>& source = moduleRows()) { collectFrom(source, &Row::id); }
+//     const Row* getInfo(NumberArg id) const { return rowByNumber(id); }
+//   };
+//
+// `collectFrom` publishes straight (a build that fails keeps the rows stored before the
+// failure), `publishFrom` privately (a build that fails publishes none); see core/Table.hpp.
+// Every map and list refers to the one stored row. One thread; nothing is locked.
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "cfgtables/core/Arguments.hpp"
+#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedLookups.hpp"
+#include "cfgtables/core/Lookup.hpp"
+#include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/Table.hpp"
+
+namespace cfg {
+
+template <class RowT, class KeyT = std::int64_t>
+class KeyedTable : public Table {
+ public:
+  using Row = RowT;
+  using Key = KeyT;
+  using Map = FlatMap<Key, const Row*>;
+  // A view keyed by a whole-number field, made anew per call.
+  using NumberMap = FlatMap<std::int64_t, const Row*>;
+
+  // The field `data`. It tests no flag: empty before a build, and after a failed one what the
+  // publishing style leaves (the rows stored before the failure, or none).
+  const Map& data() const noexcept { return data_; }
+
+ protected:
+  explicit KeyedTable(std::string_view name) : Table(name) {}
+  ~KeyedTable() = default;
+
+  // The key of a row: a whole-number field, or a function of the row.
+  template <class KeyOf>
+  static Key keyOf(const Row& row, KeyOf key) {
+    if constexpr (std::is_member_object_pointer_v<KeyOf>) {
+      return static_cast<Key>(row.*key);
+    } else {
+      return key(row);
+    }
+  }
+
+  // Straight publishing: drops what the table held, then stores every row of `source` at once
+  // under its key; `each(row)` is called for every stored row.
+  template <class KeyOf, class Each = void (*)(const Row&)>
+  void collectFrom(
+      const RowSource<Row>& source, KeyOf key, Each each = [](const Row&) {}) {
+    beginBuild();
+    rows_.clear();
+    data_.clear();
+    collectRows(
+        source, rows_, data_, [&](const Row& row) { return keyOf(row, key); }, each);
+    markBuilt();
+  }
+
+  // Private publishing: the rows of `source` are published only after the last one.
+  template <class KeyOf>
+  void publishFrom(const RowSource<Row>& source, KeyOf key) {
+    beginBuild();
+    publishRows(source, rows_, data_, [&](const Row& row) { return keyOf(row, key); });
+    markBuilt();
+  }
+
+  // The whole map, for an operation that hands it out.
+  const Map& builtData() const {
+    requireBuilt();
+    return data_;
+  }
+  // The row of a whole-number key, or nullptr (also for a fraction or NaN).
+  const Row* rowByNumber(NumberArg key) const requires std::same_as<Key, std::int64_t> {
+    requireBuilt();
+    return findRow(data_, key);
+  }
+  // The row under the composite key of `parts`, or nullptr (also when a part is absent or a
+  // fraction). A part given as its decimal text makes the same key as the number.
+  const Row* rowByParts(std::initializer_list<std::optional<KeyPart>> parts)
+      const requires std::same_as<Key, std::string> {
+    requireBuilt();
+    return findRowByParts(data_, parts);
+  }
+  // A new map of the rows whose `match` field equals `value` and whose `first` field is 1, each
+  // under its `key` field: the level-1 rows of a group, say. Empty when `value` is absent.
+  NumberMap firstRowsOf(std::optional<NumberArg> value, int Row::*match, int Row::*first,
+                        int Row::*key) const {
+    requireBuilt();
+    if (!value) return {};
+    return selectRows<std::int64_t>(
+        data_, [&](const Row& row) { return row.*match == value->value() && row.*first == 1; },
+        [&](const Row& row) { return std::int64_t{row.*key}; });
+  }
+
+  RowStore<Row> rows_;
+  Map data_;
+};
+
+}  // namespace cfg
