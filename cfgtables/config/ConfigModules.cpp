@@ -19,6 +19,7 @@
 #include "cfgtables/config/ShengHunConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
+#include "cfgtables/config/XingFuConf.hpp"
 #include "cfgtables/config/XueMaiConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 
@@ -51,6 +52,7 @@ constexpr ConfigModule kModules[] = {
     {"MingHunSkillConf", [] { MingHunSkillConf.build(); }},
     {"ShengHunConf", [] { ShengHunConf.build(); }},
     {"XueMaiConf", [] { XueMaiConf.build(); }},
+    {"XingFuConf", [] { XingFuConf.build(); }},
 
     // Player text filter.
     {"FilterFontConf", [] { FilterFontConf.build(); }},
