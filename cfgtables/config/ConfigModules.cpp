@@ -21,6 +21,7 @@
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
 #include "cfgtables/config/XingFuConf.hpp"
 #include "cfgtables/config/XueMaiConf.hpp"
+#include "cfgtables/config/ZhulingLvUpConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 
 namespace cfg {
@@ -53,6 +54,7 @@ constexpr ConfigModule kModules[] = {
     {"ShengHunConf", [] { ShengHunConf.build(); }},
     {"XueMaiConf", [] { XueMaiConf.build(); }},
     {"XingFuConf", [] { XingFuConf.build(); }},
+    {"ZhulingLvUpConf", [] { ZhulingLvUpConf.build(); }},
 
     // Player text filter.
     {"FilterFontConf", [] { FilterFontConf.build(); }},

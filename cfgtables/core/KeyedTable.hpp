@@ -14,7 +14,6 @@
 // `collectFrom` publishes straight (a build that fails keeps the rows stored before the
 // failure), `publishFrom` privately (a build that fails publishes none); see core/Table.hpp.
 // Every map and list refers to the one stored row. One thread; nothing is locked.
-#include <concepts>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -85,15 +84,15 @@ class KeyedTable : public Table {
     requireBuilt();
     return data_;
   }
-  // The row of a whole-number key, or nullptr (also for a fraction or NaN).
-  const Row* rowByNumber(NumberArg key) const requires std::same_as<Key, std::int64_t> {
+  // Keyed by a number: the row of a whole-number key, or nullptr (also for an absent key, a
+  // fraction or NaN).
+  const Row* rowByNumber(std::optional<NumberArg> key) const {
     requireBuilt();
-    return findRow(data_, key);
+    return key ? findRow(data_, *key) : nullptr;
   }
-  // The row under the composite key of `parts`, or nullptr (also when a part is absent or a
-  // fraction). A part given as its decimal text makes the same key as the number.
-  const Row* rowByParts(std::initializer_list<std::optional<KeyPart>> parts)
-      const requires std::same_as<Key, std::string> {
+  // Keyed by a composite key: the row under the key of `parts`, or nullptr (also when a part
+  // is absent or a fraction). A part given as its decimal text makes the same key as the number.
+  const Row* rowByParts(std::initializer_list<std::optional<KeyPart>> parts) const {
     requireBuilt();
     return findRowByParts(data_, parts);
   }
