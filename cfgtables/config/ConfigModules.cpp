@@ -4,12 +4,14 @@
 #include "cfgtables/config/AbilityKeysConf.hpp"
 #include "cfgtables/config/ApkVersionConf.hpp"
 #include "cfgtables/config/ClientSettings.hpp"
+#include "cfgtables/config/DrugFormulaConf.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
 #include "cfgtables/config/FuShiShuXingConf.hpp"
 #include "cfgtables/config/FuShiSkillConf.hpp"
 #include "cfgtables/config/GameConf.hpp"
+#include "cfgtables/config/ItemsMakeRecipeConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/JueXingConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
@@ -55,6 +57,8 @@ constexpr ConfigModule kModules[] = {
     {"XueMaiConf", [] { XueMaiConf.build(); }},
     {"XingFuConf", [] { XingFuConf.build(); }},
     {"ZhulingLvUpConf", [] { ZhulingLvUpConf.build(); }},
+    {"ItemsMakeRecipeConf", [] { ItemsMakeRecipeConf.build(); }},
+    {"DrugFormulaConf", [] { DrugFormulaConf.build(); }},
 
     // Player text filter.
     {"FilterFontConf", [] { FilterFontConf.build(); }},

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/FlatMap.hpp"
@@ -109,6 +110,44 @@ class KeyedTable : public Table {
 
   RowStore<Row> rows_;
   Map data_;
+};
+
+// A keyed table whose rows also stand in `tbData`, a list in build order (1-based for its
+// callers), published straight with `data`: a build that fails keeps the rows stored before the
+// failure in both.
+template <class RowT, class KeyT = std::int64_t>
+class ListedKeyedTable : public KeyedTable<RowT, KeyT> {
+ public:
+  using Row = RowT;
+
+  // The field `tbData`; like `data` it tests no flag.
+  const std::vector<const Row*>& tbData() const noexcept { return tbData_; }
+
+ protected:
+  explicit ListedKeyedTable(std::string_view name) : KeyedTable<RowT, KeyT>(name) {}
+  ~ListedKeyedTable() = default;
+
+  template <class KeyOf>
+  void collectListed(const RowSource<Row>& source, KeyOf key) {
+    tbData_.clear();
+    this->collectFrom(source, key, [this](const Row& row) { tbData_.push_back(&row); });
+  }
+
+  // The row at 1-based place `index` of tbData, or nullptr outside 1 to the row count (also
+  // for an absent index or a fraction).
+  const Row* rowAtPlace(std::optional<NumberArg> index) const {
+    this->requireBuilt();
+    const auto place = index ? wholeKey(*index) : std::nullopt;
+    if (!place || *place < 1 || static_cast<std::size_t>(*place) > tbData_.size()) return nullptr;
+    return tbData_[static_cast<std::size_t>(*place - 1)];
+  }
+  // The whole list, for an operation that hands it out.
+  const std::vector<const Row*>& builtList() const {
+    this->requireBuilt();
+    return tbData_;
+  }
+
+  std::vector<const Row*> tbData_;
 };
 
 }  // namespace cfg
