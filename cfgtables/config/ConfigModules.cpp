@@ -11,6 +11,7 @@
 #include "cfgtables/config/FuShiShuXingConf.hpp"
 #include "cfgtables/config/FuShiSkillConf.hpp"
 #include "cfgtables/config/GameConf.hpp"
+#include "cfgtables/config/GongFangYjjnConf.hpp"
 #include "cfgtables/config/ItemsMakeRecipeConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/JueXingConf.hpp"
@@ -59,6 +60,7 @@ constexpr ConfigModule kModules[] = {
     {"ZhulingLvUpConf", [] { ZhulingLvUpConf.build(); }},
     {"ItemsMakeRecipeConf", [] { ItemsMakeRecipeConf.build(); }},
     {"DrugFormulaConf", [] { DrugFormulaConf.build(); }},
+    {"GongFangYjjnConf", [] { GongFangYjjnConf.build(); }},
 
     // Player text filter.
     {"FilterFontConf", [] { FilterFontConf.build(); }},
