@@ -20,6 +20,7 @@
 #include "cfgtables/config/MingHunSkillConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
 #include "cfgtables/config/ShengHunConf.hpp"
+#include "cfgtables/config/SuHunPfspConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
 #include "cfgtables/config/XingFuConf.hpp"
@@ -61,6 +62,7 @@ constexpr ConfigModule kModules[] = {
     {"ItemsMakeRecipeConf", [] { ItemsMakeRecipeConf.build(); }},
     {"DrugFormulaConf", [] { DrugFormulaConf.build(); }},
     {"GongFangYjjnConf", [] { GongFangYjjnConf.build(); }},
+    {"SuHunPfspConf", [] { SuHunPfspConf.build(); }},
 
     // Player text filter.
     {"FilterFontConf", [] { FilterFontConf.build(); }},
