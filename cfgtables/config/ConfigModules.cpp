@@ -4,6 +4,7 @@
 #include "cfgtables/config/AbilityKeysConf.hpp"
 #include "cfgtables/config/ApkVersionConf.hpp"
 #include "cfgtables/config/ClientSettings.hpp"
+#include "cfgtables/config/CloakBaseAttrConf.hpp"
 #include "cfgtables/config/DrugFormulaConf.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
@@ -13,6 +14,8 @@
 #include "cfgtables/config/GameConf.hpp"
 #include "cfgtables/config/GongFangYjjnConf.hpp"
 #include "cfgtables/config/ItemsMakeRecipeConf.hpp"
+#include "cfgtables/config/JiYinGuangHuiConf.hpp"
+#include "cfgtables/config/JingLingShiZhuangConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/JueXingConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
@@ -63,6 +66,9 @@ constexpr ConfigModule kModules[] = {
     {"DrugFormulaConf", [] { DrugFormulaConf.build(); }},
     {"GongFangYjjnConf", [] { GongFangYjjnConf.build(); }},
     {"SuHunPfspConf", [] { SuHunPfspConf.build(); }},
+    {"CloakBaseAttrConf", [] { CloakBaseAttrConf.build(); }},
+    {"JingLingShiZhuangConf", [] { JingLingShiZhuangConf.build(); }},
+    {"JiYinGuangHuiConf", [] { JiYinGuangHuiConf.build(); }},
 
     // Player text filter.
     {"FilterFontConf", [] { FilterFontConf.build(); }},
