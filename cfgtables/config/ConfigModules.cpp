@@ -3,6 +3,9 @@
 #include "cfgtables/config/AbilityFightKeysConf.hpp"
 #include "cfgtables/config/AbilityKeysConf.hpp"
 #include "cfgtables/config/ApkVersionConf.hpp"
+#include "cfgtables/config/BabyEnergyConf.hpp"
+#include "cfgtables/config/BabyLearnConf.hpp"
+#include "cfgtables/config/BabyLearnLevelConf.hpp"
 #include "cfgtables/config/ClientSettings.hpp"
 #include "cfgtables/config/CloakBaseAttrConf.hpp"
 #include "cfgtables/config/DrugFormulaConf.hpp"
@@ -69,6 +72,9 @@ constexpr ConfigModule kModules[] = {
     {"CloakBaseAttrConf", [] { CloakBaseAttrConf.build(); }},
     {"JingLingShiZhuangConf", [] { JingLingShiZhuangConf.build(); }},
     {"JiYinGuangHuiConf", [] { JiYinGuangHuiConf.build(); }},
+    {"BabyEnergyConf", [] { BabyEnergyConf.build(); }},
+    {"BabyLearnConf", [] { BabyLearnConf.build(); }},
+    {"BabyLearnLevelConf", [] { BabyLearnLevelConf.build(); }},
 
     // Player text filter.
     {"FilterFontConf", [] { FilterFontConf.build(); }},
