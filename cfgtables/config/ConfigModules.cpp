@@ -28,6 +28,7 @@
 #include "cfgtables/config/ShengHunConf.hpp"
 #include "cfgtables/config/SuHunPfspConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
+#include "cfgtables/config/TitleConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
 #include "cfgtables/config/XingFuConf.hpp"
 #include "cfgtables/config/XueMaiConf.hpp"
@@ -75,6 +76,7 @@ constexpr ConfigModule kModules[] = {
     {"BabyEnergyConf", [] { BabyEnergyConf.build(); }},
     {"BabyLearnConf", [] { BabyLearnConf.build(); }},
     {"BabyLearnLevelConf", [] { BabyLearnLevelConf.build(); }},
+    {"titleConf", [] { titleConf.build(); }},
 
     // Player text filter.
     {"FilterFontConf", [] { FilterFontConf.build(); }},
