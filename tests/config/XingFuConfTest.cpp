@@ -93,13 +93,14 @@ TEST(TalismansFixture, DisplayOrderIsByIndexThenIdAndMadeAnew) {
 }
 
 TEST(TalismansFixture, EmptyFactorsFillZeroAndEveryPlaceholderIsFilled) {
-  const std::vector<TalismanRow> rows = {
+  // Rows with lists live in static storage, as the module's own do: a list views its literal.
+  static constexpr TalismanRow rows[] = {
       {.id = 1, .desc = "+#num#"},
       {.id = 2, .desc = "#num# and #num#", .upgradeNum = {{0.25, 0.5}}},
       {.id = 3, .desc = "no placeholder", .upgradeNum = {{2}}},
   };
   XingFuConfTable table;
-  table.build(rowsFrom(std::span(rows)));
+  table.build(rowsFrom<TalismanRow>(rows));
   EXPECT_EQ(table.getXingFuDescByIdLevel(1, 1), "+0");
   EXPECT_EQ(table.getXingFuDescByIdLevel(2, 2), "0.5 and 0.5");
   EXPECT_EQ(table.getXingFuDescByIdLevel(2, 3), "0.25 and 0.25");
