@@ -6,8 +6,10 @@
 #include "cfgtables/config/BabyEnergyConf.hpp"
 #include "cfgtables/config/BabyLearnConf.hpp"
 #include "cfgtables/config/BabyLearnLevelConf.hpp"
+#include "cfgtables/config/BadgeConf.hpp"
 #include "cfgtables/config/ClientSettings.hpp"
 #include "cfgtables/config/CloakBaseAttrConf.hpp"
+#include "cfgtables/config/CombinTZConf.hpp"
 #include "cfgtables/config/DrugFormulaConf.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
@@ -16,6 +18,11 @@
 #include "cfgtables/config/FuShiSkillConf.hpp"
 #include "cfgtables/config/GameConf.hpp"
 #include "cfgtables/config/GongFangYjjnConf.hpp"
+#include "cfgtables/config/HeroBookHeroConf.hpp"
+#include "cfgtables/config/HeroBookKarmaConf.hpp"
+#include "cfgtables/config/HuiJiTssxConf.hpp"
+#include "cfgtables/config/ItemShiChangGSTypesConf.hpp"
+#include "cfgtables/config/ItemShiChangTypesConf.hpp"
 #include "cfgtables/config/ItemsMakeRecipeConf.hpp"
 #include "cfgtables/config/JiYinGuangHuiConf.hpp"
 #include "cfgtables/config/JingLingShiZhuangConf.hpp"
@@ -24,8 +31,15 @@
 #include "cfgtables/config/MasterPhasesConf.hpp"
 #include "cfgtables/config/MingHunShuXingConf.hpp"
 #include "cfgtables/config/MingHunSkillConf.hpp"
+#include "cfgtables/config/MountFlyAttrConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
+#include "cfgtables/config/PetJingJiRewardConf.hpp"
+#include "cfgtables/config/PetJingJiSkillConf.hpp"
+#include "cfgtables/config/PetguideConf.hpp"
+#include "cfgtables/config/PetsConf.hpp"
+#include "cfgtables/config/SHItemTypesConf.hpp"
 #include "cfgtables/config/ShengHunConf.hpp"
+#include "cfgtables/config/StarGeneralStarMapConf.hpp"
 #include "cfgtables/config/SuHunPfspConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/config/TitleConf.hpp"
@@ -55,6 +69,17 @@ constexpr ConfigModule kModules[] = {
     // Equipment properties, materials, mount equipment.
 
     // Pets, badges, the star-general book, mount flight.
+    {"PetsConf", [] { PetsConf.build(); }},
+    {"PetguideConf", [] { PetguideConf.build(); }},
+    {"PetJingJiRewardConf", [] { PetJingJiRewardConf.build(); }},
+    {"PetJingJiSkillConf", [] { PetJingJiSkillConf.build(); }},
+    {"CombinTZConf", [] { CombinTZConf.build(); }},
+    {"BadgeConf", [] { BadgeConf.build(); }},
+    {"HuiJiTssxConf", [] { HuiJiTssxConf.build(); }},
+    {"HeroBookHeroConf", [] { HeroBookHeroConf.build(); }},
+    {"HeroBookKarmaConf", [] { HeroBookKarmaConf.build(); }},
+    {"StarGeneralStarMapConf", [] { StarGeneralStarMapConf.build(); }},
+    {"MountFlyAttrConf", [] { MountFlyAttrConf.build(); }},
 
     // Runes, awakening, souls, bloodlines, talismans, crafting, appearances, babies, titles.
     {"FuShiShuXingConf", [] { FuShiShuXingConf.build(); }},
@@ -96,6 +121,9 @@ constexpr ConfigModule kModules[] = {
     // mentoring, maps and escorts.
 
     // Market categories and item types.
+    {"ItemShiChangTypesConf", [] { ItemShiChangTypesConf.build(); }},
+    {"ItemShiChangGSTypesConf", [] { ItemShiChangGSTypesConf.build(); }},
+    {"SHItemTypesConf", [] { SHItemTypesConf.build(); }},
 
     // Random name tables.
 
