@@ -17,9 +17,9 @@ namespace cfg {
 
 struct CFGTABLES_API BabyElementRow {
   int id = 0;  // the key
-  std::string_view name{};
+  std::string_view name = {};
   int icon = 0;
-  std::string_view desc{};  // a heading line, then the line of the random items
+  std::string_view desc = {};  // a heading line, then the line of the random items
 };
 
 class CFGTABLES_API BabyEnergyConfTable : public KeyedTable<BabyElementRow> {

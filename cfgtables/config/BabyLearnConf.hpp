@@ -16,8 +16,8 @@ namespace cfg {
 
 struct CFGTABLES_API BabySubjectRow {
   int id = 0;  // the key
-  std::string_view name{};
-  std::string_view desc{};
+  std::string_view name = {};
+  std::string_view desc = {};
 };
 
 class CFGTABLES_API BabyLearnConfTable : public KeyedTable<BabySubjectRow> {

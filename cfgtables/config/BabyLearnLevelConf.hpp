@@ -16,7 +16,7 @@ namespace cfg {
 
 struct CFGTABLES_API BabyGradeRow {
   int id = 0;  // the key
-  std::string_view name{};
+  std::string_view name = {};
   int count = 0;
   int ts = 0;
 };

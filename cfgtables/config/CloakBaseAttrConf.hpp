@@ -16,7 +16,7 @@ namespace cfg {
 
 struct CFGTABLES_API CloakAttributeRangeRow {
   int attkey = 0;  // abilityIndex of a primary attribute; the key
-  std::string_view name{};
+  std::string_view name = {};
   int mmin = 0;
   int mmax = 0;
   int mstep = 0;

@@ -102,7 +102,7 @@ void FuShiShuXingConfTable::build(const RowSource<Row>& source) {
 
 const Row* FuShiShuXingConfTable::getDataByIndex(NumberArg index) const {
   requireBuilt();
-  return findRow(indexData_, index);
+  return findRowByNumber(indexData_, index);
 }
 
 const Row* FuShiShuXingConfTable::getDataByKey(TextArg key) const {

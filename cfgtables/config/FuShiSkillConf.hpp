@@ -17,8 +17,8 @@ namespace cfg {
 
 struct CFGTABLES_API RuneComboSkillRow {
   int id = 0;  // skillId; the key
-  std::string_view name{};
-  List<int> fuShiId{};  // the stone kinds that together grant the skill, in stored order
+  std::string_view name = {};
+  List<int> fuShiId = {};  // the stone kinds that together grant the skill, in stored order
 };
 
 class CFGTABLES_API FuShiSkillConfTable : public KeyedTable<RuneComboSkillRow> {

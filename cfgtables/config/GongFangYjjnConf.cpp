@@ -48,7 +48,7 @@ const GongFangYjjnConfTable::XgMap& GongFangYjjnConfTable::getXgData() const {
 
 const Row* GongFangYjjnConfTable::getXgDataById(NumberArg xgId) const {
   requireBuilt();
-  return findRow(xgData_, xgId);
+  return findRowByNumber(xgData_, xgId);
 }
 
 }  // namespace cfg

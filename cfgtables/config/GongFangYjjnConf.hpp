@@ -31,8 +31,8 @@ struct CFGTABLES_API ResearchLevelRow {
   int jinBiCnt = 0;       // gold coins paid
   int itemId = 0;         // the material paid
   int itemCnt = 0;
-  int time = 0;         // research time in seconds
-  List<int> shuXing{};  // the attribute gain: 0, abilityIndex, amount
+  int time = 0;            // research time in seconds
+  List<int> shuXing = {};  // the attribute gain: 0, abilityIndex, amount
 };
 
 class CFGTABLES_API GongFangYjjnConfTable : public KeyedTable<ResearchLevelRow, std::string> {

@@ -20,11 +20,11 @@ namespace cfg {
 
 struct CFGTABLES_API FestivalRecipeRow {
   int id = 0;  // the item made; the key
-  std::string_view name{};
+  std::string_view name = {};
   int actType = 0;    // 1 mooncakes, 2 rice dumplings
   int sortIndex = 0;  // equal to the row's place in tbData
   // Each one material {item id, count}, or empty for no material.
-  List<int> stuffId_1{}, stuffId_2{}, stuffId_3{}, stuffId_4{};
+  List<int> stuffId_1 = {}, stuffId_2 = {}, stuffId_3 = {}, stuffId_4 = {};
 };
 
 class CFGTABLES_API ItemsMakeRecipeConfTable : public ListedKeyedTable<FestivalRecipeRow> {

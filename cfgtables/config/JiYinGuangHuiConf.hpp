@@ -17,12 +17,12 @@ namespace cfg {
 
 struct CFGTABLES_API GloryRow {
   int id = 0;  // the key
-  std::string_view name{};
+  std::string_view name = {};
   int icon = 0;
-  List<int> effectId{};  // two effect ids
-  List<int> unlockId{};  // the item that unlocks the appearance
-  std::string_view tipsDesc{};
-  List<int> sxParam{};  // attribute pairs: abilityIndex, stored value, ...
+  List<int> effectId = {};  // two effect ids
+  List<int> unlockId = {};  // the item that unlocks the appearance
+  std::string_view tipsDesc = {};
+  List<int> sxParam = {};  // attribute pairs: abilityIndex, stored value, ...
 };
 
 class CFGTABLES_API JiYinGuangHuiConfTable : public KeyedTable<GloryRow> {

@@ -24,14 +24,14 @@ struct CFGTABLES_API AcupointRow {
   int job = 0;    // first key part
   int pos = 0;    // position on the job's chart, from 1; second key part
   int level = 0;  // awakening level, from 1; third key part
-  std::string_view name{};
-  List<int> posXY{};          // two x, y coordinate pairs on the chart
+  std::string_view name = {};
+  List<int> posXY = {};       // two x, y coordinate pairs on the chart
   int roleLv = 0;             // character level required
-  List<int> property{};       // attribute pairs: abilityIndex, stored value, ...
-  List<int> posStuff{};       // item pairs that opening the acupoint consumes: item id, count, ...
+  List<int> property = {};    // attribute pairs: abilityIndex, stored value, ...
+  List<int> posStuff = {};    // item pairs that opening the acupoint consumes: item id, count, ...
   int skill = 0;              // skillId of the awakening level
-  List<int> skillStuff{};     // item pairs that the skill costs
-  List<int> skillProperty{};  // empty in the module's rows
+  List<int> skillStuff = {};  // item pairs that the skill costs
+  List<int> skillProperty = {};  // empty in the module's rows
 };
 
 class CFGTABLES_API JueXingConfTable : public KeyedTable<AcupointRow, std::string> {

@@ -17,10 +17,10 @@ namespace cfg {
 
 struct CFGTABLES_API LifeSoulAttributeRow {
   int index = 0;  // abilityIndex; the key
-  std::string_view name{};
-  List<int> paramA{};  // value bands: low, high
-  List<int> paramB{};
-  List<int> paramC{};
+  std::string_view name = {};
+  List<int> paramA = {};  // value bands: low, high
+  List<int> paramB = {};
+  List<int> paramC = {};
 };
 
 class CFGTABLES_API MingHunShuXingConfTable : public KeyedTable<LifeSoulAttributeRow> {

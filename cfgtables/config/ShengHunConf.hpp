@@ -23,19 +23,19 @@ namespace cfg {
 struct CFGTABLES_API StarNodeRow {
   int id = 0;     // the node within its group, from 1; second key part
   int level = 0;  // the node level, from 1; third key part
-  std::string_view name{};
-  int group = 0;                    // first key part
-  List<int> conditionTb{};          // pairs (node id, level) that must be reached first
-  std::string_view conditionStr{};  // the condition as shown; "" when there is none
+  std::string_view name = {};
+  int group = 0;                       // first key part
+  List<int> conditionTb = {};          // pairs (node id, level) that must be reached first
+  std::string_view conditionStr = {};  // the condition as shown; "" when there is none
   int roleNeedXn = 0;
-  List<int> roleNeedItem{};     // item pairs: item id, count, ...
-  List<double> roleProperty{};  // the attribute entry: four numbers
+  List<int> roleNeedItem = {};     // item pairs: item id, count, ...
+  List<double> roleProperty = {};  // the attribute entry: four numbers
   int petNeedXn = 0;
-  List<int> petNeedItem{};
-  List<double> petProperty{};
+  List<int> petNeedItem = {};
+  List<double> petProperty = {};
   int xjNeedXn = 0;
-  List<int> xjNeedItem{};
-  List<double> xjProperty{};
+  List<int> xjNeedItem = {};
+  List<double> xjProperty = {};
 };
 
 class CFGTABLES_API ShengHunConfTable : public KeyedTable<StarNodeRow, std::string> {

@@ -17,7 +17,7 @@ namespace cfg {
 
 struct CFGTABLES_API ExchangeItemRow {
   int id = 0;  // the item id; the key
-  std::string_view name{};
+  std::string_view name = {};
   int type = 0;
   int subType = 0;
   int weight = 0;  // the order within the list

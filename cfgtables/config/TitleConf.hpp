@@ -21,9 +21,9 @@ struct CFGTABLES_API TitleRow {
   int effectid = 0;
   int addtext = 0;
   int tid = 0;  // the sub-kind inside a type
-  std::string_view name{};
-  std::string_view desc{};
-  std::string_view get{};  // how the title is obtained
+  std::string_view name = {};
+  std::string_view desc = {};
+  std::string_view get = {};  // how the title is obtained
 };
 
 class CFGTABLES_API TitleConfTable : public KeyedTable<TitleRow> {

@@ -25,14 +25,14 @@ struct CFGTABLES_API BloodlineRow {
   int groupId = 0;  // first key part
   int posId = 0;    // position within the group, from 1; second key part
   int level = 0;    // third key part
-  std::string_view name{};
+  std::string_view name = {};
   int icon = 0;
-  int maxLv = 0;               // the position's highest level
-  int skillId = 0;             // the skill tied to the position
-  List<double> sxParam{};      // attribute entries of four numbers: abilityIndex, then three
-  List<double> sxPercent{};    // two numbers
-  List<int> stuff{};           // item pairs that the level costs: item id, count, ...
-  List<double> roleSxParam{};  // empty in the module's rows
+  int maxLv = 0;                  // the position's highest level
+  int skillId = 0;                // the skill tied to the position
+  List<double> sxParam = {};      // attribute entries of four numbers: abilityIndex, then three
+  List<double> sxPercent = {};    // two numbers
+  List<int> stuff = {};           // item pairs that the level costs: item id, count, ...
+  List<double> roleSxParam = {};  // empty in the module's rows
 };
 
 class CFGTABLES_API XueMaiConfTable : public KeyedTable<BloodlineRow, std::string> {

@@ -1,6 +1,5 @@
 #pragma once
-// Lookups that the keyed tables share beyond findRow:
-//   - the row of a whole-number key given as a NumberArg (a fraction or NaN finds nothing);
+// Lookups that the keyed tables share beyond findRow and findRowByNumber (core/Lookup.hpp):
 //   - composite keys whose parts a caller passes as numbers or texts, any of them absent;
 //   - straight publishing into two maps at once;
 //   - a new map of the rows of a map that pass a test, keyed anew (the per-group views).
@@ -21,13 +20,6 @@
 #include "cfgtables/core/Lookup.hpp"
 
 namespace cfg {
-
-// The row stored under a whole-number key, or nullptr (also for a fraction, NaN or an infinity).
-template <class Map>
-typename Map::mapped_type findRow(const Map& map, NumberArg key) {
-  const auto whole = wholeKey(key);
-  return whole ? findRow(map, *whole) : nullptr;
-}
 
 // One part of a composite key as a caller passes it: a number, written by its decimal text, or
 // a text, taken as it stands; so 12 and "12" make the same part. Like NumberArg and TextArg it

@@ -89,7 +89,7 @@ class KeyedTable : public Table {
   // fraction or NaN).
   const Row* rowByNumber(std::optional<NumberArg> key) const {
     requireBuilt();
-    return key ? findRow(data_, *key) : nullptr;
+    return findRowByNumber(data_, key);
   }
   // Keyed by a composite key: the row under the key of `parts`, or nullptr (also when a part
   // is absent or a fraction). A part given as its decimal text makes the same key as the number.
