@@ -17,6 +17,7 @@ CFG_OPTIONAL_NUMBER_KEY(JueXingConf.getDataByJobPosLevel(a, 1, 1));
 CFG_NUMBER_OR_TEXT_KEY(JueXingConf.getDataByJobPosLevel(a, 1, 1));
 CFG_OPTIONAL_NUMBER_KEY(JueXingConf.getDataByJobPosLevel(1, a, 1));
 CFG_NUMBER_OR_TEXT_KEY(JueXingConf.getDataByJobPosLevel(1, 1, a));
+CFG_REJECTS_(JueXingConf.getDataByJobPosLevel(a, 1, 1), char);  // a character is no key part
 
 class Acupoints : public ::testing::Test {
  protected:
