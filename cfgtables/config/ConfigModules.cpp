@@ -3,22 +3,36 @@
 #include "cfgtables/config/AbilityFightKeysConf.hpp"
 #include "cfgtables/config/AbilityKeysConf.hpp"
 #include "cfgtables/config/ApkVersionConf.hpp"
+#include "cfgtables/config/BabyEnergyConf.hpp"
+#include "cfgtables/config/BabyLearnConf.hpp"
+#include "cfgtables/config/BabyLearnLevelConf.hpp"
 #include "cfgtables/config/BadgeConf.hpp"
 #include "cfgtables/config/ClientSettings.hpp"
+#include "cfgtables/config/CloakBaseAttrConf.hpp"
 #include "cfgtables/config/CombinTZConf.hpp"
+#include "cfgtables/config/DrugFormulaConf.hpp"
 #include "cfgtables/config/EquipConf.hpp"
 #include "cfgtables/config/EquipMaterialsConf.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
+#include "cfgtables/config/FuShiShuXingConf.hpp"
+#include "cfgtables/config/FuShiSkillConf.hpp"
 #include "cfgtables/config/GameConf.hpp"
+#include "cfgtables/config/GongFangYjjnConf.hpp"
 #include "cfgtables/config/HeroBookHeroConf.hpp"
 #include "cfgtables/config/HeroBookKarmaConf.hpp"
 #include "cfgtables/config/HuiJiTssxConf.hpp"
 #include "cfgtables/config/ItemShiChangGSTypesConf.hpp"
 #include "cfgtables/config/ItemShiChangTypesConf.hpp"
+#include "cfgtables/config/ItemsMakeRecipeConf.hpp"
+#include "cfgtables/config/JiYinGuangHuiConf.hpp"
+#include "cfgtables/config/JingLingShiZhuangConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
+#include "cfgtables/config/JueXingConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
+#include "cfgtables/config/MingHunShuXingConf.hpp"
+#include "cfgtables/config/MingHunSkillConf.hpp"
 #include "cfgtables/config/MountEquipQiangHuaConf.hpp"
 #include "cfgtables/config/MountEquipRecipeConf.hpp"
 #include "cfgtables/config/MountFlyAttrConf.hpp"
@@ -28,9 +42,15 @@
 #include "cfgtables/config/PetguideConf.hpp"
 #include "cfgtables/config/PetsConf.hpp"
 #include "cfgtables/config/SHItemTypesConf.hpp"
+#include "cfgtables/config/ShengHunConf.hpp"
 #include "cfgtables/config/StarGeneralStarMapConf.hpp"
+#include "cfgtables/config/SuHunPfspConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
+#include "cfgtables/config/TitleConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
+#include "cfgtables/config/XingFuConf.hpp"
+#include "cfgtables/config/XueMaiConf.hpp"
+#include "cfgtables/config/ZhulingLvUpConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 
 namespace cfg {
@@ -70,6 +90,26 @@ constexpr ConfigModule kModules[] = {
     {"MountFlyAttrConf", [] { MountFlyAttrConf.build(); }},
 
     // Runes, awakening, souls, bloodlines, talismans, crafting, appearances, babies, titles.
+    {"FuShiShuXingConf", [] { FuShiShuXingConf.build(); }},
+    {"FuShiSkillConf", [] { FuShiSkillConf.build(); }},
+    {"JueXingConf", [] { JueXingConf.build(); }},
+    {"MingHunShuXingConf", [] { MingHunShuXingConf.build(); }},
+    {"MingHunSkillConf", [] { MingHunSkillConf.build(); }},
+    {"ShengHunConf", [] { ShengHunConf.build(); }},
+    {"XueMaiConf", [] { XueMaiConf.build(); }},
+    {"XingFuConf", [] { XingFuConf.build(); }},
+    {"ZhulingLvUpConf", [] { ZhulingLvUpConf.build(); }},
+    {"ItemsMakeRecipeConf", [] { ItemsMakeRecipeConf.build(); }},
+    {"DrugFormulaConf", [] { DrugFormulaConf.build(); }},
+    {"GongFangYjjnConf", [] { GongFangYjjnConf.build(); }},
+    {"SuHunPfspConf", [] { SuHunPfspConf.build(); }},
+    {"CloakBaseAttrConf", [] { CloakBaseAttrConf.build(); }},
+    {"JingLingShiZhuangConf", [] { JingLingShiZhuangConf.build(); }},
+    {"JiYinGuangHuiConf", [] { JiYinGuangHuiConf.build(); }},
+    {"BabyEnergyConf", [] { BabyEnergyConf.build(); }},
+    {"BabyLearnConf", [] { BabyLearnConf.build(); }},
+    {"BabyLearnLevelConf", [] { BabyLearnLevelConf.build(); }},
+    {"titleConf", [] { titleConf.build(); }},
 
     // Player text filter.
     {"FilterFontConf", [] { FilterFontConf.build(); }},
