@@ -4,6 +4,7 @@
 #include "cfgtables/config/AbilityKeysConf.hpp"
 #include "cfgtables/config/ApkVersionConf.hpp"
 #include "cfgtables/config/ClientSettings.hpp"
+#include "cfgtables/config/EnergyConf.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
@@ -13,6 +14,7 @@
 #include "cfgtables/config/PetAttrTipsConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
+#include "cfgtables/config/VipConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 
 namespace cfg {
@@ -49,6 +51,8 @@ constexpr ConfigModule kModules[] = {
     {"TipsMsgConf", [] { TipsMsgConf.build(); }},
 
     // VIP, energy, recharge, cards, gifts, lottery, sign-in, activities, timetable, quizzes.
+    {"VipConf", [] { VipConf.build(); }},
+    {"EnergyConf", [] { EnergyConf.build(); }},
 
     // Team-up, team dungeons, fight rewards, cross-server contests, bosses, dungeon entries.
 
