@@ -3,15 +3,22 @@
 #include "cfgtables/config/AbilityFightKeysConf.hpp"
 #include "cfgtables/config/AbilityKeysConf.hpp"
 #include "cfgtables/config/ApkVersionConf.hpp"
+#include "cfgtables/config/CardDescConf.hpp"
 #include "cfgtables/config/ClientSettings.hpp"
+#include "cfgtables/config/DanBiChongZhiPosConf.hpp"
 #include "cfgtables/config/EnergyConf.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
+#include "cfgtables/config/FirstRechargePosConf.hpp"
 #include "cfgtables/config/GameConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
+#include "cfgtables/config/KjLiwuConf.hpp"
+#include "cfgtables/config/LotteryConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
+#include "cfgtables/config/PayShopConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
+#include "cfgtables/config/RechargeConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
 #include "cfgtables/config/VipConf.hpp"
@@ -53,6 +60,13 @@ constexpr ConfigModule kModules[] = {
     // VIP, energy, recharge, cards, gifts, lottery, sign-in, activities, timetable, quizzes.
     {"VipConf", [] { VipConf.build(); }},
     {"EnergyConf", [] { EnergyConf.build(); }},
+    {"PayShopConf", [] { PayShopConf.build(); }},
+    {"RechargeConf", [] { RechargeConf.build(); }},
+    {"FirstRechargePosConf", [] { FirstRechargePosConf.build(); }},
+    {"DanBiChongZhiPosConf", [] { DanBiChongZhiPosConf.build(); }},
+    {"CardDescConf", [] { CardDescConf.build(); }},
+    {"KjLiwuConf", [] { KjLiwuConf.build(); }},
+    {"LotteryConf", [] { LotteryConf.build(); }},
 
     // Team-up, team dungeons, fight rewards, cross-server contests, bosses, dungeon entries.
 
