@@ -19,6 +19,7 @@
 #include "cfgtables/config/PayShopConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
 #include "cfgtables/config/RechargeConf.hpp"
+#include "cfgtables/config/SignRewardsConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
 #include "cfgtables/config/VipConf.hpp"
@@ -67,6 +68,7 @@ constexpr ConfigModule kModules[] = {
     {"CardDescConf", [] { CardDescConf.build(); }},
     {"KjLiwuConf", [] { KjLiwuConf.build(); }},
     {"LotteryConf", [] { LotteryConf.build(); }},
+    {"SignRewardsConf", [] { SignRewardsConf.build(); }},
 
     // Team-up, team dungeons, fight rewards, cross-server contests, bosses, dungeon entries.
 
