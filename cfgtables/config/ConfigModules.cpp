@@ -2,6 +2,8 @@
 
 #include "cfgtables/config/AbilityFightKeysConf.hpp"
 #include "cfgtables/config/AbilityKeysConf.hpp"
+#include "cfgtables/config/ActivityConf.hpp"
+#include "cfgtables/config/ActivityOpenListConf.hpp"
 #include "cfgtables/config/ApkVersionConf.hpp"
 #include "cfgtables/config/CardDescConf.hpp"
 #include "cfgtables/config/ClientSettings.hpp"
@@ -69,6 +71,8 @@ constexpr ConfigModule kModules[] = {
     {"KjLiwuConf", [] { KjLiwuConf.build(); }},
     {"LotteryConf", [] { LotteryConf.build(); }},
     {"SignRewardsConf", [] { SignRewardsConf.build(); }},
+    {"ActivityConf", [] { ActivityConf.build(); }},
+    {"ActivityOpenListConf", [] { ActivityOpenListConf.build(); }},
 
     // Team-up, team dungeons, fight rewards, cross-server contests, bosses, dungeon entries.
 
