@@ -2,18 +2,23 @@
 
 #include "cfgtables/config/AbilityFightKeysConf.hpp"
 #include "cfgtables/config/AbilityKeysConf.hpp"
+#include "cfgtables/config/ActivityAnswerConf.hpp"
 #include "cfgtables/config/ActivityConf.hpp"
 #include "cfgtables/config/ActivityOpenListConf.hpp"
+#include "cfgtables/config/AnswerConf.hpp"
 #include "cfgtables/config/ApkVersionConf.hpp"
 #include "cfgtables/config/CardDescConf.hpp"
 #include "cfgtables/config/ClientSettings.hpp"
 #include "cfgtables/config/DanBiChongZhiPosConf.hpp"
+#include "cfgtables/config/DateEventEntryConf.hpp"
+#include "cfgtables/config/DayEventEntryConf.hpp"
 #include "cfgtables/config/EnergyConf.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
 #include "cfgtables/config/FirstRechargePosConf.hpp"
 #include "cfgtables/config/GameConf.hpp"
+#include "cfgtables/config/JieRiDaTiConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/KjLiwuConf.hpp"
 #include "cfgtables/config/LotteryConf.hpp"
@@ -73,6 +78,11 @@ constexpr ConfigModule kModules[] = {
     {"SignRewardsConf", [] { SignRewardsConf.build(); }},
     {"ActivityConf", [] { ActivityConf.build(); }},
     {"ActivityOpenListConf", [] { ActivityOpenListConf.build(); }},
+    {"DateEventEntryConf", [] { DateEventEntryConf.build(); }},
+    {"DayEventEntryConf", [] { DayEventEntryConf.build(); }},
+    {"ActivityAnswerConf", [] { ActivityAnswerConf.build(); }},
+    {"AnswerConf", [] { AnswerConf.build(); }},
+    {"JieRiDaTiConf", [] { JieRiDaTiConf.build(); }},
 
     // Team-up, team dungeons, fight rewards, cross-server contests, bosses, dungeon entries.
 
