@@ -23,12 +23,18 @@ TEST(EnergyConf, PricesByPurchaseNumberAndTheLastPriceForAnyOtherCount) {
     const char* call;
     std::optional<int> got, want;
   } cases[] = {
-      {"1", t.getNeedGoldByCount(1), 50},       {"2", t.getNeedGoldByCount(2), 50},
-      {"3", t.getNeedGoldByCount(3), 100},      {"6", t.getNeedGoldByCount(6), 100},
-      {"7", t.getNeedGoldByCount(7.0), 200},    {"11", t.getNeedGoldByCount(11), 200},
-      {"12", t.getNeedGoldByCount(12), 400},    {"16", t.getNeedGoldByCount(16), 400},
-      {"17", t.getNeedGoldByCount(17), 400},    {"0", t.getNeedGoldByCount(0), 400},
-      {"-1", t.getNeedGoldByCount(-1), 400},    {"2.5", t.getNeedGoldByCount(2.5), 400},
+      {"1", t.getNeedGoldByCount(1), 50},
+      {"2", t.getNeedGoldByCount(2), 50},
+      {"3", t.getNeedGoldByCount(3), 100},
+      {"6", t.getNeedGoldByCount(6), 100},
+      {"7", t.getNeedGoldByCount(7.0), 200},
+      {"11", t.getNeedGoldByCount(11), 200},
+      {"12", t.getNeedGoldByCount(12), 400},
+      {"16", t.getNeedGoldByCount(16), 400},
+      {"17", t.getNeedGoldByCount(17), 400},
+      {"0", t.getNeedGoldByCount(0), 400},
+      {"-1", t.getNeedGoldByCount(-1), 400},
+      {"2.5", t.getNeedGoldByCount(2.5), 400},
       {"NaN", t.getNeedGoldByCount(std::nan("")), 400},
       {"\"2\"", t.getNeedGoldByCount("2"), 400},  // texts are not converted
   };

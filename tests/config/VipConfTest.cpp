@@ -172,7 +172,8 @@ TEST(VipConf, AFailedBuildPublishesNoRowAndNoOperation) {
   ScopedClientServices scope(services);
   VipConfTable t;
   EXPECT_THROW(t.getBuyCopper(1), TableUnavailable);
-  EXPECT_FALSE(guardedBuild("VipConf", [&] { t.build(throwingAt(VipConfTable::moduleRows(), 3)); }));
+  EXPECT_FALSE(
+      guardedBuild("VipConf", [&] { t.build(throwingAt(VipConfTable::moduleRows(), 3)); }));
   EXPECT_EQ(t.data().size(), 0u);
   EXPECT_THROW(t.getVipInfo(1, 1), TableUnavailable);
   EXPECT_EQ(services.tracebacks.size(), 1u);
