@@ -9,6 +9,7 @@
 // and the text "1" are two entries with the same rows) and later calls return that very list;
 // an entry is never refreshed until the table is built again. One thread builds and reads it;
 // nothing is locked.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
