@@ -7,8 +7,10 @@
 #include "cfgtables/config/ActivityOpenListConf.hpp"
 #include "cfgtables/config/AnswerConf.hpp"
 #include "cfgtables/config/ApkVersionConf.hpp"
+#include "cfgtables/config/BadgeConf.hpp"
 #include "cfgtables/config/CardDescConf.hpp"
 #include "cfgtables/config/ClientSettings.hpp"
+#include "cfgtables/config/CombinTZConf.hpp"
 #include "cfgtables/config/DanBiChongZhiPosConf.hpp"
 #include "cfgtables/config/DateEventEntryConf.hpp"
 #include "cfgtables/config/DayEventEntryConf.hpp"
@@ -18,15 +20,27 @@
 #include "cfgtables/config/FilterFontConf.hpp"
 #include "cfgtables/config/FirstRechargePosConf.hpp"
 #include "cfgtables/config/GameConf.hpp"
+#include "cfgtables/config/HeroBookHeroConf.hpp"
+#include "cfgtables/config/HeroBookKarmaConf.hpp"
+#include "cfgtables/config/HuiJiTssxConf.hpp"
+#include "cfgtables/config/ItemShiChangGSTypesConf.hpp"
+#include "cfgtables/config/ItemShiChangTypesConf.hpp"
 #include "cfgtables/config/JieRiDaTiConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/KjLiwuConf.hpp"
 #include "cfgtables/config/LotteryConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
+#include "cfgtables/config/MountFlyAttrConf.hpp"
 #include "cfgtables/config/PayShopConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
+#include "cfgtables/config/PetJingJiRewardConf.hpp"
+#include "cfgtables/config/PetJingJiSkillConf.hpp"
+#include "cfgtables/config/PetguideConf.hpp"
+#include "cfgtables/config/PetsConf.hpp"
 #include "cfgtables/config/RechargeConf.hpp"
+#include "cfgtables/config/SHItemTypesConf.hpp"
 #include "cfgtables/config/SignRewardsConf.hpp"
+#include "cfgtables/config/StarGeneralStarMapConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
 #include "cfgtables/config/VipConf.hpp"
@@ -52,6 +66,17 @@ constexpr ConfigModule kModules[] = {
     // Equipment properties, materials, mount equipment.
 
     // Pets, badges, the star-general book, mount flight.
+    {"PetsConf", [] { PetsConf.build(); }},
+    {"PetguideConf", [] { PetguideConf.build(); }},
+    {"PetJingJiRewardConf", [] { PetJingJiRewardConf.build(); }},
+    {"PetJingJiSkillConf", [] { PetJingJiSkillConf.build(); }},
+    {"CombinTZConf", [] { CombinTZConf.build(); }},
+    {"BadgeConf", [] { BadgeConf.build(); }},
+    {"HuiJiTssxConf", [] { HuiJiTssxConf.build(); }},
+    {"HeroBookHeroConf", [] { HeroBookHeroConf.build(); }},
+    {"HeroBookKarmaConf", [] { HeroBookKarmaConf.build(); }},
+    {"StarGeneralStarMapConf", [] { StarGeneralStarMapConf.build(); }},
+    {"MountFlyAttrConf", [] { MountFlyAttrConf.build(); }},
 
     // Runes, awakening, souls, bloodlines, talismans, crafting, appearances, babies, titles.
 
@@ -90,6 +115,9 @@ constexpr ConfigModule kModules[] = {
     // mentoring, maps and escorts.
 
     // Market categories and item types.
+    {"ItemShiChangTypesConf", [] { ItemShiChangTypesConf.build(); }},
+    {"ItemShiChangGSTypesConf", [] { ItemShiChangGSTypesConf.build(); }},
+    {"SHItemTypesConf", [] { SHItemTypesConf.build(); }},
 
     // Random name tables.
 

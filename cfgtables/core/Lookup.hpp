@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,14 @@ template <class Map>
 typename Map::mapped_type findRow(const Map& map, NumberArg key) {
   const auto whole = wholeKey(key);
   return whole ? findRow(map, *whole) : nullptr;
+}
+
+// The row stored under the integer key of `number` (wholeKey), or nullptr: a fraction, NaN or
+// an absent number finds nothing.
+template <class Map>
+typename Map::mapped_type findRowByNumber(const Map& map, std::optional<NumberArg> number) {
+  const auto key = number ? wholeKey(*number) : std::nullopt;
+  return key ? findRow(map, *key) : nullptr;
 }
 
 namespace detail {
