@@ -151,13 +151,13 @@ void ActivityAnswerConfTable::build(const RowSource<Row>& source) {
 
 const Row* ActivityAnswerConfTable::getDataById(std::optional<NumberArg> id) const {
   requireBuilt();
-  return id ? findRow(data_, *id) : nullptr;
+  return findRowByNumber(data_, id);
 }
 
 const Row* ActivityAnswerConfTable::getDataById(TextArg id) const {
   requireBuilt();
   const std::optional<double> number = valueToNumber(std::string(id));
-  return number ? findRow(data_, NumberArg(*number)) : nullptr;
+  return number ? findRowByNumber(data_, *number) : nullptr;
 }
 
 }  // namespace cfg

@@ -681,7 +681,7 @@ void ActivityConfTable::build(const RowSource<Row>& source) {
 
 const Row* ActivityConfTable::getDataById(NumberArg id) const {
   requireBuilt();
-  return findRow(data_, id);
+  return findRowByNumber(data_, id);
 }
 
 const Row* ActivityConfTable::getDataById(TextArg) const {

@@ -28,26 +28,26 @@ class CFGTABLES_API ActivityConfTable : public Table {
   struct Row {
     int index = 0;  // the row's place in the file, from 0
     int id = 0;     // the activity id, the row's key
-    std::string_view name;
+    std::string_view name = {};
     int type = 0;        // activity kind
     int tuiJianNum = 0;  // recommendation rating, 0 to 5
-    std::string_view icon;
+    std::string_view icon = {};
     int shape = 0;  // display code
     int refreshType = 0;
     int totalCnt = 0;      // completions that count
     int perHyValue = 0;    // activeness points per completion
     int totalHyValue = 0;  // cap of activeness points: perHyValue times totalCnt
     int level = 0;         // required character level
-    std::string_view openTime;
-    std::string_view openDesc;
-    std::string_view hdsjTxt;  // activity time as shown
-    int teamType = 0;          // team form: 1 alone, 2 in a team, 3 with the guild
-    std::string_view rwxsTxt;  // team form as shown
-    int factionFlag = 0;       // 1: a guild activity
-    std::string_view djxsTxt;  // level requirement as shown
-    std::string_view descContent;
-    List<int> reward;                  // the items the activity can give, shown without counts
-    std::string_view dumpUrl;          // "npc_" and an NPC id, or "0"
+    std::string_view openTime = {};
+    std::string_view openDesc = {};
+    std::string_view hdsjTxt = {};  // activity time as shown
+    int teamType = 0;               // team form: 1 alone, 2 in a team, 3 with the guild
+    std::string_view rwxsTxt = {};  // team form as shown
+    int factionFlag = 0;            // 1: a guild activity
+    std::string_view djxsTxt = {};  // level requirement as shown
+    std::string_view descContent = {};
+    List<int> reward = {};             // the items the activity can give, shown without counts
+    std::string_view dumpUrl = {};     // "npc_" and an NPC id, or "0"
     List<Status> statusList = {};      // the statuses under which the activity may be joined
     std::string_view tipsDesc1 = "0";  // up to three reminders with their times; "0" and 0: none
     int tipsTime1 = 0;

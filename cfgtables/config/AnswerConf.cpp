@@ -537,7 +537,7 @@ void AnswerConfTable::build(const RowSource<Row>& source) {
 
 const Row* AnswerConfTable::getDataById(NumberArg id) const {
   requireBuilt();
-  return findRow(data_, id);
+  return findRowByNumber(data_, id);
 }
 
 const Row* AnswerConfTable::getDataById(TextArg) const {

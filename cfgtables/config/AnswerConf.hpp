@@ -24,10 +24,10 @@ class CFGTABLES_API AnswerConfTable : public Table {
  public:
   struct Row {
     int id = 0;
-    std::string_view desc;  // the question, saying how many heroes to find
-    List<std::string_view> option_1;
-    List<std::string_view> option_2;
-    List<std::string_view> option_3;
+    std::string_view desc = {};  // the question, saying how many heroes to find
+    List<std::string_view> option_1 = {};
+    List<std::string_view> option_2 = {};
+    List<std::string_view> option_3 = {};
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

@@ -52,7 +52,7 @@ void CardDescConfTable::build(const RowSource<Row>& source) {
 
 const Row* CardDescConfTable::getInfo(NumberArg index) const {
   requireBuilt();
-  return findRow(data_, index);
+  return findRowByNumber(data_, index);
 }
 
 std::vector<const Row*> CardDescConfTable::getInfoByType(NumberArg mtype) const {

@@ -22,8 +22,8 @@ class CFGTABLES_API CardDescConfTable : public Table {
   struct Row {
     int index = 0;  // display order
     int mtype = 0;  // the card: 1 or 2, or 0 for a benefit of both
-    std::string_view name;
-    std::string_view desc;
+    std::string_view name = {};
+    std::string_view desc = {};
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

@@ -39,7 +39,7 @@ void DateEventEntryConfTable::build(const RowSource<Row>& source) {
 
 const Row* DateEventEntryConfTable::getDataByIndex(NumberArg index) const {
   requireBuilt();
-  return findRow(data_, index);
+  return findRowByNumber(data_, index);
 }
 
 const Row* DateEventEntryConfTable::getDataById(NumberArg id) const {

@@ -23,12 +23,12 @@ class CFGTABLES_API DateEventEntryConfTable : public Table {
   struct Row {
     int index = 0;  // the row's key
     int eventId = 0;
-    std::string_view eventName;
-    std::string_view uiBeginDateTime;
-    std::string_view uiEndDateTime;
-    std::string_view beginDate;
-    std::string_view endDate;
-    List<std::string_view> timeStr;  // one time window list
+    std::string_view eventName = {};
+    std::string_view uiBeginDateTime = {};
+    std::string_view uiEndDateTime = {};
+    std::string_view beginDate = {};
+    std::string_view endDate = {};
+    List<std::string_view> timeStr = {};  // one time window list
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

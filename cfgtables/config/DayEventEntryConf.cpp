@@ -40,7 +40,7 @@ void DayEventEntryConfTable::build(const RowSource<Row>& source) {
 
 const Row* DayEventEntryConfTable::getDataByIndex(NumberArg index) const {
   requireBuilt();
-  return findRow(data_, index);
+  return findRowByNumber(data_, index);
 }
 
 }  // namespace cfg

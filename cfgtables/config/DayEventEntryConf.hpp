@@ -24,12 +24,12 @@ class CFGTABLES_API DayEventEntryConfTable : public Table {
   struct Row {
     int index = 0;  // the row's key
     int eventId = 0;
-    std::string_view eventName;
-    std::string_view uiBeginDateTime;
-    std::string_view uiEndDateTime;
-    std::string_view beginDate;
-    std::string_view endDate;
-    List<std::string_view> dayTimeStr;  // the windows of each day number, in day order
+    std::string_view eventName = {};
+    std::string_view uiBeginDateTime = {};
+    std::string_view uiEndDateTime = {};
+    std::string_view beginDate = {};
+    std::string_view endDate = {};
+    List<std::string_view> dayTimeStr = {};  // the windows of each day number, in day order
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

@@ -78,7 +78,7 @@ void JieRiDaTiConfTable::build(const RowSource<Row>& source) {
 
 const Row* JieRiDaTiConfTable::getDataById(NumberArg id) const {
   requireBuilt();
-  return findRow(data_, id);
+  return findRowByNumber(data_, id);
 }
 
 const Row* JieRiDaTiConfTable::getDataById(TextArg) const {

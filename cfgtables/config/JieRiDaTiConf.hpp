@@ -21,12 +21,12 @@ class CFGTABLES_API JieRiDaTiConfTable : public Table {
  public:
   struct Row {
     int id = 0;
-    std::string_view desc;
+    std::string_view desc = {};
     int rightOption = 0;  // 1 to 4
-    std::string_view option_1;
-    std::string_view option_2;
-    std::string_view option_3;
-    std::string_view option_4;
+    std::string_view option_1 = {};
+    std::string_view option_2 = {};
+    std::string_view option_3 = {};
+    std::string_view option_4 = {};
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

@@ -29,7 +29,7 @@ void KjLiwuConfTable::build(const RowSource<Row>& source) {
 
 const Row* KjLiwuConfTable::getInfo(NumberArg itemid) const {
   requireBuilt();
-  return findRow(data_, itemid);
+  return findRowByNumber(data_, itemid);
 }
 
 const KjLiwuConfTable::Map& KjLiwuConfTable::getData() const {

@@ -29,7 +29,7 @@ void LotteryConfTable::build(const RowSource<Row>& source) {
 
 const Row* LotteryConfTable::getLotteryInfoByIndex(NumberArg index) const {
   requireBuilt();
-  return findRow(data_, index);
+  return findRowByNumber(data_, index);
 }
 
 }  // namespace cfg

@@ -40,7 +40,7 @@ void PayShopConfTable::build(const RowSource<Row>& source) {
 
 const Row* PayShopConfTable::getDataById(NumberArg id) const {
   requireBuilt();
-  return findRow(data_, id);
+  return findRowByNumber(data_, id);
 }
 
 const Row* PayShopConfTable::getDataById(TextArg) const {

@@ -21,19 +21,19 @@ class CFGTABLES_API PayShopConfTable : public Table {
  public:
   struct Row {
     int id = 0;
-    std::string_view name;  // the gold amount followed by "元宝"
-    int payType = 0;        // 0 ordinary product, 1 limited offer
-    int price = 0;          // in real money
-    int gold = 0;           // ten times the price
-    int limit = 0;          // 1: can be bought once only
-    int onSale = 0;         // 1: offered
-    int goldAward = 0;      // bonus gold on top
+    std::string_view name = {};  // the gold amount followed by "元宝"
+    int payType = 0;             // 0 ordinary product, 1 limited offer
+    int price = 0;               // in real money
+    int gold = 0;                // ten times the price
+    int limit = 0;               // 1: can be bought once only
+    int onSale = 0;              // 1: offered
+    int goldAward = 0;           // bonus gold on top
     int vipPointAward = 0;
     int sort = 0;   // display order
     int mutex = 0;  // 0, or the id of the ordinary product this offer excludes
-    std::string_view icon;
-    std::string_view hotspot;  // "1" on the limited offers
-    std::string_view description;
+    std::string_view icon = {};
+    std::string_view hotspot = {};  // "1" on the limited offers
+    std::string_view description = {};
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

@@ -69,7 +69,7 @@ std::optional<double> VipConfTable::checkLvl(TextArg lvl) const {
 
 const Row* VipConfTable::getDataById(NumberArg id) const {
   requireBuilt();
-  return findRow(data_, id);
+  return findRowByNumber(data_, id);
 }
 
 const Row* VipConfTable::getDataById(TextArg) const {

@@ -40,7 +40,7 @@ class CFGTABLES_API VipConfTable : public Table {
   static constexpr int kPositions = 14;
 
   struct Row {
-    std::array<int, kPositions> values{};  // values[p - 1] is the value at position p
+    std::array<int, kPositions> values = {};  // values[p - 1] is the value at position p
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

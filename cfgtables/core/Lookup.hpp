@@ -25,13 +25,6 @@ template <class Map>
 typename Map::mapped_type findRow(const Map& map, TextArg key) {
   return findRow(map, key.view());
 }
-// The row stored under the integer key of a number (wholeKey), or nullptr: also for a fraction
-// or NaN.
-template <class Map>
-typename Map::mapped_type findRow(const Map& map, NumberArg key) {
-  const auto whole = wholeKey(key);
-  return whole ? findRow(map, *whole) : nullptr;
-}
 
 // The row stored under the integer key of `number` (wholeKey), or nullptr: a fraction, NaN or
 // an absent number finds nothing.
