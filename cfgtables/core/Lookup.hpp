@@ -25,6 +25,10 @@ template <class Map>
 typename Map::mapped_type findRow(const Map& map, TextArg key) {
   return findRow(map, key.view());
 }
+// A number finds a row only by its integer key: use findRowByNumber (a plain conversion would
+// compare as a double, and NaN or a fraction would find a neighbour).
+template <class Map>
+typename Map::mapped_type findRow(const Map& map, NumberArg key) = delete;
 
 // The row stored under the integer key of `number` (wholeKey), or nullptr: a fraction, NaN or
 // an absent number finds nothing.
