@@ -33,14 +33,22 @@ struct QuietServices : cfg::ClientServices {
   bool checkTongYinZiOpenFlag() override { return true; }
 };
 
-// The resident set, in bytes.
-long residentBytes() {
-  long pages = 0, resident = 0;
-  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+// The resident set in KiB: its anonymous part (the heap and the data written) and its part
+// mapped from files (the program's code and constant data as they are first read).
+struct Resident {
+  long anonymous = 0, fileBacked = 0;
+};
+Resident resident() {
+  Resident r;
+  if (FILE* f = std::fopen("/proc/self/status", "r")) {
+    char line[256];
+    while (std::fgets(line, sizeof line, f)) {
+      std::sscanf(line, "RssAnon: %ld", &r.anonymous);
+      std::sscanf(line, "RssFile: %ld", &r.fileBacked);
+    }
     std::fclose(f);
   }
-  return resident * sysconf(_SC_PAGESIZE);
+  return r;
 }
 
 constexpr std::array<const char*, 4> kSteps = {
@@ -57,20 +65,23 @@ void measureOnce() {
   const std::string line = "加我QQ买外挂，官方GM发福利，席进瓶也来了";
   const auto clock = [] { return std::chrono::steady_clock::now(); };
   std::array<double, kSteps.size()> micros{};
-  std::array<long, kSteps.size()> grown{};
+  std::array<Resident, kSteps.size()> grown{};
   const auto step = [&](std::size_t k, auto&& run) {
-    const long before = residentBytes();
+    const Resident before = resident();
     const auto start = clock();
     run();
     micros[k] = std::chrono::duration<double, std::micro>(clock() - start).count();
-    grown[k] = (residentBytes() - before) / 1024;
+    const Resident after = resident();
+    grown[k] = {after.anonymous - before.anonymous, after.fileBacked - before.fileBacked};
   };
   step(0, [] { cfg::loadConfigModules(); });
   volatile std::size_t sink = 0;
   step(1, [&] { sink = cfg::FilterFontConf.checkFilterByWord(line).index; });
   step(2, [&] { sink = cfg::FilterFontConf.replaceFilterByWord(line).size(); });
   step(3, [&] { sink = cfg::EquipShengXingConf.getDataByType(100005, 1, 1) != nullptr; });
-  for (std::size_t k = 0; k < kSteps.size(); ++k) std::printf("%.1f %ld ", micros[k], grown[k]);
+  for (std::size_t k = 0; k < kSteps.size(); ++k) {
+    std::printf("%.1f %ld %ld ", micros[k], grown[k].anonymous, grown[k].fileBacked);
+  }
   std::printf("\n");
 }
 
@@ -89,7 +100,7 @@ int main(int argc, char** argv) {
   }
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
   std::array<std::vector<double>, kSteps.size()> micros;
-  std::array<std::vector<long>, kSteps.size()> grown;
+  std::array<std::vector<long>, kSteps.size()> anonymous, fileBacked;
   // The program's own path (popen runs a shell, for which /proc/self/exe is the shell).
   std::array<char, 4096> path{};
   if (readlink("/proc/self/exe", path.data(), path.size() - 1) <= 0) return 1;
@@ -100,26 +111,31 @@ int main(int argc, char** argv) {
     if (!child) return 1;
     for (std::size_t k = 0; k < kSteps.size(); ++k) {
       double us = 0;
-      long kib = 0;
-      if (std::fscanf(child, "%lf %ld", &us, &kib) != 2) return 1;
+      long anon = 0, file = 0;
+      if (std::fscanf(child, "%lf %ld %ld", &us, &anon, &file) != 3) return 1;
       micros[k].push_back(us);
-      grown[k].push_back(kib);
+      anonymous[k].push_back(anon);
+      fileBacked[k].push_back(file);
     }
     if (pclose(child) != 0) return 1;
   }
   std::printf("%d fresh processes, %ld cores online\n\n", runs, sysconf(_SC_NPROCESSORS_ONLN));
-  std::printf("| step | time: median (min to max) | resident growth: median (min to max) |\n");
+  std::printf(
+      "| step | time: median (min to max) | resident growth, median: all (anonymous + from "
+      "files) |\n");
   std::printf("|---|---|---|\n");
   double totalUs = 0;
-  long totalKib = 0;
+  long totalAnon = 0, totalFile = 0;
   for (std::size_t k = 0; k < kSteps.size(); ++k) {
     const auto [minUs, maxUs] = std::minmax_element(micros[k].begin(), micros[k].end());
-    const auto [minKib, maxKib] = std::minmax_element(grown[k].begin(), grown[k].end());
-    std::printf("| %s | %.0f us (%.0f to %.0f) | %ld KiB (%ld to %ld) |\n", kSteps[k],
-                median(micros[k]), *minUs, *maxUs, median(grown[k]), *minKib, *maxKib);
+    const long anon = median(anonymous[k]), file = median(fileBacked[k]);
+    std::printf("| %s | %.0f us (%.0f to %.0f) | %ld KiB (%ld + %ld) |\n", kSteps[k],
+                median(micros[k]), *minUs, *maxUs, anon + file, anon, file);
     totalUs += median(micros[k]);
-    totalKib += median(grown[k]);
+    totalAnon += anon;
+    totalFile += file;
   }
-  std::printf("| all four, medians added | %.0f us | %ld KiB |\n", totalUs, totalKib);
+  std::printf("| all four, medians added | %.0f us | %ld KiB (%ld + %ld) |\n", totalUs,
+              totalAnon + totalFile, totalAnon, totalFile);
   return 0;
 }

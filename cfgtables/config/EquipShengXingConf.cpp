@@ -167,27 +167,67 @@ StarUpgradeIndex::StarUpgradeIndex(const RowStore<StarUpgradeRow>& rows) {
     return Run{0, first, stretches.size() - first};
   };
 
-  int runId = 0;
-  bool ascending = true;
+  // The entries of a run go into the arrays as they come while they rise by quality and star
+  // level, as the module's rows do; a run that does not rise is sorted when it closes.
+  Run open{0, 0, 0};
+  int lastQuality = 0, lastStar = 0;
+  bool inRun = false, ascending = true;
   const auto closeRun = [&] {
-    if (pending.empty()) return;
-    if (!ascending) sortKeepingLast(pending);
-    Run run = place(pending);
-    run.id = runId;
-    runs.push_back(run);
-    pending.clear();
-    ascending = true;
+    if (!inRun) return;
+    open.count = stretches.size() - open.first;
+    if (!ascending) {
+      pending.clear();
+      for (std::size_t q = open.first; q < stretches.size(); ++q) {
+        const StarStretch& st = stretches[q];
+        for (std::size_t i = 0; i < st.count; ++i) {
+          const int starLv =
+              st.keys == kDense ? st.low + static_cast<int>(i) : starKeys_[st.keys + i];
+          pending.push_back({st.quality, starLv, values_[st.first + i]});
+        }
+      }
+      const StarStretch& first = stretches[open.first];
+      values_.resize(first.first);
+      for (std::size_t q = open.first; q < stretches.size(); ++q) {
+        if (stretches[q].keys != kDense) {
+          starKeys_.resize(stretches[q].keys);
+          break;
+        }
+      }
+      stretches.resize(open.first);
+      sortKeepingLast(pending);
+      const int id = open.id;
+      open = place(pending);
+      open.id = id;
+    }
+    runs.push_back(open);
   };
   for (const StarUpgradeRow& row : rows) {
-    if (row.id != runId || pending.empty()) {
+    if (!inRun || row.id != open.id) {
       closeRun();
-      runId = row.id;
+      open = {row.id, stretches.size(), 0};
+      inRun = true;
+      ascending = true;
     } else {
-      const Keyed& last = pending.back();
-      ascending = ascending && (last.quality < row.quality ||
-                                (last.quality == row.quality && last.starLv < row.starLv));
+      ascending = ascending && (lastQuality < row.quality ||
+                                (lastQuality == row.quality && lastStar < row.starLv));
     }
-    pending.push_back({row.quality, row.starLv, &row});
+    lastQuality = row.quality;
+    lastStar = row.starLv;
+    if (stretches.size() > open.first && stretches.back().quality == row.quality) {
+      StarStretch& st = stretches.back();
+      if (st.keys == kDense && row.starLv != st.low + static_cast<long long>(st.count)) {
+        // A gap: this map's star levels are stored from here on.
+        st.keys = starKeys_.size();
+        for (std::size_t i = 0; i < st.count; ++i) {
+          starKeys_.push_back(st.low + static_cast<int>(i));
+        }
+      }
+      if (st.keys != kDense) starKeys_.push_back(row.starLv);
+      ++st.count;
+    } else {
+      stretches.push_back({row.quality, values_.size(), 1, row.starLv, kDense});
+    }
+    values_.push_back(&row);
   }
   closeRun();
 
