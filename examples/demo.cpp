@@ -31,10 +31,10 @@ void attributes() {
   std::printf("changeDataByIndex(9, 10.4)     -> %s\n",
               show(AbilityKeysConf.changeDataByIndex(9, 10.4)).c_str());
   std::printf("AbilityFightKeys 1 (%s), 55    -> %s\n",
-              cfg::AbilityFightKeys.getDataById(1)->name.c_str(),
+              std::string(cfg::AbilityFightKeys.getDataById(1)->name).c_str(),
               show(cfg::AbilityFightKeys.changeDataByIndex(1, 55)).c_str());
   std::printf("pet tooltip \"MHP\"              -> %s\n",
-              cfg::PetAttrTipsConf.getTips("MHP")->title.c_str());
+              std::string(cfg::PetAttrTipsConf.getTips("MHP")->title).c_str());
   std::puts("job rates (jobs 1, 3, 5, 13) of:");
   for (const char* key : {"MHP", "GJ", "FS", "LI"}) {
     const auto* row = AbilityKeysConf.getDataById(key);
