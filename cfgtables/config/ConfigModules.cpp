@@ -3,11 +3,15 @@
 #include "cfgtables/config/AbilityFightKeysConf.hpp"
 #include "cfgtables/config/AbilityKeysConf.hpp"
 #include "cfgtables/config/ApkVersionConf.hpp"
+#include "cfgtables/config/BodyConf.hpp"
 #include "cfgtables/config/ClientSettings.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
+#include "cfgtables/config/ExpConf.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
 #include "cfgtables/config/GameConf.hpp"
+#include "cfgtables/config/JobDesConf.hpp"
+#include "cfgtables/config/JobNameConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
@@ -31,6 +35,10 @@ constexpr ConfigModule kModules[] = {
     {"MasterPhasesConf", [] { MasterPhasesConf.build(); }},
 
     // Jobs, experience, effects, skills, statuses, formations and scripted fights.
+    {"JobDesConf", [] { JobDesConf.build(); }},
+    {"JobNameConf", [] { JobNameConf.build(); }},
+    {"expConf", [] { expConf.build(); }},
+    {"BodyConf", [] { BodyConf.build(); }},
 
     // Equipment properties, materials, mount equipment.
 
