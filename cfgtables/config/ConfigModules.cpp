@@ -5,6 +5,7 @@
 #include "cfgtables/config/ApkVersionConf.hpp"
 #include "cfgtables/config/BodyConf.hpp"
 #include "cfgtables/config/ClientSettings.hpp"
+#include "cfgtables/config/EffectConf.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/ExpConf.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
@@ -15,8 +16,12 @@
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
+#include "cfgtables/config/SkillsConf.hpp"
+#include "cfgtables/config/StatusConf.hpp"
+#include "cfgtables/config/StatusEffectConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
+#include "cfgtables/config/WeaponeffquaConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 
 namespace cfg {
@@ -39,6 +44,11 @@ constexpr ConfigModule kModules[] = {
     {"JobNameConf", [] { JobNameConf.build(); }},
     {"expConf", [] { expConf.build(); }},
     {"BodyConf", [] { BodyConf.build(); }},
+    {"EffectConf", [] { EffectConf.build(); }},  // sets g_BASE_SOUND_PATH for SkillsConf
+    {"weaponEffQuaConf", [] { weaponEffQuaConf.build(); }},
+    {"SkillsConf", [] { SkillsConf.build(); }},
+    {"StatusConf", [] { StatusConf.build(); }},
+    {"StatusEffectConf", [] { StatusEffectConf.build(); }},
 
     // Equipment properties, materials, mount equipment.
 
