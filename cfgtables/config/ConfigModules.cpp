@@ -22,6 +22,8 @@
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
 #include "cfgtables/config/WeaponeffquaConf.hpp"
+#include "cfgtables/config/ZhenFaEffectConf.hpp"
+#include "cfgtables/config/ZhenfaConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 
 namespace cfg {
@@ -49,6 +51,8 @@ constexpr ConfigModule kModules[] = {
     {"SkillsConf", [] { SkillsConf.build(); }},
     {"StatusConf", [] { StatusConf.build(); }},
     {"StatusEffectConf", [] { StatusEffectConf.build(); }},
+    {"ZhenfaConf", [] { ZhenfaConf.build(); }},
+    {"ZhenFaEffectConf", [] { ZhenFaEffectConf.build(); }},
 
     // Equipment properties, materials, mount equipment.
 
