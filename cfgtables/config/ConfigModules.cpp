@@ -9,8 +9,10 @@
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/ExpConf.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
+#include "cfgtables/config/FightCtrlConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
 #include "cfgtables/config/GameConf.hpp"
+#include "cfgtables/config/GuidefightConf.hpp"
 #include "cfgtables/config/JobDesConf.hpp"
 #include "cfgtables/config/JobNameConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
@@ -19,6 +21,7 @@
 #include "cfgtables/config/SkillsConf.hpp"
 #include "cfgtables/config/StatusConf.hpp"
 #include "cfgtables/config/StatusEffectConf.hpp"
+#include "cfgtables/config/TestfightinfoConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
 #include "cfgtables/config/WeaponeffquaConf.hpp"
@@ -53,6 +56,9 @@ constexpr ConfigModule kModules[] = {
     {"StatusEffectConf", [] { StatusEffectConf.build(); }},
     {"ZhenfaConf", [] { ZhenfaConf.build(); }},
     {"ZhenFaEffectConf", [] { ZhenFaEffectConf.build(); }},
+    {"testFightInfoConf", [] { testFightInfoConf.build(); }},
+    {"GuideFightConf", [] { GuideFightConf.build(); }},
+    {"FightCtrlConf", [] { FightCtrlConf.build(); }},
 
     // Equipment properties, materials, mount equipment.
 
