@@ -3,8 +3,10 @@
 #include "cfgtables/config/AbilityFightKeysConf.hpp"
 #include "cfgtables/config/AbilityKeysConf.hpp"
 #include "cfgtables/config/ApkVersionConf.hpp"
+#include "cfgtables/config/BadgeConf.hpp"
 #include "cfgtables/config/BodyConf.hpp"
 #include "cfgtables/config/ClientSettings.hpp"
+#include "cfgtables/config/CombinTZConf.hpp"
 #include "cfgtables/config/EffectConf.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/ExpConf.hpp"
@@ -13,12 +15,24 @@
 #include "cfgtables/config/FilterFontConf.hpp"
 #include "cfgtables/config/GameConf.hpp"
 #include "cfgtables/config/GuidefightConf.hpp"
+#include "cfgtables/config/HeroBookHeroConf.hpp"
+#include "cfgtables/config/HeroBookKarmaConf.hpp"
+#include "cfgtables/config/HuiJiTssxConf.hpp"
+#include "cfgtables/config/ItemShiChangGSTypesConf.hpp"
+#include "cfgtables/config/ItemShiChangTypesConf.hpp"
 #include "cfgtables/config/JobDesConf.hpp"
 #include "cfgtables/config/JobNameConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
+#include "cfgtables/config/MountFlyAttrConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
+#include "cfgtables/config/PetJingJiRewardConf.hpp"
+#include "cfgtables/config/PetJingJiSkillConf.hpp"
+#include "cfgtables/config/PetguideConf.hpp"
+#include "cfgtables/config/PetsConf.hpp"
+#include "cfgtables/config/SHItemTypesConf.hpp"
 #include "cfgtables/config/SkillsConf.hpp"
+#include "cfgtables/config/StarGeneralStarMapConf.hpp"
 #include "cfgtables/config/StatusConf.hpp"
 #include "cfgtables/config/StatusEffectConf.hpp"
 #include "cfgtables/config/TestfightinfoConf.hpp"
@@ -63,6 +77,17 @@ constexpr ConfigModule kModules[] = {
     // Equipment properties, materials, mount equipment.
 
     // Pets, badges, the star-general book, mount flight.
+    {"PetsConf", [] { PetsConf.build(); }},
+    {"PetguideConf", [] { PetguideConf.build(); }},
+    {"PetJingJiRewardConf", [] { PetJingJiRewardConf.build(); }},
+    {"PetJingJiSkillConf", [] { PetJingJiSkillConf.build(); }},
+    {"CombinTZConf", [] { CombinTZConf.build(); }},
+    {"BadgeConf", [] { BadgeConf.build(); }},
+    {"HuiJiTssxConf", [] { HuiJiTssxConf.build(); }},
+    {"HeroBookHeroConf", [] { HeroBookHeroConf.build(); }},
+    {"HeroBookKarmaConf", [] { HeroBookKarmaConf.build(); }},
+    {"StarGeneralStarMapConf", [] { StarGeneralStarMapConf.build(); }},
+    {"MountFlyAttrConf", [] { MountFlyAttrConf.build(); }},
 
     // Runes, awakening, souls, bloodlines, talismans, crafting, appearances, babies, titles.
 
@@ -84,6 +109,9 @@ constexpr ConfigModule kModules[] = {
     // mentoring, maps and escorts.
 
     // Market categories and item types.
+    {"ItemShiChangTypesConf", [] { ItemShiChangTypesConf.build(); }},
+    {"ItemShiChangGSTypesConf", [] { ItemShiChangGSTypesConf.build(); }},
+    {"SHItemTypesConf", [] { SHItemTypesConf.build(); }},
 
     // Random name tables.
 

@@ -1,11 +1,13 @@
 #pragma once
 // Small helpers that every keyed table shares.
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 
@@ -20,6 +22,14 @@ typename Map::mapped_type findRow(const Map& map, const Key& key) {
 template <class Map>
 typename Map::mapped_type findRow(const Map& map, TextArg key) {
   return findRow(map, key.view());
+}
+
+// The row stored under the integer key of `number` (wholeKey), or nullptr: a fraction, NaN or
+// an absent number finds nothing.
+template <class Map>
+typename Map::mapped_type findRowByNumber(const Map& map, std::optional<NumberArg> number) {
+  const auto key = number ? wholeKey(*number) : std::nullopt;
+  return key ? findRow(map, *key) : nullptr;
 }
 
 namespace detail {
