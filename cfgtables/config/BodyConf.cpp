@@ -1,6 +1,5 @@
 #include "cfgtables/config/BodyConf.hpp"
 
-#include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/Lookup.hpp"
 
 namespace cfg {
@@ -28,8 +27,7 @@ void BodyConfTable::build(const RowSource<Row>& source) {
 
 const Row* BodyConfTable::getBodyConfById(NumberArg body) const {
   requireBuilt();
-  const auto key = wholeKey(body);
-  return key ? findRow(data_, *key) : nullptr;
+  return findRowByNumber(data_, body);
 }
 
 }  // namespace cfg

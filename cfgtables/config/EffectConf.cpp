@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "cfgtables/client/ClientServices.hpp"
-#include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/Lookup.hpp"
 #include "cfgtables/platform/DecimalText.hpp"
 
@@ -101,8 +100,7 @@ void EffectConfTable::build(const RowSource<Row>& source) {
 
 const Row* EffectConfTable::getEffectInfo(std::optional<NumberArg> id) const {
   requireBuilt();
-  const auto key = id ? wholeKey(*id) : std::nullopt;
-  return key ? findRow(data_, *key) : nullptr;
+  return findRowByNumber(data_, id);
 }
 
 const Row& EffectConfTable::rowOrFallback(std::optional<NumberArg> id) const {

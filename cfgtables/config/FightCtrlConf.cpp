@@ -32,8 +32,7 @@ void FightCtrlConfTable::build(const RowSource<Row>& source) {
 
 const Row* FightCtrlConfTable::getInfo(NumberArg index) const {
   requireBuilt();
-  const auto key = wholeKey(index);
-  return key ? findRow(data_, *key) : nullptr;
+  return findRowByNumber(data_, index);
 }
 
 const FightCtrlConfTable::RowList& FightCtrlConfTable::getInfoByType(

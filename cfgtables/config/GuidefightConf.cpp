@@ -1,6 +1,5 @@
 #include "cfgtables/config/GuidefightConf.hpp"
 
-#include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/Lookup.hpp"
 
 namespace cfg {
@@ -35,8 +34,7 @@ void GuidefightConfTable::build(const RowSource<Row>& source) {
 
 const Row* GuidefightConfTable::getFightInfo(NumberArg taskid) const {
   requireBuilt();
-  const auto key = wholeKey(taskid);
-  return key ? findRow(data_, *key) : nullptr;
+  return findRowByNumber(data_, taskid);
 }
 
 }  // namespace cfg

@@ -1,6 +1,5 @@
 #include "cfgtables/config/JobNameConf.hpp"
 
-#include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/Lookup.hpp"
 
 namespace cfg {
@@ -28,8 +27,7 @@ void JobNameConfTable::build(const RowSource<Row>& source) {
 
 const Row* JobNameConfTable::getJobName(NumberArg tp) const {
   requireBuilt();
-  const auto key = wholeKey(tp);
-  return key ? findRow(data_, *key) : nullptr;
+  return findRowByNumber(data_, tp);
 }
 
 }  // namespace cfg

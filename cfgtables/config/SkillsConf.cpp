@@ -349,8 +349,7 @@ void SkillsConfTable::build(const RowSource<Row>& source) {
 
 const Row* SkillsConfTable::rowOf(NumberArg skillId) const {
   requireBuilt();
-  const auto key = wholeKey(skillId);
-  return key ? findRow(data_, *key) : nullptr;
+  return findRowByNumber(data_, skillId);
 }
 
 const Row* SkillsConfTable::getSkillById(NumberArg skillId) const {

@@ -1,6 +1,5 @@
 #include "cfgtables/config/StatusConf.hpp"
 
-#include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/Lookup.hpp"
 
 namespace cfg {
@@ -112,8 +111,7 @@ void StatusConfTable::build(const RowSource<Row>& source) {
 
 const Row* StatusConfTable::getStatusInfo(NumberArg id) const {
   requireBuilt();
-  const auto key = wholeKey(id);
-  return key ? findRow(data_, *key) : nullptr;
+  return findRowByNumber(data_, id);
 }
 
 const List<int>* StatusConfTable::getShowId(NumberArg id) const {

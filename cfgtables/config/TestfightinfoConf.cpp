@@ -1,6 +1,5 @@
 #include "cfgtables/config/TestfightinfoConf.hpp"
 
-#include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/Lookup.hpp"
 
 namespace cfg {
@@ -168,8 +167,7 @@ void TestfightinfoConfTable::build(const RowSource<Row>& source) {
 
 const Row* TestfightinfoConfTable::getInfoByIndex(NumberArg index) const {
   requireBuilt();
-  const auto key = wholeKey(index);
-  return key ? findRow(data_, *key) : nullptr;
+  return findRowByNumber(data_, index);
 }
 
 template <class Keep>

@@ -1,6 +1,5 @@
 #include "cfgtables/config/WeaponeffquaConf.hpp"
 
-#include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/Lookup.hpp"
 
 namespace cfg {
@@ -36,8 +35,7 @@ void WeaponeffquaConfTable::build(const RowSource<Row>& source) {
 
 const Row* WeaponeffquaConfTable::getInfo(NumberArg qua) const {
   requireBuilt();
-  const auto key = wholeKey(qua);
-  return key ? findRow(data_, *key) : nullptr;
+  return findRowByNumber(data_, qua);
 }
 
 }  // namespace cfg

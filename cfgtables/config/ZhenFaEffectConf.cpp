@@ -67,8 +67,7 @@ void ZhenFaEffectConfTable::build(const RowSource<Row>& source) {
 
 const Row* ZhenFaEffectConfTable::getInfo(NumberArg index) const {
   requireBuilt();
-  const auto key = wholeKey(index);
-  return key ? findRow(data_, *key) : nullptr;
+  return findRowByNumber(data_, index);
 }
 
 void ZhenFaEffectConfTable::buildPositionCache() const {

@@ -76,8 +76,7 @@ void ZhenfaConfTable::build(const RowSource<Row>& source) {
 
 const Row* ZhenfaConfTable::getInfo(NumberArg id) const {
   requireBuilt();
-  const auto key = wholeKey(id);
-  return key ? findRow(data_, *key) : nullptr;
+  return findRowByNumber(data_, id);
 }
 
 std::optional<int> ZhenfaConfTable::getPos(NumberArg id, std::optional<NumberArg> index) const {
