@@ -32,9 +32,13 @@ class FlatMap {
 
   // Replaces the contents by `entries`, given in storing order.
   void assign(std::vector<value_type> entries) {
-    std::stable_sort(entries.begin(), entries.end(), [](const value_type& a, const value_type& b) {
+    const auto byKey = [](const value_type& a, const value_type& b) {
       return Compare{}(a.first, b.first);
-    });
+    };
+    // Rows mostly come in key order already; a stable sort of sorted entries changes nothing.
+    if (!std::is_sorted(entries.begin(), entries.end(), byKey)) {
+      std::stable_sort(entries.begin(), entries.end(), byKey);
+    }
     // Keep the last of each run of equal keys.
     std::size_t out = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {

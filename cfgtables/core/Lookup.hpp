@@ -6,6 +6,7 @@
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 
@@ -20,6 +21,22 @@ typename Map::mapped_type findRow(const Map& map, const Key& key) {
 template <class Map>
 typename Map::mapped_type findRow(const Map& map, TextArg key) {
   return findRow(map, key.view());
+}
+// The row stored under the integer key of `key`, or nullptr (also for a fraction or NaN).
+template <class Map>
+typename Map::mapped_type findRow(const Map& map, NumberArg key) {
+  const auto whole = wholeKey(key);
+  return whole ? findRow(map, *whole) : nullptr;
+}
+
+// A new list of the rows of `map` for which pred(row) holds, in the map's order.
+template <class Map, class Pred>
+std::vector<typename Map::mapped_type> rowsWhere(const Map& map, Pred pred) {
+  std::vector<typename Map::mapped_type> rows;
+  for (const auto& entry : map) {
+    if (pred(*entry.second)) rows.push_back(entry.second);
+  }
+  return rows;
 }
 
 namespace detail {
