@@ -11,6 +11,8 @@
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
+#include "cfgtables/config/TeamConf.hpp"
+#include "cfgtables/config/TeamCopyConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
@@ -51,6 +53,8 @@ constexpr ConfigModule kModules[] = {
     // VIP, energy, recharge, cards, gifts, lottery, sign-in, activities, timetable, quizzes.
 
     // Team-up, team dungeons, fight rewards, cross-server contests, bosses, dungeon entries.
+    {"TeamConf", [] { TeamConf.build(); }},
+    {"TeamCopyConf", [] { TeamCopyConf.build(); }},
 
     // Rules texts, guild messages, faces, bubbles, NPC talk, weddings, houses, red envelopes,
     // mentoring, maps and escorts.
