@@ -6,6 +6,7 @@
 #include "cfgtables/config/ClientSettings.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
+#include "cfgtables/config/FightActivityRewardConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
 #include "cfgtables/config/GameConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
@@ -55,6 +56,7 @@ constexpr ConfigModule kModules[] = {
     // Team-up, team dungeons, fight rewards, cross-server contests, bosses, dungeon entries.
     {"TeamConf", [] { TeamConf.build(); }},
     {"TeamCopyConf", [] { TeamCopyConf.build(); }},
+    {"FightActivityRewardConf", [] { FightActivityRewardConf.build(); }},
 
     // Rules texts, guild messages, faces, bubbles, NPC talk, weddings, houses, red envelopes,
     // mentoring, maps and escorts.
