@@ -10,6 +10,9 @@
 #include "cfgtables/config/FilterFontConf.hpp"
 #include "cfgtables/config/GameConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
+#include "cfgtables/config/KuaFuPWSRewardConf.hpp"
+#include "cfgtables/config/KuaFuRewardConf.hpp"
+#include "cfgtables/config/KuaFuSJZBConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
 #include "cfgtables/config/TeamConf.hpp"
@@ -57,6 +60,9 @@ constexpr ConfigModule kModules[] = {
     {"TeamConf", [] { TeamConf.build(); }},
     {"TeamCopyConf", [] { TeamCopyConf.build(); }},
     {"FightActivityRewardConf", [] { FightActivityRewardConf.build(); }},
+    {"KuaFuPWSRewardConf", [] { KuaFuPWSRewardConf.build(); }},
+    {"KuaFuRewardConf", [] { KuaFuRewardConf.build(); }},
+    {"KuaFuSJZBConf", [] { KuaFuSJZBConf.build(); }},
 
     // Rules texts, guild messages, faces, bubbles, NPC talk, weddings, houses, red envelopes,
     // mentoring, maps and escorts.
