@@ -6,9 +6,11 @@
 #include "cfgtables/config/ClientSettings.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
+#include "cfgtables/config/FactionBossConf.hpp"
 #include "cfgtables/config/FightActivityRewardConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
 #include "cfgtables/config/GameConf.hpp"
+#include "cfgtables/config/HDXYBossConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/KuaFuPWSRewardConf.hpp"
 #include "cfgtables/config/KuaFuRewardConf.hpp"
@@ -19,6 +21,7 @@
 #include "cfgtables/config/TeamCopyConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
+#include "cfgtables/config/WorldBossConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 
 namespace cfg {
@@ -63,6 +66,9 @@ constexpr ConfigModule kModules[] = {
     {"KuaFuPWSRewardConf", [] { KuaFuPWSRewardConf.build(); }},
     {"KuaFuRewardConf", [] { KuaFuRewardConf.build(); }},
     {"KuaFuSJZBConf", [] { KuaFuSJZBConf.build(); }},
+    {"FactionBossConf", [] { FactionBossConf.build(); }},
+    {"HDXYBossConf", [] { HDXYBossConf.build(); }},
+    {"WorldBossConf", [] { WorldBossConf.build(); }},
 
     // Rules texts, guild messages, faces, bubbles, NPC talk, weddings, houses, red envelopes,
     // mentoring, maps and escorts.
