@@ -7,9 +7,11 @@
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
 #include "cfgtables/config/FactionBossConf.hpp"
+#include "cfgtables/config/FbEnterConf.hpp"
 #include "cfgtables/config/FightActivityRewardConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
 #include "cfgtables/config/GameConf.hpp"
+#include "cfgtables/config/GuajiMapConf.hpp"
 #include "cfgtables/config/HDXYBossConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/KuaFuPWSRewardConf.hpp"
@@ -19,9 +21,11 @@
 #include "cfgtables/config/PetAttrTipsConf.hpp"
 #include "cfgtables/config/TeamConf.hpp"
 #include "cfgtables/config/TeamCopyConf.hpp"
+#include "cfgtables/config/TianGangMiZangConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
 #include "cfgtables/config/WorldBossConf.hpp"
+#include "cfgtables/config/XuanShangZhuiBuZRConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 
 namespace cfg {
@@ -69,6 +73,10 @@ constexpr ConfigModule kModules[] = {
     {"FactionBossConf", [] { FactionBossConf.build(); }},
     {"HDXYBossConf", [] { HDXYBossConf.build(); }},
     {"WorldBossConf", [] { WorldBossConf.build(); }},
+    {"FbEnterConf", [] { FbEnterConf.build(); }},
+    {"TianGangMiZangConf", [] { TianGangMiZangConf.build(); }},
+    {"XuanShangZhuiBuZRConf", [] { XuanShangZhuiBuZRConf.build(); }},
+    {"GuajiMapConf", [] { GuajiMapConf.build(); }},
 
     // Rules texts, guild messages, faces, bubbles, NPC talk, weddings, houses, red envelopes,
     // mentoring, maps and escorts.
