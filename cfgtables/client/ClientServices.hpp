@@ -5,7 +5,8 @@
 // its object with installClientServices() before loadConfigModules(). Tests install a double
 // for one scope with ScopedClientServices. Without either, the default services are used: the
 // debug log, error handler and notices go to stderr, the player's level is 1, the homophone
-// switch is on, and random integers come from a fixed-seed generator.
+// switch is on, and random integers come from a fixed-seed generator. The default debug log is
+// silent while g_closeDebugLog is set, as it is once the start-up settings are loaded.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,6 +40,11 @@ class CFGTABLES_API ClientServices {
  private:
   std::uint64_t randomState_ = 0x9E3779B97F4A7C15ull;
 };
+
+// The debug-log switch, one of the client's start-up settings: while it is true, the default
+// services' debugLog writes nothing (a client's own debugLog decides for itself). False until
+// the settings are loaded, which set it to true.
+extern CFGTABLES_API bool g_closeDebugLog;
 
 // The installed services (the defaults when none are installed).
 CFGTABLES_API ClientServices& client();

@@ -13,12 +13,15 @@
 #include "cfgtables/config/GameConf.hpp"
 #include "cfgtables/config/GuajiMapConf.hpp"
 #include "cfgtables/config/HDXYBossConf.hpp"
+#include "cfgtables/config/ItemShiChangGSTypesConf.hpp"
+#include "cfgtables/config/ItemShiChangTypesConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/KuaFuPWSRewardConf.hpp"
 #include "cfgtables/config/KuaFuRewardConf.hpp"
 #include "cfgtables/config/KuaFuSJZBConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
+#include "cfgtables/config/SHItemTypesConf.hpp"
 #include "cfgtables/config/TeamConf.hpp"
 #include "cfgtables/config/TeamCopyConf.hpp"
 #include "cfgtables/config/TianGangMiZangConf.hpp"
@@ -82,6 +85,9 @@ constexpr ConfigModule kModules[] = {
     // mentoring, maps and escorts.
 
     // Market categories and item types.
+    {"ItemShiChangTypesConf", [] { ItemShiChangTypesConf.build(); }},
+    {"ItemShiChangGSTypesConf", [] { ItemShiChangGSTypesConf.build(); }},
+    {"SHItemTypesConf", [] { SHItemTypesConf.build(); }},
 
     // Random name tables.
 
