@@ -23,11 +23,11 @@ class CFGTABLES_API FactionBossConfTable : public Table {
  public:
   struct Row {
     int id = 0;  // the key
-    std::string_view name;
-    int body = 0;       // bodyId of the figure
-    int scale = 0;      // the figure's scale: 100 or 150
-    List<int> skill;    // skillIds, in list order
-    List<int> rewards;  // item id, count, ... (10000 is money)
+    std::string_view name = {};
+    int body = 0;            // bodyId of the figure
+    int scale = 0;           // the figure's scale: 100 or 150
+    List<int> skill = {};    // skillIds, in list order
+    List<int> rewards = {};  // item id, count, ... (10000 is money)
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

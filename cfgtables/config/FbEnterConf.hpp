@@ -23,22 +23,22 @@ namespace cfg {
 class CFGTABLES_API FbEnterConfTable : public Table {
  public:
   struct Row {
-    std::string_view name;
-    int groupType = 0;             // 1, 2 or 3
-    int avatarid = 0;              // bodyId of the figure on the card
-    List<int> fbArr;               // the six dungeon ids
-    List<int> rewards;             // item id, count, ...
-    int energy = 0;                // energy cost
-    std::string_view bgurl;        // background image
-    std::string_view btnDisabled;  // image of the greyed button
+    std::string_view name = {};
+    int groupType = 0;                  // 1, 2 or 3
+    int avatarid = 0;                   // bodyId of the figure on the card
+    List<int> fbArr = {};               // the six dungeon ids
+    List<int> rewards = {};             // item id, count, ...
+    int energy = 0;                     // energy cost
+    std::string_view bgurl = {};        // background image
+    std::string_view btnDisabled = {};  // image of the greyed button
     int level = 0;
-    std::string_view desc;  // the opening days
-    std::string_view desc2;
+    std::string_view desc = {};  // the opening days
+    std::string_view desc2 = {};
   };
   // What a row source hands the build step: a card and its key.
   struct Entry {
     int key = 0;
-    Row row;
+    Row row = {};
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

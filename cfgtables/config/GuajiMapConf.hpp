@@ -22,11 +22,11 @@ class CFGTABLES_API GuajiMapConfTable : public Table {
   struct Row {
     int index = 0;  // the key
     int body = 0;   // bodyId of the map's figure
-    std::string_view name;
+    std::string_view name = {};
     int mapid = 0;
     int minlv = 0;
     int maxlv = 0;
-    List<int> petlist;  // petIds, in list order
+    List<int> petlist = {};  // petIds, in list order
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

@@ -25,12 +25,12 @@ class CFGTABLES_API HDXYBossConfTable : public Table {
  public:
   struct Row {
     int id = 0;  // the monster id, the key
-    std::string_view name;
+    std::string_view name = {};
     int shape = 0;  // bodyId of the figure
     int scale = 0;
     int bossType = 0;  // 1 the leading boss, 0 the others
     // Rich text shown to the player: "#blue" and one or two sentences; returned unchanged.
-    std::string_view monDesc;
+    std::string_view monDesc = {};
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

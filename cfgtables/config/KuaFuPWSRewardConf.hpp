@@ -20,12 +20,12 @@ namespace cfg {
 class CFGTABLES_API KuaFuPWSRewardConfTable : public Table {
  public:
   struct Row {
-    int index = 0;           // the key
-    int sLevel = 0;          // sub-tier number, rising with the tier
-    std::string_view sName;  // the tier name and "III", "II" or "I" (III the lowest)
-    int bLevel = 0;          // tier number
-    std::string_view bName;  // tier name
-    int cType = 0;           // the contest kind
+    int index = 0;                // the key
+    int sLevel = 0;               // sub-tier number, rising with the tier
+    std::string_view sName = {};  // the tier name and "III", "II" or "I" (III the lowest)
+    int bLevel = 0;               // tier number
+    std::string_view bName = {};  // tier name
+    int cType = 0;                // the contest kind
     int money = 0;
     int gold = 0;
     int itemId = 0;  // the sub-tier's reward item

@@ -23,11 +23,11 @@ class CFGTABLES_API WorldBossConfTable : public Table {
  public:
   struct Row {
     int id = 0;  // the key
-    std::string_view name;
+    std::string_view name = {};
     int body = 0;  // bodyId of the figure
     int scale = 0;
-    List<int> bossSkill;  // the boss's skillIds
-    List<int> roleSkill;  // the skillIds listed for the player's role
+    List<int> bossSkill = {};  // the boss's skillIds
+    List<int> roleSkill = {};  // the skillIds listed for the player's role
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

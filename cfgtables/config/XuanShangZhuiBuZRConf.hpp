@@ -19,9 +19,9 @@ namespace cfg {
 class CFGTABLES_API XuanShangZhuiBuZRConfTable : public Table {
  public:
   struct Row {
-    int id = 0;          // the key
-    List<int> gwList;    // the six monster ids
-    List<int> buffList;  // pairs: buff id, then a number; in the data's own order
+    int id = 0;               // the key
+    List<int> gwList = {};    // the six monster ids
+    List<int> buffList = {};  // pairs: buff id, then a number; in the data's own order
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

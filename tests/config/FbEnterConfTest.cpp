@@ -51,8 +51,7 @@ TEST(FbEnterConfCounts, EachGroupKeepsItsOwnCountWhateverIsAskedFirst) {
   EXPECT_EQ(reverse.getFbEnterNum(2.0), 3);
 
   // A rebuild from other cards counts anew.
-  const FbEnterConfTable::Entry cards[] = {
-      {9, {"龙宫", 2, 1063, {{1, 2, 3, 4, 5, 6}}, {{1000, 1}}, 20, "", "", 36, "", ""}}};
+  const FbEnterConfTable::Entry cards[] = {{9, {.name = "龙宫", .groupType = 2}}};
   reverse.build(rowsFrom<FbEnterConfTable::Entry>(cards));
   EXPECT_EQ(reverse.getFbEnterNum(2), 1);
   EXPECT_EQ(reverse.getFbEnterNum(1), 0);
