@@ -110,7 +110,9 @@ TEST_F(CrossServerTables, LinksAreReadFromTheFirstPlaceOnly) {
   EXPECT_EQ(toCentre, (std::vector<int>{21, 23, 25}));
 }
 
-TEST_F(CrossServerTables, PlaceLookupsFallBackToPlaceOne) {
+TEST_F(CrossServerTables, PlaceLookupsFallBackToPlaceOneWithoutALogLine) {
+  test::RecordingServices services;
+  ScopedClientServices scope(services);
   const auto& t = KuaFuSJZBConf;
   const auto* camp = t.data().at(1);
   EXPECT_EQ(&t.getChengChiDataById(1), camp);
@@ -126,6 +128,7 @@ TEST_F(CrossServerTables, PlaceLookupsFallBackToPlaceOne) {
   EXPECT_EQ(t.getChengChiImgPathById(28), "zxccImg");
   EXPECT_EQ(t.getChengChiImgPathById(19), "gjccImg_1");
   EXPECT_EQ(t.data().size(), 28u);
+  EXPECT_TRUE(services.logs.empty());
 }
 
 TEST(CrossServerBuild, AMapWithoutPlaceOneFailsToBuild) {
