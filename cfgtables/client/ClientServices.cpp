@@ -2,10 +2,9 @@
 
 #include <cstdio>
 
+#include "cfgtables/client/Func.hpp"
+
 namespace cfg {
-
-bool g_closeDebugLog = false;
-
 namespace {
 
 ClientServices& defaults() {
@@ -22,10 +21,13 @@ void writeLine(const char* prefix, std::string_view text) {
 }  // namespace
 
 void ClientServices::tracebackHandler(std::string_view error) { writeLine("[traceback] ", error); }
-void ClientServices::debugLog(std::string_view text) {
-  if (!g_closeDebugLog) writeLine("[debug] ", text);
-}
+void ClientServices::debugLog(std::string_view text) { writeLine("[debug] ", text); }
 int ClientServices::myLevel() { return 1; }
+std::optional<NumberOrText> ClientServices::doFormulaString(std::string_view formula,
+                                                            std::string_view variable,
+                                                            double level) {
+  return Func::doFormulaString(formula, variable, level);
+}
 void ClientServices::showNoticeMsg(std::string_view text) { writeLine("[notice] ", text); }
 bool ClientServices::checkTongYinZiOpenFlag() { return true; }
 std::optional<double> ClientServices::g_MAX_VIP() { return std::nullopt; }
@@ -39,11 +41,8 @@ std::int64_t ClientServices::mathRandom(std::int64_t lo, std::int64_t hi) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   z ^= z >> 31;
   if (hi <= lo) return lo;
-  // In unsigned arithmetic, which wraps: hi - lo can pass INT64_MAX, and lo + offset overflow a
-  // signed sum, for wide bounds. span is 0 when the bounds take in all 2^64 values.
   const std::uint64_t span = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1;
-  const std::uint64_t offset = span == 0 ? z : z % span;
-  return static_cast<std::int64_t>(static_cast<std::uint64_t>(lo) + offset);
+  return span == 0 ? static_cast<std::int64_t>(z) : lo + static_cast<std::int64_t>(z % span);
 }
 
 ClientServices& client() { return installed ? *installed : defaults(); }

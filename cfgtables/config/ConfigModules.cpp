@@ -3,7 +3,9 @@
 #include "cfgtables/config/AbilityFightKeysConf.hpp"
 #include "cfgtables/config/AbilityKeysConf.hpp"
 #include "cfgtables/config/ApkVersionConf.hpp"
+#include "cfgtables/config/BadgeConf.hpp"
 #include "cfgtables/config/ClientSettings.hpp"
+#include "cfgtables/config/CombinTZConf.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
 #include "cfgtables/config/FactionBossConf.hpp"
@@ -13,6 +15,9 @@
 #include "cfgtables/config/GameConf.hpp"
 #include "cfgtables/config/GuajiMapConf.hpp"
 #include "cfgtables/config/HDXYBossConf.hpp"
+#include "cfgtables/config/HeroBookHeroConf.hpp"
+#include "cfgtables/config/HeroBookKarmaConf.hpp"
+#include "cfgtables/config/HuiJiTssxConf.hpp"
 #include "cfgtables/config/ItemShiChangGSTypesConf.hpp"
 #include "cfgtables/config/ItemShiChangTypesConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
@@ -20,8 +25,14 @@
 #include "cfgtables/config/KuaFuRewardConf.hpp"
 #include "cfgtables/config/KuaFuSJZBConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
+#include "cfgtables/config/MountFlyAttrConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
+#include "cfgtables/config/PetJingJiRewardConf.hpp"
+#include "cfgtables/config/PetJingJiSkillConf.hpp"
+#include "cfgtables/config/PetguideConf.hpp"
+#include "cfgtables/config/PetsConf.hpp"
 #include "cfgtables/config/SHItemTypesConf.hpp"
+#include "cfgtables/config/StarGeneralStarMapConf.hpp"
 #include "cfgtables/config/TeamConf.hpp"
 #include "cfgtables/config/TeamCopyConf.hpp"
 #include "cfgtables/config/TianGangMiZangConf.hpp"
@@ -51,6 +62,17 @@ constexpr ConfigModule kModules[] = {
     // Equipment properties, materials, mount equipment.
 
     // Pets, badges, the star-general book, mount flight.
+    {"PetsConf", [] { PetsConf.build(); }},
+    {"PetguideConf", [] { PetguideConf.build(); }},
+    {"PetJingJiRewardConf", [] { PetJingJiRewardConf.build(); }},
+    {"PetJingJiSkillConf", [] { PetJingJiSkillConf.build(); }},
+    {"CombinTZConf", [] { CombinTZConf.build(); }},
+    {"BadgeConf", [] { BadgeConf.build(); }},
+    {"HuiJiTssxConf", [] { HuiJiTssxConf.build(); }},
+    {"HeroBookHeroConf", [] { HeroBookHeroConf.build(); }},
+    {"HeroBookKarmaConf", [] { HeroBookKarmaConf.build(); }},
+    {"StarGeneralStarMapConf", [] { StarGeneralStarMapConf.build(); }},
+    {"MountFlyAttrConf", [] { MountFlyAttrConf.build(); }},
 
     // Runes, awakening, souls, bloodlines, talismans, crafting, appearances, babies, titles.
 

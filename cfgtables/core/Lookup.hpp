@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers that every keyed table shares.
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,14 @@ std::vector<typename Map::mapped_type> rowsWhere(const Map& map, Pred pred) {
     if (pred(*entry.second)) rows.push_back(entry.second);
   }
   return rows;
+}
+
+// The row stored under the integer key of `number` (wholeKey), or nullptr: a fraction, NaN or
+// an absent number finds nothing.
+template <class Map>
+typename Map::mapped_type findRowByNumber(const Map& map, std::optional<NumberArg> number) {
+  const auto key = number ? wholeKey(*number) : std::nullopt;
+  return key ? findRow(map, *key) : nullptr;
 }
 
 namespace detail {

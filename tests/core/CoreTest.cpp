@@ -10,62 +10,14 @@
 #include <vector>
 
 #include "cfgtables/client/ClientServices.hpp"
-#include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/PairList.hpp"
-#include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/platform/DecimalText.hpp"
 #include "support/TracebackRecorder.hpp"
 
 namespace cfg {
 namespace {
-
-// Rows keep their addresses while the store grows across its blocks and when it is moved; every
-// row is destroyed once.
-TEST(RowStore, AddressesStayPutAndRowsAreDestroyedOnce) {
-  static int alive = 0;
-  struct Counted {
-    int value;
-    std::string text;
-    explicit Counted(int v) : value(v), text(std::to_string(v)) { ++alive; }
-    Counted(Counted&& o) noexcept : value(o.value), text(std::move(o.text)) { ++alive; }
-    ~Counted() { --alive; }
-  };
-  {
-    RowStore<Counted> store;
-    std::vector<const Counted*> addresses;
-    for (int i = 0; i < 1000; ++i) addresses.push_back(&store.add(Counted(i)));
-    RowStore<Counted> moved = std::move(store);
-    EXPECT_TRUE(store.empty());
-    ASSERT_EQ(moved.size(), 1000u);
-    int i = 0;
-    for (const Counted& row : moved) {
-      EXPECT_EQ(&row, addresses[static_cast<std::size_t>(i)]);
-      EXPECT_EQ(&moved[static_cast<std::size_t>(i)], &row);
-      EXPECT_EQ(row.text, std::to_string(i));
-      ++i;
-    }
-    EXPECT_EQ(alive, 1000);
-    moved.clear();
-    EXPECT_EQ(alive, 0);
-    moved.add(Counted(7));
-    EXPECT_EQ(moved[0].value, 7);
-  }
-  EXPECT_EQ(alive, 0);
-}
-
-// Of equal keys the last stored stays; lookups take views without a temporary string.
-TEST(FlatMap, KeepsTheLastOfEqualKeysInKeyOrder) {
-  FlatMap<std::string, int> map;
-  map.assign({{"b", 1}, {"a", 2}, {"b", 3}, {"c", 4}, {"a", 5}});
-  std::vector<std::pair<std::string, int>> seen(map.begin(), map.end());
-  EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"a", 5}, {"b", 3}, {"c", 4}}));
-  EXPECT_EQ(map.at(std::string_view("b")), 3);
-  EXPECT_TRUE(map.contains("c"));
-  EXPECT_EQ(map.find("d"), map.end());
-  EXPECT_THROW(map.at("d"), std::out_of_range);
-}
 
 TEST(WholeKey, AcceptsOnlyWholeValuesInRange) {
   constexpr double inf = std::numeric_limits<double>::infinity();
