@@ -36,7 +36,7 @@ void FactionBossConfTable::build(const RowSource<Row>& source) {
 
 const Row* FactionBossConfTable::getData(NumberArg id) const {
   requireBuilt();
-  return findRow(data_, id);
+  return findRowByNumber(data_, id);
 }
 
 std::size_t FactionBossConfTable::getMaxNum() const {

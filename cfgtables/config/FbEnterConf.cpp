@@ -58,7 +58,7 @@ void FbEnterConfTable::build(const RowSource<Entry>& source) {
 
 const FbEnterConfTable::Row* FbEnterConfTable::getFbEnterInfo(NumberArg id) const {
   requireBuilt();
-  return findRow(data_, id);
+  return findRowByNumber(data_, id);
 }
 
 int FbEnterConfTable::getFbEnterNum(NumberArg groupType) const {

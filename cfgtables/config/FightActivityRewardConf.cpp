@@ -287,7 +287,7 @@ const Row* FightActivityRewardConfTable::rowOf(const RankMap& map, NumberArg ran
   const auto rank = wholeKey(rankId);
   if (!rank || !id) return nullptr;
   const auto keys = map.find(*rank);
-  return keys == map.end() ? nullptr : findRow(keys->second, NumberArg(*id));
+  return keys == map.end() ? nullptr : findRowByNumber(keys->second, NumberArg(*id));
 }
 
 const Row* FightActivityRewardConfTable::getDailyDataById(NumberArg rankId, NumberArg id) const {

@@ -37,7 +37,7 @@ void GuajiMapConfTable::build(const RowSource<Row>& source) {
 
 const Row* GuajiMapConfTable::getInfo(NumberArg index) const {
   requireBuilt();
-  return findRow(data_, index);
+  return findRowByNumber(data_, index);
 }
 
 const GuajiMapConfTable::Map& GuajiMapConfTable::getData() const {

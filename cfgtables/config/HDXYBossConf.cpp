@@ -98,7 +98,7 @@ void HDXYBossConfTable::build(const RowSource<Row>& source) {
 
 const Row* HDXYBossConfTable::getDataById(NumberArg id) const {
   requireBuilt();
-  return findRow(data_, id);
+  return findRowByNumber(data_, id);
 }
 
 const HDXYBossConfTable::Map& HDXYBossConfTable::getData() const {

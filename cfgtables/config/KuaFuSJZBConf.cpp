@@ -65,7 +65,7 @@ void KuaFuSJZBConfTable::build(const RowSource<Row>& source) {
 
 bool KuaFuSJZBConfTable::linked(NumberArg aId, std::optional<double> bId) const {
   requireBuilt();
-  const Row* place = findRow(data_, aId);
+  const Row* place = findRowByNumber(data_, aId);
   if (!place || !bId) return false;
   for (const int link : place->linkIds) {
     if (link == *bId) return true;
@@ -83,7 +83,7 @@ bool KuaFuSJZBConfTable::checkLinkTwoChengChi(NumberArg aId, TextArg bId) const 
 
 const Row& KuaFuSJZBConfTable::getChengChiDataById(std::optional<NumberArg> id) const {
   requireBuilt();
-  const Row* place = id ? findRow(data_, *id) : nullptr;
+  const Row* place = findRowByNumber(data_, id);
   return place ? *place : *data_.at(kFallbackPlace);
 }
 

@@ -37,7 +37,7 @@ void TeamCopyConfTable::build(const RowSource<Row>& source) {
 
 const Row* TeamCopyConfTable::getTeamCopyByIndex(NumberArg index) const {
   requireBuilt();
-  return findRow(data_, index);
+  return findRowByNumber(data_, index);
 }
 
 std::vector<const Row*> TeamCopyConfTable::getTeamCopyInfoArr(NumberArg hard) const {

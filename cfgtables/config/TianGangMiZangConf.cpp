@@ -35,7 +35,7 @@ const TianGangMiZangConfTable::Map& TianGangMiZangConfTable::getData() const {
 
 const Row* TianGangMiZangConfTable::getDataByType(NumberArg type) const {
   requireBuilt();
-  return findRow(data_, type);
+  return findRowByNumber(data_, type);
 }
 
 }  // namespace cfg

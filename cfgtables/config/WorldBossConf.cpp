@@ -32,7 +32,7 @@ void WorldBossConfTable::build(const RowSource<Row>& source) {
 
 const Row* WorldBossConfTable::getData(NumberArg id) const {
   requireBuilt();
-  return findRow(data_, id);
+  return findRowByNumber(data_, id);
 }
 
 std::size_t WorldBossConfTable::getMaxNum() const {

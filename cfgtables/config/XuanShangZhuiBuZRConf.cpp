@@ -64,7 +64,7 @@ const XuanShangZhuiBuZRConfTable::Map& XuanShangZhuiBuZRConfTable::getData() con
 
 const Row* XuanShangZhuiBuZRConfTable::getDataInfo(NumberArg id) const {
   requireBuilt();
-  return findRow(data_, id);
+  return findRowByNumber(data_, id);
 }
 
 }  // namespace cfg

@@ -23,12 +23,6 @@ template <class Map>
 typename Map::mapped_type findRow(const Map& map, TextArg key) {
   return findRow(map, key.view());
 }
-// The row stored under the integer key of `key`, or nullptr (also for a fraction or NaN).
-template <class Map>
-typename Map::mapped_type findRow(const Map& map, NumberArg key) {
-  const auto whole = wholeKey(key);
-  return whole ? findRow(map, *whole) : nullptr;
-}
 
 // A new list of the rows of `map` for which pred(row) holds, in the map's order.
 template <class Map, class Pred>
