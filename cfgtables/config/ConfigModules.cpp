@@ -27,6 +27,9 @@
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/ExpConf.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
+#include "cfgtables/config/FactionBossConf.hpp"
+#include "cfgtables/config/FbEnterConf.hpp"
+#include "cfgtables/config/FightActivityRewardConf.hpp"
 #include "cfgtables/config/FightCtrlConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
 #include "cfgtables/config/FirstRechargePosConf.hpp"
@@ -34,7 +37,9 @@
 #include "cfgtables/config/FuShiSkillConf.hpp"
 #include "cfgtables/config/GameConf.hpp"
 #include "cfgtables/config/GongFangYjjnConf.hpp"
+#include "cfgtables/config/GuajiMapConf.hpp"
 #include "cfgtables/config/GuidefightConf.hpp"
+#include "cfgtables/config/HDXYBossConf.hpp"
 #include "cfgtables/config/HeroBookHeroConf.hpp"
 #include "cfgtables/config/HeroBookKarmaConf.hpp"
 #include "cfgtables/config/HuiJiTssxConf.hpp"
@@ -49,6 +54,9 @@
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/JueXingConf.hpp"
 #include "cfgtables/config/KjLiwuConf.hpp"
+#include "cfgtables/config/KuaFuPWSRewardConf.hpp"
+#include "cfgtables/config/KuaFuRewardConf.hpp"
+#include "cfgtables/config/KuaFuSJZBConf.hpp"
 #include "cfgtables/config/LotteryConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
 #include "cfgtables/config/MingHunShuXingConf.hpp"
@@ -71,13 +79,18 @@
 #include "cfgtables/config/StatusConf.hpp"
 #include "cfgtables/config/StatusEffectConf.hpp"
 #include "cfgtables/config/SuHunPfspConf.hpp"
+#include "cfgtables/config/TeamConf.hpp"
+#include "cfgtables/config/TeamCopyConf.hpp"
 #include "cfgtables/config/TestfightinfoConf.hpp"
+#include "cfgtables/config/TianGangMiZangConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/config/TitleConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
 #include "cfgtables/config/VipConf.hpp"
 #include "cfgtables/config/WeaponeffquaConf.hpp"
+#include "cfgtables/config/WorldBossConf.hpp"
 #include "cfgtables/config/XingFuConf.hpp"
+#include "cfgtables/config/XuanShangZhuiBuZRConf.hpp"
 #include "cfgtables/config/XueMaiConf.hpp"
 #include "cfgtables/config/ZhenFaEffectConf.hpp"
 #include "cfgtables/config/ZhenfaConf.hpp"
@@ -186,6 +199,19 @@ constexpr ConfigModule kModules[] = {
     {"JieRiDaTiConf", [] { JieRiDaTiConf.build(); }},
 
     // Team-up, team dungeons, fight rewards, cross-server contests, bosses, dungeon entries.
+    {"TeamConf", [] { TeamConf.build(); }},
+    {"TeamCopyConf", [] { TeamCopyConf.build(); }},
+    {"FightActivityRewardConf", [] { FightActivityRewardConf.build(); }},
+    {"KuaFuPWSRewardConf", [] { KuaFuPWSRewardConf.build(); }},
+    {"KuaFuRewardConf", [] { KuaFuRewardConf.build(); }},
+    {"KuaFuSJZBConf", [] { KuaFuSJZBConf.build(); }},
+    {"FactionBossConf", [] { FactionBossConf.build(); }},
+    {"HDXYBossConf", [] { HDXYBossConf.build(); }},
+    {"WorldBossConf", [] { WorldBossConf.build(); }},
+    {"FbEnterConf", [] { FbEnterConf.build(); }},
+    {"TianGangMiZangConf", [] { TianGangMiZangConf.build(); }},
+    {"XuanShangZhuiBuZRConf", [] { XuanShangZhuiBuZRConf.build(); }},
+    {"GuajiMapConf", [] { GuajiMapConf.build(); }},
 
     // Rules texts, guild messages, faces, bubbles, NPC talk, weddings, houses, red envelopes,
     // mentoring, maps and escorts.

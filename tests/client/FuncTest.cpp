@@ -77,7 +77,10 @@ TEST(ValueConversions, TextAndNumber) {
       {"1e400", std::nullopt},
       {"1e-400", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(valueToNumber(c.text), c.want) << c.text;
+  for (const auto& c : cases) {
+    EXPECT_EQ(valueToNumber(c.text), c.want) << c.text;
+    EXPECT_EQ(textToNumber(c.text), c.want) << c.text;
+  }
   EXPECT_EQ(valueToNumber(7.5), 7.5);
 }
 
