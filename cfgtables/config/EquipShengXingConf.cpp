@@ -21,9 +21,6 @@ constexpr std::array<AppendFn, 10> kRowGroups{
     appendRows07, appendRows08, appendRows09, appendRows10, appendRows11,
     appendRows12, appendRows13, appendRows14, appendRows15, appendRows16};
 
-// The rows of groups 7 to 16, so that the build step makes room for them at once.
-constexpr std::size_t kModuleRows = 10278;
-
 void checkGroups(int first, int last) {
   const int lastGroup = kFirstGroup + static_cast<int>(kRowGroups.size()) - 1;
   if (first < kFirstGroup || last > lastGroup) {
@@ -353,7 +350,6 @@ void EquipShengXingConfTable::beginRows() {
 
 void EquipShengXingConfTable::build() {
   beginRows();
-  confData_.reserve(starup::kModuleRows);
   starup::appendGroups(confData_, 7, 16);
   markBuilt();
 }

@@ -6,12 +6,13 @@
 // the others, and moving the store keeps every address: a build step can fill a store of its
 // own and publish it by move after its last row.
 //
-// The rows lie in a few blocks, each allocated once with room for a number of rows and never
-// grown past it: a block twice the size of the rows so far when the last one is full, or one of
-// the size a build step asks for with `reserve` when it knows its count.
-#include <algorithm>
+// The rows lie in blocks that double in size (8 rows, then 16, 32, ...), so a table of n rows
+// costs about log2(n / 8) allocations, whatever the size of a row.
+#include <bit>
 #include <cstddef>
 #include <iterator>
+#include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -19,9 +20,54 @@ namespace cfg {
 
 template <class Row>
 class RowStore {
-  using Block = std::vector<Row>;
-
  public:
+  RowStore() = default;
+  RowStore(const RowStore&) = delete;
+  RowStore& operator=(const RowStore&) = delete;
+  RowStore(RowStore&& other) noexcept
+      : blocks_(std::move(other.blocks_)), size_(std::exchange(other.size_, 0)) {
+    other.blocks_.clear();
+  }
+  RowStore& operator=(RowStore&& other) noexcept {
+    if (this != &other) {
+      clear();
+      blocks_ = std::move(other.blocks_);
+      size_ = std::exchange(other.size_, 0);
+      other.blocks_.clear();
+    }
+    return *this;
+  }
+  ~RowStore() { clear(); }
+
+  const Row& add(Row row) {
+    const auto [block, at] = locate(size_);
+    if (block == blocks_.size()) {
+      blocks_.push_back(std::allocator<Row>().allocate(blockCapacity(block)));
+    }
+    Row* slot = ::new (static_cast<void*>(blocks_[block] + at)) Row(std::move(row));
+    ++size_;
+    return *slot;
+  }
+
+  std::size_t size() const noexcept { return size_; }
+  bool empty() const noexcept { return size_ == 0; }
+  const Row& operator[](std::size_t i) const noexcept {
+    const auto [block, at] = locate(i);
+    return blocks_[block][at];
+  }
+
+  void clear() noexcept {
+    for (std::size_t i = 0; i < size_; ++i) {
+      const auto [block, at] = locate(i);
+      std::destroy_at(blocks_[block] + at);
+    }
+    for (std::size_t b = 0; b < blocks_.size(); ++b) {
+      std::allocator<Row>().deallocate(blocks_[b], blockCapacity(b));
+    }
+    blocks_.clear();
+    size_ = 0;
+  }
+
   class const_iterator {
    public:
     using iterator_category = std::forward_iterator_tag;
@@ -31,81 +77,43 @@ class RowStore {
     using reference = const Row&;
 
     const_iterator() = default;
-    const Row& operator*() const { return (*block_)[at_]; }
-    const Row* operator->() const { return &(*block_)[at_]; }
-    const_iterator& operator++() {
-      if (++at_ == block_->size()) {
-        ++block_;
-        at_ = 0;
-      }
+    reference operator*() const noexcept { return (*store_)[i_]; }
+    pointer operator->() const noexcept { return &(*store_)[i_]; }
+    const_iterator& operator++() noexcept {
+      ++i_;
       return *this;
     }
-    const_iterator operator++(int) {
-      const_iterator before = *this;
-      ++*this;
-      return before;
+    const_iterator operator++(int) noexcept {
+      const_iterator old = *this;
+      ++i_;
+      return old;
     }
-    friend bool operator==(const const_iterator&, const const_iterator&) = default;
+    friend bool operator==(const const_iterator& a, const const_iterator& b) noexcept {
+      return a.i_ == b.i_;
+    }
 
    private:
     friend class RowStore;
-    const_iterator(const Block* block, std::size_t at) : block_(block), at_(at) {}
-    const Block* block_ = nullptr;
-    std::size_t at_ = 0;
+    const_iterator(const RowStore* store, std::size_t i) : store_(store), i_(i) {}
+    const RowStore* store_ = nullptr;
+    std::size_t i_ = 0;
   };
-  using iterator = const_iterator;
-
-  RowStore() = default;
-  RowStore(RowStore&& other) noexcept
-      : blocks_(std::move(other.blocks_)), size_(std::exchange(other.size_, 0)) {}
-  RowStore& operator=(RowStore&& other) noexcept {
-    blocks_ = std::move(other.blocks_);
-    size_ = std::exchange(other.size_, 0);
-    return *this;
-  }
-
-  const Row& add(Row row) {
-    if (blocks_.empty() || blocks_.back().size() == blocks_.back().capacity()) {
-      newBlock(std::max<std::size_t>(16, size_));
-    }
-    ++size_;
-    return blocks_.back().emplace_back(std::move(row));
-  }
-  // Makes room for `count` more rows in one block.
-  void reserve(std::size_t count) {
-    if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < count) {
-      newBlock(count);
-    }
-  }
-
-  std::size_t size() const noexcept { return size_; }
-  bool empty() const noexcept { return size_ == 0; }
-  const Row& operator[](std::size_t i) const {
-    for (const Block& block : blocks_) {
-      if (i < block.size()) return block[i];
-      i -= block.size();
-    }
-    return blocks_.back()[i];  // past the end, as a vector's [] would be
-  }
-  const_iterator begin() const noexcept { return const_iterator(blocks_.data(), 0); }
-  const_iterator end() const noexcept {
-    // Only the last block can be empty (reserved, no row in it yet).
-    const bool lastEmpty = !blocks_.empty() && blocks_.back().empty();
-    return const_iterator(blocks_.data() + blocks_.size() - (lastEmpty ? 1 : 0), 0);
-  }
-  // Drops every row and frees their blocks.
-  void clear() noexcept {
-    blocks_ = std::vector<Block>();
-    size_ = 0;
-  }
+  const_iterator begin() const noexcept { return {this, 0}; }
+  const_iterator end() const noexcept { return {this, size_}; }
 
  private:
-  void newBlock(std::size_t capacity) {
-    // An empty last block (a reserve before any row) is replaced rather than left behind.
-    if (!blocks_.empty() && blocks_.back().empty()) blocks_.pop_back();
-    blocks_.emplace_back().reserve(capacity);
+  static constexpr std::size_t kFirstBlock = 8;
+
+  static constexpr std::size_t blockCapacity(std::size_t block) noexcept {
+    return kFirstBlock << block;
   }
-  std::vector<Block> blocks_;
+  // Block b holds the rows from kFirstBlock * (2^b - 1) on.
+  static constexpr std::pair<std::size_t, std::size_t> locate(std::size_t i) noexcept {
+    const std::size_t block = std::bit_width(i / kFirstBlock + 1) - 1;
+    return {block, i - kFirstBlock * ((std::size_t{1} << block) - 1)};
+  }
+
+  std::vector<Row*> blocks_;
   std::size_t size_ = 0;
 };
 

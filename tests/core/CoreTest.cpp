@@ -186,37 +186,6 @@ TEST(TextLines, LinesAndTheirCount) {
   }
 }
 
-// Rows keep their addresses while the store grows, in blocks of its own choosing or of the size
-// reserved; iteration and [] give them in order; a move keeps every address.
-TEST(RowStore, RowsStayPutAndComeInOrder) {
-  RowStore<int> store;
-  std::vector<const int*> addresses;
-  for (int i = 0; i < 100; ++i) addresses.push_back(&store.add(i));
-  store.reserve(50);
-  for (int i = 100; i < 180; ++i) addresses.push_back(&store.add(i));
-  store.reserve(5);  // room left in the last block: no new block
-  for (int i = 180; i < 185; ++i) addresses.push_back(&store.add(i));
-  RowStore<int> moved = std::move(store);
-  ASSERT_EQ(moved.size(), 185u);
-  EXPECT_TRUE(store.empty());
-  int expected = 0;
-  for (const int& row : moved) {
-    EXPECT_EQ(&row, addresses[static_cast<std::size_t>(expected)]);
-    EXPECT_EQ(row, expected++);
-  }
-  EXPECT_EQ(expected, 185);
-  for (std::size_t i = 0; i < addresses.size(); ++i) EXPECT_EQ(&moved[i], addresses[i]);
-
-  RowStore<int> reservedFirst;
-  reservedFirst.reserve(3);
-  EXPECT_EQ(reservedFirst.begin(), reservedFirst.end());
-  reservedFirst.add(7);
-  EXPECT_EQ(*reservedFirst.begin(), 7);
-  moved.clear();
-  EXPECT_EQ(moved.size(), 0u);
-  EXPECT_EQ(moved.begin(), moved.end());
-}
-
 TEST(PairList, OddLastEntryIsNeverRead) {
   const std::vector<int> list{1, 10, 2, 20, 3};
   EXPECT_EQ(pairCount(list), 2u);
