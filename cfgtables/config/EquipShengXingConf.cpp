@@ -13,13 +13,16 @@ namespace cfg {
 namespace starup {
 namespace {
 
-using AppendFn = void (*)(RowStore<StarUpgradeRow>&);
+using AppendFn = void (*)(StarUpgradeRows&);
 
 // The row groups in the order the build step appends them, group 7 first.
 constexpr int kFirstGroup = 7;
 constexpr std::array<AppendFn, 10> kRowGroups{
     appendRows07, appendRows08, appendRows09, appendRows10, appendRows11,
     appendRows12, appendRows13, appendRows14, appendRows15, appendRows16};
+
+// The rows of groups 7 to 16, so that the build step makes room for them at once.
+constexpr std::size_t kModuleRows = 10278;
 
 void checkGroups(int first, int last) {
   const int lastGroup = kFirstGroup + static_cast<int>(kRowGroups.size()) - 1;
@@ -28,7 +31,7 @@ void checkGroups(int first, int last) {
   }
 }
 
-void appendGroups(RowStore<StarUpgradeRow>& rows, int first, int last) {
+void appendGroups(StarUpgradeRows& rows, int first, int last) {
   for (int group = first; group <= last; ++group) kRowGroups[group - kFirstGroup](rows);
 }
 
@@ -37,7 +40,7 @@ void appendGroups(RowStore<StarUpgradeRow>& rows, int first, int last) {
 RowSource<StarUpgradeRow> rowGroups(int first, int last) {
   checkGroups(first, last);
   return [first, last](const StarUpgradeSink& sink) {
-    RowStore<StarUpgradeRow> rows;
+    StarUpgradeRows rows;
     appendGroups(rows, first, last);
     for (const StarUpgradeRow& row : rows) sink(row);
   };
@@ -132,7 +135,7 @@ struct Run {
 
 }  // namespace
 
-StarUpgradeIndex::StarUpgradeIndex(const RowStore<StarUpgradeRow>& rows) {
+StarUpgradeIndex::StarUpgradeIndex(const StarUpgradeRows& rows) {
   // One walk over the rows: each run of one id becomes its star maps at once. The maps of an
   // id with several runs (the eighth job's three blocks) are merged afterwards and placed
   // behind, so that their first versions stay unused in values_.
@@ -350,6 +353,7 @@ void EquipShengXingConfTable::beginRows() {
 
 void EquipShengXingConfTable::build() {
   beginRows();
+  confData_.reserve(starup::kModuleRows);
   starup::appendGroups(confData_, 7, 16);
   markBuilt();
 }

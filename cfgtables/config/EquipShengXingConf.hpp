@@ -25,7 +25,6 @@
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMapView.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
 
 namespace cfg {
@@ -48,7 +47,7 @@ class CFGTABLES_API StarUpgradeIndex {
   // The empty index.
   StarUpgradeIndex() = default;
   // The index of `rows`, the later of two rows with one id, quality and star level winning.
-  explicit StarUpgradeIndex(const RowStore<StarUpgradeRow>& rows);
+  explicit StarUpgradeIndex(const StarUpgradeRows& rows);
   // Its maps view its own arrays: it moves, but is never copied.
   StarUpgradeIndex(const StarUpgradeIndex&) = delete;
   StarUpgradeIndex& operator=(const StarUpgradeIndex&) = delete;
@@ -149,7 +148,7 @@ class CFGTABLES_API EquipShengXingConfTable : public Table {
   // The fields of the table. They exist from construction, whatever became of the build, and
   // test no flag: all rows in the order appended; whether the index has been built; the
   // current index (the empty load-time map until the first build).
-  const RowStore<StarUpgradeRow>& confData() const noexcept { return confData_; }
+  const StarUpgradeRows& confData() const noexcept { return confData_; }
   bool isParse() const noexcept { return isParse_; }
   const StarUpgradeIndex& data() const noexcept { return *data_; }
 
@@ -187,7 +186,7 @@ class CFGTABLES_API EquipShengXingConfTable : public Table {
 
   void beginRows();
 
-  RowStore<StarUpgradeRow> confData_;
+  StarUpgradeRows confData_;
   mutable bool isParse_ = false;
   const StarUpgradeIndex loadTimeData_;
   // Every index built since the last build step, kept so that no map handed out dangles.

@@ -38,7 +38,7 @@ constexpr auto kEighthJobWeapons = [] {
 
 }  // namespace
 
-void appendRows10(RowStore<StarUpgradeRow>& rows) {
+void appendRows10(StarUpgradeRows& rows) {
   appendBlocks(rows, kGauntlets);
   appendBlocks(rows, kFans);
   appendBlocks(rows, kEighthJobWeapons);

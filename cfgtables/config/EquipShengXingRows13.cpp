@@ -38,7 +38,7 @@ constexpr auto kEighthJobArmourFirstBlock = [] {
 
 }  // namespace
 
-void appendRows13(RowStore<StarUpgradeRow>& rows) {
+void appendRows13(StarUpgradeRows& rows) {
   appendBlocks(rows, kMartialGarbTail);
   appendBlocks(rows, kMartialGarbs);
   appendBlocks(rows, kClothGarbs);

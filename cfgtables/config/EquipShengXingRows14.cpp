@@ -87,7 +87,7 @@ constexpr BlockDescriptor kEighthJobArmour[] = {
     {108113, "玄月机甲", kArmourStuff},
 };
 
-void appendAccessories(RowStore<StarUpgradeRow>& rows, const List<int>& attr,
+void appendAccessories(StarUpgradeRows& rows, const List<int>& attr,
                        std::span<const AccessoryDescriptor> pieces) {
   for (const AccessoryDescriptor& piece : pieces) {
     for (int starLv = 0; starLv <= kAccessoryTopStar; ++starLv) {
@@ -110,7 +110,7 @@ void appendAccessories(RowStore<StarUpgradeRow>& rows, const List<int>& attr,
 
 }  // namespace
 
-void appendRows14(RowStore<StarUpgradeRow>& rows) {
+void appendRows14(StarUpgradeRows& rows) {
   appendAccessories(rows, kRingAttr, kRings);
   appendAccessories(rows, kNecklaceAttr, kNecklaces);
   appendBlocks(rows, kEighthJobArmour);

@@ -54,7 +54,7 @@ StarUpgradeRow seriesRow(int id, std::string_view name, int material, int qualit
           .skills = {}};
 }
 
-void appendBlocks(RowStore<StarUpgradeRow>& rows, std::span<const BlockDescriptor> blocks) {
+void appendBlocks(StarUpgradeRows& rows, std::span<const BlockDescriptor> blocks) {
   for (const BlockDescriptor& b : blocks) {
     for (int n = b.firstRow; n <= b.lastRow; ++n) {
       rows.add(seriesRow(b.id, b.name, b.material, (n - 1) / 10 + 1, (n - 1) % 10 + 1));

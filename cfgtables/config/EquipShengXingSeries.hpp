@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "cfgtables/config/StarUpgradeRow.hpp"
-#include "cfgtables/core/RowStore.hpp"
 
 namespace cfg::starup {
 
@@ -36,6 +35,6 @@ struct BlockDescriptor {
 };
 
 // Appends the rows of each descriptor, in order.
-void appendBlocks(RowStore<StarUpgradeRow>& rows, std::span<const BlockDescriptor> blocks);
+void appendBlocks(StarUpgradeRows& rows, std::span<const BlockDescriptor> blocks);
 
 }  // namespace cfg::starup

@@ -14,7 +14,6 @@
 #include "cfgtables/config/EquipShengXingRows.hpp"
 #include "cfgtables/config/StarUpgradeRow.hpp"
 #include "cfgtables/core/List.hpp"
-#include "cfgtables/core/RowStore.hpp"
 #include "config/StarUpgradeTestSupport.hpp"
 
 namespace cfg {
@@ -26,7 +25,7 @@ constexpr int kFirstPosition = 6280;
 constexpr int kLastPosition = 10278;
 
 struct Group {
-  void (*append)(RowStore<StarUpgradeRow>&);
+  void (*append)(StarUpgradeRows&);
   int firstPosition;
   int lastPosition;
 };
@@ -38,8 +37,8 @@ constexpr Group kGroups[] = {
     {starup::appendRows16, 9194, 10278},
 };
 
-std::vector<StarUpgradeRow> rowsOf(void (*append)(RowStore<StarUpgradeRow>&)) {
-  RowStore<StarUpgradeRow> rows;
+std::vector<StarUpgradeRow> rowsOf(void (*append)(StarUpgradeRows&)) {
+  StarUpgradeRows rows;
   append(rows);
   return {rows.begin(), rows.end()};
 }
