@@ -6,6 +6,7 @@
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 
@@ -20,6 +21,13 @@ typename Map::mapped_type findRow(const Map& map, const Key& key) {
 template <class Map>
 typename Map::mapped_type findRow(const Map& map, TextArg key) {
   return findRow(map, key.view());
+}
+// The row stored under a whole number in a map keyed by integers, or nullptr (also for a
+// fraction or NaN).
+template <class Map>
+typename Map::mapped_type findRow(const Map& map, NumberArg key) {
+  const auto whole = wholeKey(key);
+  return whole ? findRow(map, *whole) : nullptr;
 }
 
 namespace detail {
