@@ -95,4 +95,18 @@ void publishRows(
   map = std::move(newMap);
 }
 
+// Private publishing of a list: takes every row of `source` into a store and a list in source
+// order of the build step's own, and hands both to the table only after the last row. Whatever
+// the table held before is dropped first, so a build that fails part way leaves no rows at all.
+template <class Row>
+void publishList(const RowSource<Row>& source, RowStore<Row>& rows, std::vector<const Row*>& list) {
+  list.clear();
+  rows.clear();
+  RowStore<Row> newRows;
+  std::vector<const Row*> newList;
+  source([&](Row row) { newList.push_back(&newRows.add(std::move(row))); });
+  rows = std::move(newRows);
+  list = std::move(newList);
+}
+
 }  // namespace cfg
