@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "cfgtables/core/ListLength.hpp"
+#include "cfgtables/core/ListPositions.hpp"
 #include "cfgtables/core/Lookup.hpp"
 
 namespace cfg {

@@ -1,7 +1,7 @@
 #include "cfgtables/config/HongBaoMsgConf.hpp"
 
 #include "cfgtables/client/Func.hpp"
-#include "cfgtables/core/ListLength.hpp"
+#include "cfgtables/core/ListPositions.hpp"
 #include "cfgtables/core/Lookup.hpp"
 
 namespace cfg {

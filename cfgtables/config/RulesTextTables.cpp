@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "cfgtables/core/Keys.hpp"
+#include "cfgtables/core/ListPositions.hpp"
 #include "cfgtables/core/Lookup.hpp"
 
 namespace cfg {
@@ -31,11 +31,9 @@ void RulesTextListTable::buildFrom(const RowSource<std::string_view>& source) {
 
 std::optional<std::string_view> RulesTextListTable::getDataById(NumberArg id) const {
   requireBuilt();
-  const auto position = wholeKey(id);
-  if (!position || *position < 1 || static_cast<std::uint64_t>(*position) > data_.size()) {
-    return std::nullopt;
-  }
-  return data_[static_cast<std::size_t>(*position - 1)];
+  const auto index = listIndex(id, data_.size());
+  if (!index) return std::nullopt;
+  return data_[*index];
 }
 
 }  // namespace cfg

@@ -57,11 +57,7 @@ void ShopDialogConfTable::build(const RowSource<Row>& source) {
 
 std::vector<const Row*> ShopDialogConfTable::getAllDialogById(NumberArg id) const {
   requireBuilt();
-  std::vector<const Row*> rows;
-  for (const Row* row : data_) {
-    if (row->id == id) rows.push_back(row);
-  }
-  return rows;
+  return rowsWhere(data_, [&](const Row& row) { return row.id == id; });
 }
 
 std::vector<const Row*> ShopDialogConfTable::getAllDialogById(TextArg id) const {

@@ -109,4 +109,14 @@ void publishList(const RowSource<Row>& source, RowStore<Row>& rows, std::vector<
   list = std::move(newList);
 }
 
+// A new list of the rows of `list` for which pred(row) holds, in list order.
+template <class Row, class Pred>
+std::vector<const Row*> rowsWhere(const std::vector<const Row*>& list, Pred pred) {
+  std::vector<const Row*> rows;
+  for (const Row* row : list) {
+    if (pred(*row)) rows.push_back(row);
+  }
+  return rows;
+}
+
 }  // namespace cfg
