@@ -3,16 +3,39 @@
 #include "cfgtables/config/AbilityFightKeysConf.hpp"
 #include "cfgtables/config/AbilityKeysConf.hpp"
 #include "cfgtables/config/ApkVersionConf.hpp"
+#include "cfgtables/config/CampDescConf.hpp"
+#include "cfgtables/config/ChallengeDescConf.hpp"
+#include "cfgtables/config/ChatQiPaoConf.hpp"
 #include "cfgtables/config/ClientSettings.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
+#include "cfgtables/config/EscortMapConf.hpp"
+#include "cfgtables/config/EscortQualityConf.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
+#include "cfgtables/config/FaceConf.hpp"
+#include "cfgtables/config/FactionMsgConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
+#include "cfgtables/config/FuQiItemListConf.hpp"
 #include "cfgtables/config/GameConf.hpp"
+#include "cfgtables/config/HDemonDescConf.hpp"
+#include "cfgtables/config/HongBaoConf.hpp"
+#include "cfgtables/config/HongBaoMsgConf.hpp"
+#include "cfgtables/config/HouseConf.hpp"
+#include "cfgtables/config/HouseWallConf.hpp"
+#include "cfgtables/config/HuoLiPKDescConf.hpp"
+#include "cfgtables/config/JieHunFanPaiConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
+#include "cfgtables/config/MapEffectsConf.hpp"
+#include "cfgtables/config/MapTeleportsConf.hpp"
+#include "cfgtables/config/MarryingConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
+#include "cfgtables/config/NpcSelfTalkConf.hpp"
+#include "cfgtables/config/NpcTalkConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
+#include "cfgtables/config/ShiTuLearnAwardConf.hpp"
+#include "cfgtables/config/ShopDialogConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
+#include "cfgtables/config/WorldMapConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 
 namespace cfg {
@@ -54,6 +77,29 @@ constexpr ConfigModule kModules[] = {
 
     // Rules texts, guild messages, faces, bubbles, NPC talk, weddings, houses, red envelopes,
     // mentoring, maps and escorts.
+    {"CampDescConf", [] { CampDescConf.build(); }},
+    {"ChallengeDescConf", [] { ChallengeDescConf.build(); }},
+    {"HDemonDescConf", [] { HDemonDescConf.build(); }},
+    {"HuoLiPKDescConf", [] { HuoLiPKDescConf.build(); }},
+    {"FactionMsgConf", [] { FactionMsgConf.build(); }},
+    {"FaceConf", [] { FaceConf.build(); }},
+    {"ChatQiPaoConf", [] { ChatQiPaoConf.build(); }},
+    {"NpcTalkConf", [] { NpcTalkConf.build(); }},
+    {"NpcSelfTalkConf", [] { NpcSelfTalkConf.build(); }},
+    {"ShopDialogConf", [] { ShopDialogConf.build(); }},
+    {"MarryingConf", [] { MarryingConf.build(); }},
+    {"JieHunFanPaiConf", [] { JieHunFanPaiConf.build(); }},
+    {"FuQiItemListConf", [] { FuQiItemListConf.build(); }},
+    {"houseConf", [] { houseConf.build(); }},
+    {"HouseWallConf", [] { HouseWallConf.build(); }},
+    {"HongBaoConf", [] { HongBaoConf.build(); }},
+    {"HongBaoMsgConf", [] { HongBaoMsgConf.build(); }},
+    {"ShiTuLearnAwardConf", [] { ShiTuLearnAwardConf.build(); }},
+    {"EscortMapConf", [] { EscortMapConf.build(); }},
+    {"EscortQualityConf", [] { EscortQualityConf.build(); }},
+    {"MapEffectsConf", [] { MapEffectsConf.build(); }},
+    {"MapTeleportsConf", [] { MapTeleportsConf.build(); }},
+    {"WorldMapConf", [] { WorldMapConf.build(); }},
 
     // Market categories and item types.
 

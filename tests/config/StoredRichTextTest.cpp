@@ -1,0 +1,116 @@
+// Every marked-up text that the tables store follows the markup grammar, with only the
+// constructs that its table uses.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cfgtables/config/CampDescConf.hpp"
+#include "cfgtables/config/ChallengeDescConf.hpp"
+#include "cfgtables/config/FactionMsgConf.hpp"
+#include "cfgtables/config/HDemonDescConf.hpp"
+#include "cfgtables/config/HuoLiPKDescConf.hpp"
+#include "cfgtables/config/NpcSelfTalkConf.hpp"
+#include "cfgtables/platform/RichText.hpp"
+
+namespace cfg {
+namespace {
+
+using K = RichTokenKind;
+
+struct StoredTexts {
+  std::string table;
+  std::vector<std::string_view> texts;
+  std::set<K> kinds;  // the token kinds its texts may hold
+};
+
+std::vector<StoredTexts> storedTexts() {
+  std::vector<StoredTexts> all;
+  {
+    CampDescConfTable t;
+    t.build();
+    all.push_back({"CampDescConf", {}, {K::colour, K::size, K::text, K::newline}});
+    for (const auto& [key, row] : t.data()) all.back().texts.push_back(row->desc);
+  }
+  {
+    ChallengeDescConfTable t;
+    t.build();
+    all.push_back({"ChallengeDescConf", {}, {K::text, K::newline}});
+    for (const auto& [key, row] : t.data()) all.back().texts.push_back(row->desc);
+  }
+  {
+    HDemonDescConfTable t;
+    t.build();
+    all.push_back({"HDemonDescConf", t.data(), {K::styleTag, K::text, K::lineBreak}});
+  }
+  {
+    HuoLiPKDescConfTable t;
+    t.build();
+    all.push_back({"HuoLiPKDescConf", t.data(), {K::styleTag, K::text, K::lineBreak}});
+  }
+  {
+    FactionMsgConfTable t;
+    t.build();
+    all.push_back(
+        {"FactionMsgConf", {}, {K::colourWord, K::argSlot, K::colourEnd, K::text, K::image}});
+    for (const auto& [id, row] : t.data()) all.back().texts.push_back(row->msg);
+  }
+  {
+    NpcSelfTalkConfTable t;
+    t.build();
+    all.push_back({"NpcSelfTalkConf", {}, {K::text, K::lineJoin}});
+    for (const auto& [id, text] : t.data()) all.back().texts.push_back(text);
+  }
+  return all;
+}
+
+TEST(StoredRichText, EveryStoredTextFollowsTheGrammar) {
+  std::size_t texts = 0;
+  for (const StoredTexts& table : storedTexts()) {
+    ASSERT_FALSE(table.texts.empty()) << table.table;
+    for (std::string_view text : table.texts) {
+      ++texts;
+      const RichTokens tokens = tokenizeRichText(text);
+      ASSERT_TRUE(tokens.ok()) << table.table << ": " << richTextFaultName(tokens.error->fault)
+                               << " at byte " << tokens.error->offset << " of " << text;
+      ASSERT_FALSE(tokens.tokens.empty()) << table.table;
+      for (std::size_t i = 0; i < tokens.tokens.size(); ++i) {
+        const RichToken& token = tokens.tokens[i];
+        EXPECT_TRUE(table.kinds.contains(token.kind))
+            << table.table << ": " << token.source << " in " << text;
+        // The style tags of the rules texts are "<20|00>".
+        if (token.kind == K::styleTag) {
+          EXPECT_EQ(token.source, "<20|00>") << table.table;
+        }
+        // A slot stands between a colour word and "</color>".
+        if (token.kind == K::argSlot) {
+          ASSERT_TRUE(i > 0 && i + 1 < tokens.tokens.size()) << text;
+          EXPECT_EQ(tokens.tokens[i - 1].kind, K::colourWord) << text;
+          EXPECT_EQ(tokens.tokens[i + 1].kind, K::colourEnd) << text;
+        }
+      }
+      // Texts parse into runs without a fault too (no "</color>" without its colour).
+      EXPECT_TRUE(parseRichText(text).ok()) << table.table << ": " << text;
+    }
+  }
+  EXPECT_EQ(texts, 1u + 1u + 2u + 1u + 7u + 11u);
+}
+
+TEST(StoredRichText, TheCampRulesKeepTheirColourAndSizeToTheEnd) {
+  CampDescConfTable camp;
+  camp.build();
+  const RichRuns runs = parseRichText(*camp.getDescByKey("CampDesc"));
+  ASSERT_TRUE(runs.ok());
+  std::size_t lines = 1;
+  for (const RichRun& run : runs.runs) {
+    EXPECT_EQ(run.style.size, 20u);
+    EXPECT_EQ(run.style.colour, (RichColour{"", 0xFFF6C8FF}));
+    lines += run.kind == RichRunKind::lineBreak;
+  }
+  EXPECT_EQ(lines, 5u);
+}
+
+}  // namespace
+}  // namespace cfg
