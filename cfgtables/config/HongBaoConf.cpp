@@ -1,7 +1,6 @@
 #include "cfgtables/config/HongBaoConf.hpp"
 
 #include <algorithm>
-#include <optional>
 
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/Lookup.hpp"
@@ -25,22 +24,6 @@ constexpr Row kRows[] = {
     {11, 0, 750, 25, 0, "750元宝25个红包"}, {12, 0, 900, 30, 0, "900元宝30个红包"},
 };
 
-// A part of a package key: a whole number's decimal text, or a text as it stands. A number
-// that is not whole has no text that a key holds.
-std::optional<std::string> keyPart(NumberArg part) {
-  if (!wholeKey(part)) return std::nullopt;
-  return decimalText(part);
-}
-std::optional<std::string> keyPart(TextArg part) { return std::string(part.view()); }
-
-template <class Id, class Source>
-const Row* findPackage(const HongBaoConfTable::Map& data, Id id, Source source) {
-  const auto idText = keyPart(id);
-  const auto sourceText = keyPart(source);
-  if (!idText || !sourceText) return nullptr;
-  return findRow(data, *idText + "_" + *sourceText);
-}
-
 }  // namespace
 
 RowSource<Row> HongBaoConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
@@ -51,21 +34,20 @@ void HongBaoConfTable::build(const RowSource<Row>& source) {
   markBuilt();
 }
 
-const Row* HongBaoConfTable::getInfo(NumberArg id, NumberArg playersouce) const {
-  requireBuilt();
-  return findPackage(data_, id, playersouce);
+std::optional<std::string> HongBaoConfTable::keyPart(NumberArg part) {
+  if (!wholeKey(part)) return std::nullopt;
+  return decimalText(part);
 }
-const Row* HongBaoConfTable::getInfo(NumberArg id, TextArg playersouce) const {
-  requireBuilt();
-  return findPackage(data_, id, playersouce);
+
+std::optional<std::string> HongBaoConfTable::keyPart(TextArg part) {
+  return std::string(part.view());
 }
-const Row* HongBaoConfTable::getInfo(TextArg id, NumberArg playersouce) const {
+
+const Row* HongBaoConfTable::findPackage(const std::optional<std::string>& id,
+                                         const std::optional<std::string>& playersouce) const {
   requireBuilt();
-  return findPackage(data_, id, playersouce);
-}
-const Row* HongBaoConfTable::getInfo(TextArg id, TextArg playersouce) const {
-  requireBuilt();
-  return findPackage(data_, id, playersouce);
+  if (!id || !playersouce) return nullptr;
+  return findRow(data_, *id + "_" + *playersouce);
 }
 
 std::vector<const Row*> HongBaoConfTable::getInfoBySouce(NumberArg playersouce) const {

@@ -4,6 +4,7 @@
 //
 // Built once by `build`, published after the last row; read-only after. One thread; nothing is
 // locked.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,15 +43,30 @@ class CFGTABLES_API HongBaoConfTable : public Table {
   // The package under the key of `id`, "_" and `playersouce`, each part a whole number's
   // decimal text or a text as it stands: getInfo(3, 0) and getInfo("3", "0") find "3_0". A
   // number that is not whole finds nothing.
-  const Row* getInfo(NumberArg id, NumberArg playersouce) const;
-  const Row* getInfo(NumberArg id, TextArg playersouce) const;
-  const Row* getInfo(TextArg id, NumberArg playersouce) const;
-  const Row* getInfo(TextArg id, TextArg playersouce) const;
+  const Row* getInfo(NumberArg id, NumberArg playersouce) const {
+    return findPackage(keyPart(id), keyPart(playersouce));
+  }
+  const Row* getInfo(NumberArg id, TextArg playersouce) const {
+    return findPackage(keyPart(id), keyPart(playersouce));
+  }
+  const Row* getInfo(TextArg id, NumberArg playersouce) const {
+    return findPackage(keyPart(id), keyPart(playersouce));
+  }
+  const Row* getInfo(TextArg id, TextArg playersouce) const {
+    return findPackage(keyPart(id), keyPart(playersouce));
+  }
 
   // A new list of the packages whose playersouce equals `playersouce`, by ascending id.
   std::vector<const Row*> getInfoBySouce(NumberArg playersouce) const;
 
  private:
+  // A part of a package key: a whole number's decimal text, or a text as it stands; a number
+  // that is not whole has no text that a key holds.
+  static std::optional<std::string> keyPart(NumberArg part);
+  static std::optional<std::string> keyPart(TextArg part);
+  const Row* findPackage(const std::optional<std::string>& id,
+                         const std::optional<std::string>& playersouce) const;
+
   RowStore<Row> rows_;
   Map data_;
 };
