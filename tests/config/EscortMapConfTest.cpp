@@ -63,14 +63,15 @@ TEST(EscortMapConf, TheFifteenRouteLengths) {
 
 TEST(EscortMapConf, ShortAndOddPointListsStayInsideTheList) {
   using Row = EscortMapConfTable::Row;
-  const std::vector<Row> rows = {
+  // An array, so that the point lists live as long as the rows (List views its initializer).
+  static constexpr Row rows[] = {
       {1, {}, "空"},
       {2, {{405}}, "半个点"},
       {3, {{405, 300}}, "一个点"},
       {4, {{1, 2, 4, 6, 9}}, "奇数"},
   };
   EscortMapConfTable table;
-  table.build(rowsFrom(std::span(rows)));
+  table.build(rowsFrom<Row>(rows));
   const struct {
     int id;
     std::vector<Point> path;
