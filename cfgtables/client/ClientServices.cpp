@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "cfgtables/client/Func.hpp"
+
 namespace cfg {
 namespace {
 
@@ -21,6 +23,11 @@ void writeLine(const char* prefix, std::string_view text) {
 void ClientServices::tracebackHandler(std::string_view error) { writeLine("[traceback] ", error); }
 void ClientServices::debugLog(std::string_view text) { writeLine("[debug] ", text); }
 int ClientServices::myLevel() { return 1; }
+std::optional<NumberOrText> ClientServices::doFormulaString(std::string_view formula,
+                                                            std::string_view variable,
+                                                            double level) {
+  return Func::doFormulaString(formula, variable, level);
+}
 void ClientServices::showNoticeMsg(std::string_view text) { writeLine("[notice] ", text); }
 bool ClientServices::checkTongYinZiOpenFlag() { return true; }
 std::optional<double> ClientServices::g_MAX_VIP() { return std::nullopt; }

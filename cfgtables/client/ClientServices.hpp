@@ -5,13 +5,16 @@
 // its object with installClientServices() before loadConfigModules(). Tests install a double
 // for one scope with ScopedClientServices. Without either, the default services are used: the
 // debug log, error handler and notices go to stderr, the player's level is 1, the homophone
-// switch is on, and random integers come from a fixed-seed generator.
+// switch is on, random integers come from a fixed-seed generator, and formulas are evaluated by
+// the library's own evaluator (Func::doFormulaString). The default debug log is silent while
+// g_closeDebugLog is set, as it is once the start-up settings are loaded.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/Keys.hpp"
 
 namespace cfg {
 
@@ -25,6 +28,11 @@ class CFGTABLES_API ClientServices {
   virtual void debugLog(std::string_view text);
   // ObjectManager:myLevel(): the player's own level, asked anew at every use.
   virtual int myLevel();
+  // Func.doFormulaString(formula, variable, level): the formula service the tables call. Gives
+  // the value of `formula` with `variable` set to `level`, as a number or as a text holding a
+  // number, or nothing when it cannot evaluate the text.
+  virtual std::optional<NumberOrText> doFormulaString(std::string_view formula,
+                                                      std::string_view variable, double level);
   // TipsLayer:Instance():showNoticeMsg(text): shows a short notice to the player.
   virtual void showNoticeMsg(std::string_view text);
   // baseFunc.checkTongYinZiOpenFlag(): the homophone switch, asked on every masking call.
@@ -39,6 +47,11 @@ class CFGTABLES_API ClientServices {
  private:
   std::uint64_t randomState_ = 0x9E3779B97F4A7C15ull;
 };
+
+// The debug-log switch, one of the client's start-up settings: while it is true, the default
+// services' debugLog writes nothing (a client's own debugLog decides for itself). False until
+// the settings are loaded, which set it to true.
+extern CFGTABLES_API bool g_closeDebugLog;
 
 // The installed services (the defaults when none are installed).
 CFGTABLES_API ClientServices& client();

@@ -54,7 +54,8 @@ CFGTABLES_API std::int64_t mathRandom(std::int64_t lo, std::int64_t hi);
 
 // Func.doFormulaString(formula, variable, level): evaluates a formula text with `variable` (the
 // callers pass "Level") set to `level`. Gives the result as a number, or nothing when the text
-// cannot be evaluated or gives no value.
+// cannot be evaluated or gives no value. The tables reach it through the installed services
+// (ClientServices::doFormulaString), whose default it is.
 CFGTABLES_API std::optional<NumberOrText> doFormulaString(std::string_view formula,
                                                           std::string_view variable, double level);
 

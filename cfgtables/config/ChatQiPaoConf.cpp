@@ -320,7 +320,7 @@ void ChatQiPaoConfTable::build(const RowSource<Row>& source) {
 
 const Row* ChatQiPaoConfTable::getDataById(NumberArg id) const {
   requireBuilt();
-  return findRow(data_, id);
+  return findRowByNumber(data_, id);
 }
 
 const Row* ChatQiPaoConfTable::getDataByTypeJob(NumberArg sType, NumberArg job) const {

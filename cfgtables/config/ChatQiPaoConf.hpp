@@ -24,20 +24,26 @@ class CFGTABLES_API ChatQiPaoConfTable : public Table {
   struct Row {
     int index = 0;  // position in dataTb
     int id = 0;     // key in data
-    std::string_view name{};
-    int sort = 0;              // order of the screens' style lists
-    int sType = 0;             // the style kind
-    std::string_view color{};  // "0x" and eight hexadecimal digits: red, green, blue, alpha
-    int job = 0;               // 0: every job; else the jobClass (1 to 10) that may use it
-    std::string_view bgName{};
+    std::string_view name = {};
+    int sort = 0;                 // order of the screens' style lists
+    int sType = 0;                // the style kind
+    std::string_view color = {};  // "0x" and eight hexadecimal digits: red, green, blue, alpha
+    int job = 0;                  // 0: every job; else the jobClass (1 to 10) that may use it
+    std::string_view bgName = {};
     // Placements of the head, tail, top and bottom parts (three numbers, or empty), and the same
     // for a mirrored bubble.
-    List<int> touPos{}, weiPos{}, shangPos{}, xiaPos{};
-    List<int> touFlipPos{}, weiFlipPos{}, shangFlipPos{}, xiaFlipPos{};
-    List<int> unlockid{};  // ids that unlock the style, or empty
+    List<int> touPos = {};
+    List<int> weiPos = {};
+    List<int> shangPos = {};
+    List<int> xiaPos = {};
+    List<int> touFlipPos = {};
+    List<int> weiFlipPos = {};
+    List<int> shangFlipPos = {};
+    List<int> xiaFlipPos = {};
+    List<int> unlockid = {};  // ids that unlock the style, or empty
     int visible = 0;
-    std::string_view tsTimeDesc{};  // who may use the style, or ""
-    std::string_view tsLockDesc{};  // shown while the style is locked, or ""
+    std::string_view tsTimeDesc = {};  // who may use the style, or ""
+    std::string_view tsLockDesc = {};  // shown while the style is locked, or ""
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

@@ -45,7 +45,7 @@ void EscortMapConfTable::build(const RowSource<Row>& source) {
 
 const Row* EscortMapConfTable::getMapLineById(NumberArg id) const {
   requireBuilt();
-  return findRow(data_, id);
+  return findRowByNumber(data_, id);
 }
 
 std::optional<EscortMapConfTable::LinePath> EscortMapConfTable::getMapLinePosArrById(

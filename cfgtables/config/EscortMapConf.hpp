@@ -23,8 +23,8 @@ class CFGTABLES_API EscortMapConfTable : public Table {
  public:
   struct Row {
     int id = 0;
-    List<int> posArr;       // x1, y1, x2, y2, ...: the route's points in order
-    std::string_view desc;  // the points' names joined by "-"
+    List<int> posArr = {};       // x1, y1, x2, y2, ...: the route's points in order
+    std::string_view desc = {};  // the points' names joined by "-"
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

@@ -47,7 +47,7 @@ void EscortQualityConfTable::build(const RowSource<Row>& source) {
 
 const Row* EscortQualityConfTable::getQualityByQuality(NumberArg quality) const {
   requireBuilt();
-  return findRow(data_, quality);
+  return findRowByNumber(data_, quality);
 }
 
 }  // namespace cfg

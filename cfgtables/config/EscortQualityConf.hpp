@@ -21,12 +21,12 @@ class CFGTABLES_API EscortQualityConfTable : public Table {
  public:
   struct Row {
     int quality = 0;
-    std::string_view name;
-    List<int> item;  // itemPairs: item id, count, ...
+    std::string_view name = {};
+    List<int> item = {};  // itemPairs: item id, count, ...
     int gold = 0;
     int safeTime = 0;
-    List<int> reward1;  // itemPairs
-    List<int> reward2;  // itemPairs
+    List<int> reward1 = {};  // itemPairs
+    List<int> reward2 = {};  // itemPairs
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

@@ -57,7 +57,7 @@ void FaceConfTable::build(const RowSource<Row>& source) {
 
 const Row* FaceConfTable::getDataByIndex(NumberArg index) const {
   requireBuilt();
-  return findRow(data_, index);
+  return findRowByNumber(data_, index);
 }
 
 std::size_t FaceConfTable::getDataLen() const {

@@ -34,7 +34,7 @@ void FactionMsgConfTable::build(const RowSource<Row>& source) {
 
 const Row* FactionMsgConfTable::getConf(NumberArg id) const {
   requireBuilt();
-  return findRow(data_, id);
+  return findRowByNumber(data_, id);
 }
 
 }  // namespace cfg

@@ -22,7 +22,7 @@ class CFGTABLES_API FactionMsgConfTable : public Table {
  public:
   struct Row {
     int id = 0;
-    std::string_view msg;
+    std::string_view msg = {};
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

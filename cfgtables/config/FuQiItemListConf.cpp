@@ -31,7 +31,7 @@ void FuQiItemListConfTable::build(const RowSource<Row>& source) {
 
 const Row* FuQiItemListConfTable::getDataById(NumberArg id) const {
   requireBuilt();
-  return findRow(data_, id);
+  return findRowByNumber(data_, id);
 }
 
 const FuQiItemListConfTable::Map& FuQiItemListConfTable::getData() const {

@@ -21,7 +21,7 @@ class CFGTABLES_API FuQiItemListConfTable : public Table {
  public:
   struct Row {
     int id = 0;  // itemId of the gift
-    std::string_view name;
+    std::string_view name = {};
     int weight = 0;  // place in the list, 1 to 10
     int price = 0;
     int iconType = 0;  // costType of the price

@@ -26,7 +26,7 @@ class CFGTABLES_API HongBaoConfTable : public Table {
     int costvalue = 0;
     int playercount = 0;  // number of shares
     int playersouce = 0;  // source kind
-    std::string_view desc;
+    std::string_view desc = {};
   };
   using Map = FlatMap<std::string, const Row*>;
 

@@ -34,7 +34,7 @@ void HongBaoMsgConfTable::build(const RowSource<Row>& source) {
 
 const Row* HongBaoMsgConfTable::getInfo(NumberArg index) const {
   requireBuilt();
-  return findRow(data_, index);
+  return findRowByNumber(data_, index);
 }
 
 const Row* HongBaoMsgConfTable::getRandom() const {

@@ -21,7 +21,7 @@ class CFGTABLES_API HongBaoMsgConfTable : public Table {
  public:
   struct Row {
     int index = 0;
-    std::string_view msg;
+    std::string_view msg = {};
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

@@ -36,7 +36,7 @@ const HouseConfTable::Map& HouseConfTable::data() const {
 
 const Row* HouseConfTable::getInfo(NumberArg id) const {
   requireBuilt();
-  return findRow(data_, id);
+  return findRowByNumber(data_, id);
 }
 
 }  // namespace cfg

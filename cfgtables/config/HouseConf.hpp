@@ -20,14 +20,14 @@ class CFGTABLES_API HouseConfTable : public Table {
  public:
   struct Row {
     int id = 0;
-    std::string_view name;
+    std::string_view name = {};
     int buylv = 0;  // roleLv needed to buy
     std::int64_t buymoney = 0;
     int maxjjcnt = 0;
     std::int64_t maxmoney = 0;
     int taskminmoney = 0;
     int taskaddss = 0;
-    std::string_view desc;
+    std::string_view desc = {};
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

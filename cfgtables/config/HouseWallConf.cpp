@@ -34,7 +34,7 @@ const HouseWallConfTable::Map& HouseWallConfTable::data() const {
 
 const Row* HouseWallConfTable::getInfo(NumberArg mapid) const {
   requireBuilt();
-  return findRow(data_, mapid);
+  return findRowByNumber(data_, mapid);
 }
 
 }  // namespace cfg

@@ -20,7 +20,7 @@ class CFGTABLES_API HouseWallConfTable : public Table {
  public:
   struct Row {
     int mapid = 0;
-    List<int> info;  // (ornament id, x, y) triples
+    List<int> info = {};  // (ornament id, x, y) triples
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

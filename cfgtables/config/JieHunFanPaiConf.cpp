@@ -36,7 +36,7 @@ const JieHunFanPaiConfTable::Map& JieHunFanPaiConfTable::data() const {
 
 const Row* JieHunFanPaiConfTable::getInfo(NumberArg id) const {
   requireBuilt();
-  return findRow(data_, id);
+  return findRowByNumber(data_, id);
 }
 
 }  // namespace cfg

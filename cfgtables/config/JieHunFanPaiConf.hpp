@@ -21,7 +21,7 @@ class CFGTABLES_API JieHunFanPaiConfTable : public Table {
   struct Row {
     int id = 0;
     int shape = 0;  // bodyId of the figure on the face
-    std::string_view desc;
+    std::string_view desc = {};
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

@@ -22,7 +22,7 @@ class CFGTABLES_API MapEffectsConfTable : public Table {
     int x = 0;
     int y = 0;
     int type = 0;  // effect kind 1, 2 or 3
-    std::string_view name;
+    std::string_view name = {};
     int fullscreen = 0;
   };
 

@@ -21,7 +21,7 @@ class CFGTABLES_API NpcSelfTalkConfTable : public Table {
   // One entry as the module writes it.
   struct Row {
     int npcId = 0;
-    std::string_view selfTalkLines;
+    std::string_view selfTalkLines = {};
   };
   using Map = FlatMap<std::int64_t, std::string_view>;
 

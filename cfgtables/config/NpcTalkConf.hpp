@@ -25,8 +25,8 @@ class CFGTABLES_API NpcTalkConfTable : public Table {
  public:
   struct Row {
     int npcid = 0;
-    std::string_view name;  // the NPC's name as shown
-    std::string_view msg;   // one talk line
+    std::string_view name = {};  // the NPC's name as shown
+    std::string_view msg = {};   // one talk line
   };
 
   NpcTalkConfTable() : Table("NpcTalkConf") {}

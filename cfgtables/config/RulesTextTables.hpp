@@ -21,8 +21,8 @@ namespace cfg {
 class CFGTABLES_API RulesPageTable : public Table {
  public:
   struct Row {
-    std::string_view key;
-    std::string_view desc;
+    std::string_view key = {};
+    std::string_view desc = {};
   };
   using Map = FlatMap<std::string_view, const Row*>;
 

@@ -36,7 +36,7 @@ const ShiTuLearnAwardConfTable::Map& ShiTuLearnAwardConfTable::getData() const {
 
 const Row* ShiTuLearnAwardConfTable::getDataBy(NumberArg key) const {
   requireBuilt();
-  return findRow(data_, key);
+  return findRowByNumber(data_, key);
 }
 
 }  // namespace cfg

@@ -21,7 +21,7 @@ class CFGTABLES_API ShiTuLearnAwardConfTable : public Table {
   struct Row {
     int key = 0;
     int level = 0;  // the apprentice level the goal belongs to
-    std::string_view desc;
+    std::string_view desc = {};
     int totalCnt = 0;  // the count to reach, the number written in desc
   };
   using Map = FlatMap<std::int64_t, const Row*>;

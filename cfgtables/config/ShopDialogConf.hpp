@@ -19,7 +19,7 @@ class CFGTABLES_API ShopDialogConfTable : public Table {
  public:
   struct Row {
     int id = 0;
-    std::string_view msg;
+    std::string_view msg = {};
   };
 
   ShopDialogConfTable() : Table("ShopDialogConf") {}

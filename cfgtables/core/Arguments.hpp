@@ -16,6 +16,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "cfgtables/core/Export.hpp"
+
 namespace cfg {
 
 namespace detail {
@@ -26,7 +28,7 @@ concept CharacterType = std::same_as<T, char> || std::same_as<T, signed char> ||
 }  // namespace detail
 
 // A number passed to a lookup: any integer or floating-point value but a flag or a character.
-class NumberArg {
+class CFGTABLES_API NumberArg {
  public:
   template <class T>
   requires std::is_arithmetic_v<T> &&
@@ -47,7 +49,7 @@ class NumberArg {
 // A text passed to a lookup: a string, a string view, a string literal or a `const char*` (a
 // null `const char*` that reaches it at run time reads as the empty text). Holds a view: the
 // text must outlive the call, as any argument does.
-class TextArg {
+class CFGTABLES_API TextArg {
  public:
   constexpr TextArg(std::string_view text) noexcept : text_(text) {}
   TextArg(const std::string& text) noexcept : text_(text) {}

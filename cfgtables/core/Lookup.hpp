@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers that every keyed table shares.
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,12 +23,13 @@ template <class Map>
 typename Map::mapped_type findRow(const Map& map, TextArg key) {
   return findRow(map, key.view());
 }
-// The row stored under a whole number in a map keyed by integers, or nullptr (also for a
-// fraction or NaN).
+
+// The row stored under the integer key of `number` (wholeKey), or nullptr: a fraction, NaN or
+// an absent number finds nothing.
 template <class Map>
-typename Map::mapped_type findRow(const Map& map, NumberArg key) {
-  const auto whole = wholeKey(key);
-  return whole ? findRow(map, *whole) : nullptr;
+typename Map::mapped_type findRowByNumber(const Map& map, std::optional<NumberArg> number) {
+  const auto key = number ? wholeKey(*number) : std::nullopt;
+  return key ? findRow(map, *key) : nullptr;
 }
 
 namespace detail {

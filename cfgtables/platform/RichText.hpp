@@ -52,8 +52,8 @@ enum class RichTokenKind : std::uint8_t {
 
 struct CFGTABLES_API RichToken {
   RichTokenKind kind = RichTokenKind::text;
-  std::string_view source;  // the token's own bytes in the text
-  std::string_view value;   // text: the text itself; see RichTokenKind for the others
+  std::string_view source = {};  // the token's own bytes in the text
+  std::string_view value = {};   // text: the text itself; see RichTokenKind for the others
   std::uint32_t number = 0;
 };
 
@@ -92,14 +92,14 @@ CFGTABLES_API RichTokens tokenizeRichText(std::string_view text);
 
 // The colour in effect: a colour word's name, or an RGBA value from "<color=...>".
 struct CFGTABLES_API RichColour {
-  std::string_view word;  // "green"; empty for an RGBA colour
+  std::string_view word = {};  // "green"; empty for an RGBA colour
   std::uint32_t rgba = 0;
   friend bool operator==(const RichColour&, const RichColour&) = default;
 };
 
 struct CFGTABLES_API RichStyle {
-  std::uint32_t size = 0;  // 0: the display's own size
-  std::string_view code;   // style code ("00", "05"); empty: none
+  std::uint32_t size = 0;      // 0: the display's own size
+  std::string_view code = {};  // style code ("00", "05"); empty: none
   std::optional<RichColour> colour;
   friend bool operator==(const RichStyle&, const RichStyle&) = default;
 };
@@ -115,7 +115,7 @@ enum class RichRunKind : std::uint8_t {
 
 struct CFGTABLES_API RichRun {
   RichRunKind kind = RichRunKind::text;
-  std::string_view text;
+  std::string_view text = {};
   std::uint32_t number = 0;
   RichStyle style;  // in effect where the run stands
 };

@@ -1,0 +1,53 @@
+#pragma once
+// CombinTZConf: the pet combination recipes, by recipe number 1 to 11: two input pets, the
+// level named for each, and the pet the recipe gives. The pair of inputs is no key: two recipes
+// may name the same inputs and give different pets.
+//
+// Built once by `build`, published after the last row (a failed build publishes none);
+// read-only after. One thread; nothing is locked.
+#include <cstdint>
+#include <optional>
+
+#include "cfgtables/core/Arguments.hpp"
+#include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/Table.hpp"
+
+namespace cfg {
+
+struct CFGTABLES_API PetCombinationRow {
+  int index = 0;  // the recipe number; the row's key
+  int pet1 = 0;   // petId of the first input
+  int lv1 = 0;
+  int pet2 = 0;  // petId of the second input
+  int lv2 = 0;
+  int petget = 0;  // petId of the pet the recipe gives
+};
+
+class CFGTABLES_API CombinTZConfTable : public Table {
+ public:
+  using Row = PetCombinationRow;
+  using Map = FlatMap<std::int64_t, const PetCombinationRow*>;
+
+  CombinTZConfTable() : Table("CombinTZConf") {}
+
+  static RowSource<PetCombinationRow> moduleRows();
+  // Builds the table from `source`; a source that throws leaves no row published.
+  void build(const RowSource<PetCombinationRow>& source = moduleRows());
+
+  // The recipes by number; empty until a build completes.
+  const Map& data() const noexcept { return data_; }
+
+  // The recipe of a number, or nullptr (also for no number).
+  const PetCombinationRow* getInfo(std::optional<NumberArg> index = std::nullopt) const;
+
+ private:
+  RowStore<PetCombinationRow> rows_;
+  Map data_;
+};
+
+extern CFGTABLES_API CombinTZConfTable CombinTZConf;
+
+}  // namespace cfg

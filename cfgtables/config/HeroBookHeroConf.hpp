@@ -1,0 +1,67 @@
+#pragma once
+// HeroBookHeroConf: the twenty star generals of the hero book, by heroId 300678 to 300697: head
+// icon, shown name, star, quality, and the attribute each adds, an amount that grows with a
+// level by a formula over "Level" that the client's formula service evaluates.
+//
+// Built once by `build`, published after the last row (a failed build publishes none);
+// read-only after, nothing is cached: every description and value evaluates its formula anew.
+// One thread; nothing is locked.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cfgtables/config/FormulaBonus.hpp"
+#include "cfgtables/core/Arguments.hpp"
+#include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/Table.hpp"
+
+namespace cfg {
+
+struct CFGTABLES_API HeroBookHeroRow {
+  int heroId = 0;  // the row's key
+  int heroIcon = 0;
+  std::string_view heroName = {};
+  int starId = 0;
+  int heroQuality = 0;                // 1 to 4
+  std::string_view heroDesc = {};     // holds "Formula" where the amount goes
+  std::string_view descFormula = {};  // formula text over "Level"
+  int formulaKey = 0;                 // abilityIndex of the attribute the amount adds to
+};
+
+class CFGTABLES_API HeroBookHeroConfTable : public Table {
+ public:
+  using Row = HeroBookHeroRow;
+  using Map = FlatMap<std::int64_t, const HeroBookHeroRow*>;
+
+  HeroBookHeroConfTable() : Table("HeroBookHeroConf") {}
+
+  static RowSource<HeroBookHeroRow> moduleRows();
+  // Builds the table from `source`; a source that throws leaves no row published.
+  void build(const RowSource<HeroBookHeroRow>& source = moduleRows());
+
+  // The rows by heroId; empty until a build completes.
+  const Map& data() const noexcept { return data_; }
+
+  // The row of a hero, or nullptr (also for no id).
+  const HeroBookHeroRow* getInfo(std::optional<NumberArg> heroId = std::nullopt) const;
+  // heroDesc at `iLevel` by the rules of FormulaBonus.hpp; "" for no id or a hero without a
+  // row.
+  std::string getDesc(std::optional<NumberArg> heroId = std::nullopt,
+                      std::optional<NumberArg> iLevel = std::nullopt) const;
+  // (formulaKey, amount at `iLevel`) by the rules of FormulaBonus.hpp; (0, 0) for no id or a
+  // hero without a row.
+  FormulaBonus calValue(std::optional<NumberArg> heroId = std::nullopt,
+                        std::optional<NumberArg> iLevel = std::nullopt) const;
+
+ private:
+  RowStore<HeroBookHeroRow> rows_;
+  Map data_;
+};
+
+extern CFGTABLES_API HeroBookHeroConfTable HeroBookHeroConf;
+
+}  // namespace cfg

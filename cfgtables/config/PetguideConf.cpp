@@ -1,0 +1,32 @@
+#include "cfgtables/config/PetguideConf.hpp"
+
+#include "cfgtables/core/Lookup.hpp"
+
+namespace cfg {
+
+PetguideConfTable PetguideConf;
+
+namespace {
+
+// The name segment is star general 101's shown name, the hero of the hero book whose head icon
+// is 101 (hero 300678).
+constexpr PetGuideRow kRows[] = {
+    {.id = 6, .petid = 101, .desc = "<26|00>试用下<26|05>秦破军<26|00>吧~"},
+};
+
+}  // namespace
+
+RowSource<PetGuideRow> PetguideConfTable::moduleRows() { return rowsFrom<PetGuideRow>(kRows); }
+
+void PetguideConfTable::build(const RowSource<PetGuideRow>& source) {
+  beginBuild();
+  publishRows(source, rows_, data_, [](const PetGuideRow& r) { return std::int64_t{r.id}; });
+  markBuilt();
+}
+
+const PetGuideRow* PetguideConfTable::getGuideInfo(NumberArg id) const {
+  requireBuilt();
+  return findRowByNumber(data_, id);
+}
+
+}  // namespace cfg
