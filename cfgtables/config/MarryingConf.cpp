@@ -8,6 +8,8 @@ MarryingConfTable MarryingConf;
 
 namespace {
 
+// Lists of texts take "sv" literals: g++ 12 does not make a list of views converted from plain
+// literals a constant.
 using namespace std::string_view_literals;
 using Row = MarryingConfTable::Row;
 

@@ -19,10 +19,12 @@ using Row = NpcTalkConfTable::Row;
 // The lines of one NPC; the rows are these, NPC by NPC and line by line.
 struct Npc {
   int npcid = 0;
-  std::string_view name;
-  List<std::string_view> lines;
+  std::string_view name = {};
+  List<std::string_view> lines = {};
 };
 
+// Lists of texts take "sv" literals: g++ 12 does not make a list of views converted from plain
+// literals a constant.
 using namespace std::string_view_literals;
 
 // Lines that every NPC of a kind says.
