@@ -34,20 +34,9 @@ void HongBaoConfTable::build(const RowSource<Row>& source) {
   markBuilt();
 }
 
-std::optional<std::string> HongBaoConfTable::keyPart(NumberArg part) {
-  if (!wholeKey(part)) return std::nullopt;
-  return decimalText(part);
-}
-
-std::optional<std::string> HongBaoConfTable::keyPart(TextArg part) {
-  return std::string(part.view());
-}
-
-const Row* HongBaoConfTable::findPackage(const std::optional<std::string>& id,
-                                         const std::optional<std::string>& playersouce) const {
+const Row* HongBaoConfTable::getInfo(KeyPart id, KeyPart playersouce) const {
   requireBuilt();
-  if (!id || !playersouce) return nullptr;
-  return findRow(data_, *id + "_" + *playersouce);
+  return findRowByParts(data_, {id, playersouce});
 }
 
 std::vector<const Row*> HongBaoConfTable::getInfoBySouce(NumberArg playersouce) const {

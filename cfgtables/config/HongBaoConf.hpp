@@ -4,7 +4,6 @@
 //
 // Built once by `build`, published after the last row; read-only after. One thread; nothing is
 // locked.
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedLookups.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
@@ -40,33 +40,15 @@ class CFGTABLES_API HongBaoConfTable : public Table {
   // The packages by key; empty until a build completes.
   const Map& data() const noexcept { return data_; }
 
-  // The package under the key of `id`, "_" and `playersouce`, each part a whole number's
-  // decimal text or a text as it stands: getInfo(3, 0) and getInfo("3", "0") find "3_0". A
-  // number that is not whole finds nothing.
-  const Row* getInfo(NumberArg id, NumberArg playersouce) const {
-    return findPackage(keyPart(id), keyPart(playersouce));
-  }
-  const Row* getInfo(NumberArg id, TextArg playersouce) const {
-    return findPackage(keyPart(id), keyPart(playersouce));
-  }
-  const Row* getInfo(TextArg id, NumberArg playersouce) const {
-    return findPackage(keyPart(id), keyPart(playersouce));
-  }
-  const Row* getInfo(TextArg id, TextArg playersouce) const {
-    return findPackage(keyPart(id), keyPart(playersouce));
-  }
+  // The package under the key of `id`, "_" and `playersouce`, each part a number's decimal
+  // text or a text as it stands: getInfo(3, 0) and getInfo("3", "0") find "3_0". A number that
+  // is not whole finds nothing.
+  const Row* getInfo(KeyPart id, KeyPart playersouce) const;
 
   // A new list of the packages whose playersouce equals `playersouce`, by ascending id.
   std::vector<const Row*> getInfoBySouce(NumberArg playersouce) const;
 
  private:
-  // A part of a package key: a whole number's decimal text, or a text as it stands; a number
-  // that is not whole has no text that a key holds.
-  static std::optional<std::string> keyPart(NumberArg part);
-  static std::optional<std::string> keyPart(TextArg part);
-  const Row* findPackage(const std::optional<std::string>& id,
-                         const std::optional<std::string>& playersouce) const;
-
   RowStore<Row> rows_;
   Map data_;
 };

@@ -28,7 +28,7 @@ RowSource<Row> MapEffectsConfTable::moduleRows() { return rowsFrom<Row>(kRows); 
 
 void MapEffectsConfTable::build(const RowSource<Row>& source) {
   beginBuild();
-  publishList(source, rows_, data_);
+  publishList(source, data_);
   markBuilt();
 }
 

@@ -72,7 +72,7 @@ RowSource<Row> MapTeleportsConfTable::moduleRows() { return rowsFrom<Row>(kRows)
 
 void MapTeleportsConfTable::build(const RowSource<Row>& source) {
   beginBuild();
-  publishList(source, rows_, data_);
+  publishList(source, data_);
   markBuilt();
 }
 

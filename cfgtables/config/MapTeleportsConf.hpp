@@ -34,13 +34,12 @@ class CFGTABLES_API MapTeleportsConfTable : public Table {
   void build(const RowSource<Row>& source = moduleRows());
 
   // The rows in table order; empty until a build completes.
-  const std::vector<const Row*>& data() const noexcept { return data_; }
+  const RowStore<Row>& data() const noexcept { return data_; }
   // A new list of the teleports held by map `mapId`; empty when none.
   std::vector<const Row*> getTeleportsData(NumberArg mapId) const;
 
  private:
-  RowStore<Row> rows_;
-  std::vector<const Row*> data_;
+  RowStore<Row> data_;
 };
 
 extern CFGTABLES_API MapTeleportsConfTable MapTeleportsConf;

@@ -718,12 +718,14 @@ void NpcTalkConfTable::build(const RowSource<Row>& source) {
   init_ = false;
   npcdata_.clear();
   lines_.clear();
-  publishList(source, rows_, data_);
+  publishList(source, data_);
   markBuilt();
 }
 
 void NpcTalkConfTable::collectNpcLines() const {
-  std::vector<const Row*> byNpc = data_;
+  std::vector<const Row*> byNpc;
+  byNpc.reserve(data_.size());
+  for (const Row& row : data_) byNpc.push_back(&row);
   std::stable_sort(byNpc.begin(), byNpc.end(),
                    [](const Row* a, const Row* b) { return a->npcid < b->npcid; });
   lines_.clear();

@@ -38,7 +38,7 @@ class CFGTABLES_API NpcTalkConfTable : public Table {
   void build(const RowSource<Row>& source = moduleRows());
 
   // The rows in table order; empty until a build completes.
-  const std::vector<const Row*>& data() const noexcept { return data_; }
+  const RowStore<Row>& data() const noexcept { return data_; }
 
   // One line of the NPC, or nothing for an NPC without lines. The position is drawn with
   // Func.mathRandom(1, n) over the NPC's n lines; a drawn position that holds no line gives the
@@ -48,8 +48,7 @@ class CFGTABLES_API NpcTalkConfTable : public Table {
  private:
   void collectNpcLines() const;
 
-  RowStore<Row> rows_;
-  std::vector<const Row*> data_;
+  RowStore<Row> data_;
   // The first-call grouping: every row's line, grouped by NPC in table order, and for each NPC
   // its stretch of them.
   mutable bool init_ = false;

@@ -1,8 +1,5 @@
 #include "cfgtables/config/RulesTextTables.hpp"
 
-#include <utility>
-
-#include "cfgtables/core/ListPositions.hpp"
 #include "cfgtables/core/Lookup.hpp"
 
 namespace cfg {
@@ -22,18 +19,15 @@ std::optional<std::string_view> RulesPageTable::getDescByKey(TextArg key) const 
 
 void RulesTextListTable::buildFrom(const RowSource<std::string_view>& source) {
   beginBuild();
-  data_.clear();
-  std::vector<std::string_view> texts;
-  source([&](std::string_view text) { texts.push_back(text); });
-  data_ = std::move(texts);
+  publishList(source, data_);
   markBuilt();
 }
 
 std::optional<std::string_view> RulesTextListTable::getDataById(NumberArg id) const {
   requireBuilt();
-  const auto index = listIndex(id, data_.size());
-  if (!index) return std::nullopt;
-  return data_[*index];
+  const std::string_view* text = findAt(data_, id);
+  if (!text) return std::nullopt;
+  return *text;
 }
 
 }  // namespace cfg

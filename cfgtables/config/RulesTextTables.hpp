@@ -7,7 +7,6 @@
 // literal data. One thread; nothing is locked.
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
@@ -44,7 +43,7 @@ class CFGTABLES_API RulesPageTable : public Table {
 class CFGTABLES_API RulesTextListTable : public Table {
  public:
   // The texts, position 1 first; empty until a build completes.
-  const std::vector<std::string_view>& data() const noexcept { return data_; }
+  const RowStore<std::string_view>& data() const noexcept { return data_; }
   // The text at position `id` (from 1) itself, or nothing outside the list.
   std::optional<std::string_view> getDataById(NumberArg id) const;
 
@@ -54,7 +53,7 @@ class CFGTABLES_API RulesTextListTable : public Table {
   void buildFrom(const RowSource<std::string_view>& source);
 
  private:
-  std::vector<std::string_view> data_;
+  RowStore<std::string_view> data_;
 };
 
 }  // namespace cfg

@@ -51,7 +51,7 @@ RowSource<Row> ShopDialogConfTable::moduleRows() { return rowsFrom<Row>(kRows); 
 
 void ShopDialogConfTable::build(const RowSource<Row>& source) {
   beginBuild();
-  publishList(source, rows_, data_);
+  publishList(source, data_);
   markBuilt();
 }
 

@@ -30,7 +30,7 @@ class CFGTABLES_API ShopDialogConfTable : public Table {
   void build(const RowSource<Row>& source = moduleRows());
 
   // The rows in table order; empty until a build completes.
-  const std::vector<const Row*>& data() const noexcept { return data_; }
+  const RowStore<Row>& data() const noexcept { return data_; }
 
   // A new list of the rows whose id equals `id` as a number, in table order; empty when none.
   // A text is read as the number it holds (valueToNumber); one that holds none matches no row.
@@ -38,8 +38,7 @@ class CFGTABLES_API ShopDialogConfTable : public Table {
   std::vector<const Row*> getAllDialogById(TextArg id) const;
 
  private:
-  RowStore<Row> rows_;
-  std::vector<const Row*> data_;
+  RowStore<Row> data_;
 };
 
 extern CFGTABLES_API ShopDialogConfTable ShopDialogConf;

@@ -1,6 +1,5 @@
 #include "cfgtables/config/WorldMapConf.hpp"
 
-#include "cfgtables/core/ListPositions.hpp"
 #include "cfgtables/core/Lookup.hpp"
 
 namespace cfg {
@@ -21,14 +20,13 @@ RowSource<Row> WorldMapConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
 void WorldMapConfTable::build(const RowSource<Row>& source) {
   beginBuild();
-  publishList(source, rows_, data_);
+  publishList(source, data_);
   markBuilt();
 }
 
 const Row* WorldMapConfTable::getDataById(NumberArg id) const {
   requireBuilt();
-  const auto index = listIndex(id, data_.size());
-  return index ? data_[*index] : nullptr;
+  return findAt(data_, id);
 }
 
 }  // namespace cfg

@@ -3,7 +3,6 @@
 //
 // Built once by `build`, published after the last row; read-only after. One thread; nothing is
 // locked.
-#include <vector>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
@@ -29,13 +28,12 @@ class CFGTABLES_API WorldMapConfTable : public Table {
   void build(const RowSource<Row>& source = moduleRows());
 
   // The rows, position 1 first; empty until a build completes.
-  const std::vector<const Row*>& data() const noexcept { return data_; }
+  const RowStore<Row>& data() const noexcept { return data_; }
   // The row stored at position `id` (from 1; not a map id), or nullptr.
   const Row* getDataById(NumberArg id) const;
 
  private:
-  RowStore<Row> rows_;
-  std::vector<const Row*> data_;
+  RowStore<Row> data_;
 };
 
 extern CFGTABLES_API WorldMapConfTable WorldMapConf;

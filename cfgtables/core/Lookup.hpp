@@ -1,5 +1,7 @@
 #pragma once
 // Small helpers that every keyed table shares.
+#include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -23,6 +25,10 @@ template <class Map>
 typename Map::mapped_type findRow(const Map& map, TextArg key) {
   return findRow(map, key.view());
 }
+// A number finds a row only by its integer key: use findRowByNumber (a plain conversion would
+// compare as a double, and NaN or a fraction would find a neighbour).
+template <class Map>
+typename Map::mapped_type findRow(const Map& map, NumberArg key) = delete;
 
 // The row stored under the integer key of `number` (wholeKey), or nullptr: a fraction, NaN or
 // an absent number finds nothing.
@@ -97,28 +103,42 @@ void publishRows(
   map = std::move(newMap);
 }
 
-// Private publishing of a list: takes every row of `source` into a store and a list in source
-// order of the build step's own, and hands both to the table only after the last row. Whatever
-// the table held before is dropped first, so a build that fails part way leaves no rows at all.
+// Lists in build order, for the tables whose rows are found by their place in the list (from 1)
+// rather than by a key of their own.
+//
+// Straight: `rows` is emptied, then takes each row of `source` at once, so a source that throws
+// part way leaves the rows it gave before.
 template <class Row>
-void publishList(const RowSource<Row>& source, RowStore<Row>& rows, std::vector<const Row*>& list) {
-  list.clear();
+void collectList(const RowSource<Row>& source, RowStore<Row>& rows) {
   rows.clear();
-  RowStore<Row> newRows;
-  std::vector<const Row*> newList;
-  source([&](Row row) { newList.push_back(&newRows.add(std::move(row))); });
-  rows = std::move(newRows);
-  list = std::move(newList);
+  source([&](Row row) { rows.add(std::move(row)); });
+}
+// Private: the rows go into a store of the build step's own, handed to `rows` after the last,
+// so a source that throws part way leaves `rows` empty.
+template <class Row>
+void publishList(const RowSource<Row>& source, RowStore<Row>& rows) {
+  rows.clear();
+  RowStore<Row> fresh;
+  collectList(source, fresh);
+  rows = std::move(fresh);
 }
 
-// A new list of the rows of `list` for which pred(row) holds, in list order.
+// The row at `position` (from 1) of a list, or nullptr: also for a fraction or NaN.
+template <class Row>
+const Row* findAt(const RowStore<Row>& rows, double position) {
+  const auto at = wholeKey(position);
+  if (!at || *at < 1 || static_cast<std::uint64_t>(*at) > rows.size()) return nullptr;
+  return &rows[static_cast<std::size_t>(*at - 1)];
+}
+
+// A new list of the rows of `rows` for which pred(row) holds, in list order.
 template <class Row, class Pred>
-std::vector<const Row*> rowsWhere(const std::vector<const Row*>& list, Pred pred) {
-  std::vector<const Row*> rows;
-  for (const Row* row : list) {
-    if (pred(*row)) rows.push_back(row);
+std::vector<const Row*> rowsWhere(const RowStore<Row>& rows, Pred pred) {
+  std::vector<const Row*> found;
+  for (const Row& row : rows) {
+    if (pred(row)) found.push_back(&row);
   }
-  return rows;
+  return found;
 }
 
 }  // namespace cfg

@@ -120,7 +120,8 @@ TEST(MapEffectsConf, EffectsOfAMap) {
   std::map<int, int> kinds;
   std::multiset<std::string_view> kind2;
   for (const auto* row : effects) {
-    EXPECT_NE(std::find(table.data().begin(), table.data().end(), row), table.data().end());
+    EXPECT_TRUE(std::any_of(table.data().begin(), table.data().end(),
+                            [&](const auto& stored) { return &stored == row; }));
     EXPECT_EQ(row->fullscreen, 0);
     ++kinds[row->type];
     if (row->type == 2) kind2.insert(row->name);
@@ -141,8 +142,8 @@ TEST(MapTeleportsConf, TeleportsOfAMap) {
   // The first 23 rows join the maps 1001 to 1011 and 2001, each holding up to three teleports.
   std::map<int, int> held;
   for (std::size_t i = 0; i < 23; ++i) {
-    ++held[rows[i]->id];
-    for (int map : {rows[i]->id, rows[i]->teleportTo}) {
+    ++held[rows[i].id];
+    for (int map : {rows[i].id, rows[i].teleportTo}) {
       EXPECT_TRUE((map >= 1001 && map <= 1011) || map == 2001) << i;
     }
   }
@@ -163,15 +164,15 @@ TEST(MapTeleportsConf, TeleportsOfAMap) {
   const auto at1005 = table.getTeleportsData(1005);
   EXPECT_EQ(at1005.size(), 3u);
   EXPECT_EQ(at1005.size(), static_cast<std::size_t>(std::count_if(
-                               rows.begin(), rows.end(), [](auto* t) { return t->id == 1005; })));
+                               rows.begin(), rows.end(), [](auto& t) { return t.id == 1005; })));
   for (const auto* t : at1005) EXPECT_EQ(t->id, 1005);
   // Most teleports have a partner that leads back.
   std::size_t partnered = 0;
-  for (const auto* t : rows) {
-    EXPECT_EQ(t->pDre, 2);
-    const auto there = table.getTeleportsData(t->teleportTo);
+  for (const auto& t : rows) {
+    EXPECT_EQ(t.pDre, 2);
+    const auto there = table.getTeleportsData(t.teleportTo);
     partnered +=
-        std::any_of(there.begin(), there.end(), [&](auto* u) { return u->teleportTo == t->id; });
+        std::any_of(there.begin(), there.end(), [&](auto* u) { return u->teleportTo == t.id; });
   }
   EXPECT_GT(partnered, rows.size() / 2);
   EXPECT_TRUE(table.getTeleportsData(9999).empty());
@@ -183,7 +184,7 @@ TEST(WorldMapConf, RowsByListPosition) {
   ASSERT_EQ(table.data().size(), 1u);
   const auto* row = table.getDataById(1);
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(row, table.data()[0]);
+  EXPECT_EQ(row, &table.data()[0]);
   EXPECT_EQ(row->mapId, 1001);
   EXPECT_EQ(row->posX, 100);
   EXPECT_EQ(row->posY, 100);

@@ -46,41 +46,41 @@ TEST_F(NpcTalk, RowsAndTheirGroupingByNpc) {
   // NPC 140001 has three lines, 140002 two, 140003 to 140013 one each; they open the table.
   const int first[] = {140001, 140001, 140001, 140002, 140002, 140003, 140004, 140005,
                        140006, 140007, 140008, 140009, 140010, 140011, 140012, 140013};
-  for (std::size_t i = 0; i < std::size(first); ++i) EXPECT_EQ(rows[i]->npcid, first[i]) << i;
+  for (std::size_t i = 0; i < std::size(first); ++i) EXPECT_EQ(rows[i].npcid, first[i]) << i;
   std::map<int, int> count;
-  for (const auto* row : rows) {
-    ++count[row->npcid];
-    EXPECT_GE(row->npcid, 140001);
-    EXPECT_FALSE(row->msg.empty());
-    EXPECT_FALSE(row->name.empty());
+  for (const auto& row : rows) {
+    ++count[row.npcid];
+    EXPECT_GE(row.npcid, 140001);
+    EXPECT_FALSE(row.msg.empty());
+    EXPECT_FALSE(row.name.empty());
   }
   EXPECT_EQ(count[140001], 3);
   EXPECT_EQ(count[140002], 2);
   for (int npc = 140003; npc <= 140013; ++npc) EXPECT_EQ(count[npc], 1) << npc;
   // The rows of one NPC stand together, NPCs in ascending order.
   for (std::size_t i = 1; i < rows.size(); ++i) {
-    EXPECT_LE(rows[i - 1]->npcid, rows[i]->npcid) << i;
+    EXPECT_LE(rows[i - 1].npcid, rows[i].npcid) << i;
   }
 }
 
 TEST_F(NpcTalk, DrawsALineOverTheNpcsLines) {
   const auto& rows = table.data();
   // A single line: the draw over a list of one.
-  EXPECT_EQ(table.getNpcTalkMsg(140003), rows[5]->msg);
+  EXPECT_EQ(table.getNpcTalkMsg(140003), rows[5].msg);
   EXPECT_EQ(services.randomCalls, (Bounds{{1, 1}}));
 
   // Three lines: each drawn position gives its line; a position that holds none gives line 1.
   services.randomCalls.clear();
   services.draws = {2, 1, 3, 0, 4};
-  EXPECT_EQ(table.getNpcTalkMsg(140001), rows[1]->msg);
-  EXPECT_EQ(table.getNpcTalkMsg(140001.0), rows[0]->msg);
-  EXPECT_EQ(table.getNpcTalkMsg(140001), rows[2]->msg);
-  EXPECT_EQ(table.getNpcTalkMsg(140001), rows[0]->msg);
-  EXPECT_EQ(table.getNpcTalkMsg(140001), rows[0]->msg);
+  EXPECT_EQ(table.getNpcTalkMsg(140001), rows[1].msg);
+  EXPECT_EQ(table.getNpcTalkMsg(140001.0), rows[0].msg);
+  EXPECT_EQ(table.getNpcTalkMsg(140001), rows[2].msg);
+  EXPECT_EQ(table.getNpcTalkMsg(140001), rows[0].msg);
+  EXPECT_EQ(table.getNpcTalkMsg(140001), rows[0].msg);
   EXPECT_EQ(services.randomCalls, (Bounds{{1, 3}, {1, 3}, {1, 3}, {1, 3}, {1, 3}}));
   // The answer is the stored line itself.
   services.draws = {2};
-  EXPECT_EQ(table.getNpcTalkMsg(140002)->data(), rows[4]->msg.data());
+  EXPECT_EQ(table.getNpcTalkMsg(140002)->data(), rows[4].msg.data());
 
   // No lines, no draw.
   services.randomCalls.clear();
@@ -140,7 +140,7 @@ TEST(ShopDialogConf, QuipsOfAnIdInTableOrder) {
   for (const auto& [id, n] : groups) {
     const auto quips = table.getAllDialogById(id);
     ASSERT_EQ(quips.size(), n) << id;
-    for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(quips[i], rows[at + i]) << id;
+    for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(quips[i], &rows[at + i]) << id;
     at += n;
   }
   const auto five = table.getAllDialogById(5);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/config/BabyEnergyConf.hpp"
 #include "cfgtables/config/CampDescConf.hpp"
 #include "cfgtables/config/ChallengeDescConf.hpp"
 #include "cfgtables/config/FactionMsgConf.hpp"
@@ -15,6 +16,7 @@
 #include "cfgtables/config/HuoLiPKDescConf.hpp"
 #include "cfgtables/config/NpcSelfTalkConf.hpp"
 #include "cfgtables/config/PetguideConf.hpp"
+#include "cfgtables/config/SignRewardsConf.hpp"
 #include "cfgtables/platform/RichText.hpp"
 
 namespace cfg {
@@ -48,12 +50,18 @@ std::vector<StoredTexts> storedTexts() {
   {
     HDemonDescConfTable t;
     t.build();
-    all.push_back({"HDemonDescConf", t.data(), {K::styleTag, K::text, K::lineBreak}, kRulesTags});
+    all.push_back({"HDemonDescConf",
+                   {t.data().begin(), t.data().end()},
+                   {K::styleTag, K::text, K::lineBreak},
+                   kRulesTags});
   }
   {
     HuoLiPKDescConfTable t;
     t.build();
-    all.push_back({"HuoLiPKDescConf", t.data(), {K::styleTag, K::text, K::lineBreak}, kRulesTags});
+    all.push_back({"HuoLiPKDescConf",
+                   {t.data().begin(), t.data().end()},
+                   {K::styleTag, K::text, K::lineBreak},
+                   kRulesTags});
   }
   {
     FactionMsgConfTable t;
@@ -82,6 +90,14 @@ std::vector<StoredTexts> storedTexts() {
     all.push_back({"HeroBookKarmaConf", {}, {K::text, K::newline}});
     for (const auto& [id, row] : t.data()) all.back().texts.push_back(row->karmaDesc);
   }
+  {
+    BabyEnergyConfTable t;
+    t.build();
+    all.push_back({"BabyEnergyConf", {}, {K::text, K::newline}});
+    for (const auto& [id, row] : t.data()) all.back().texts.push_back(row->desc);
+  }
+  // The sign-in rules, whose two newlines make an empty line.
+  all.push_back({"SignRewardsConf", {SignRewardsConfTable::des}, {K::text, K::newline}});
   return all;
 }
 
@@ -113,7 +129,7 @@ TEST(StoredRichText, EveryStoredTextFollowsTheGrammar) {
       EXPECT_TRUE(parseRichText(text).ok()) << table.table << ": " << text;
     }
   }
-  EXPECT_GE(texts, 1u + 1u + 2u + 1u + 7u + 11u + 1u + 1u);
+  EXPECT_GE(texts, 1u + 1u + 2u + 1u + 7u + 11u + 1u + 1u + 1u + 1u);
 }
 
 TEST(StoredRichText, TheCampRulesKeepTheirColourAndSizeToTheEnd) {
