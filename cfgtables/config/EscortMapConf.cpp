@@ -2,15 +2,13 @@
 
 #include <cmath>
 
-#include "cfgtables/core/Lookup.hpp"
-
 namespace cfg {
 
 EscortMapConfTable EscortMapConf;
 
 namespace {
 
-using Row = EscortMapConfTable::Row;
+using Row = EscortMapRow;
 
 // Every route starts at 应天府 (405, 300). The other points: 桃花山 (317, 387), 野猪林 (620, 354),
 // 沧州道 (687, 469), 梁山泊 (554, 222), 景阳冈 (670, 153), 黄泥岗 (472, 119), 清河县 (338, 104),
@@ -37,16 +35,7 @@ constexpr Row kRows[] = {
 
 RowSource<Row> EscortMapConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
-void EscortMapConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.id}; });
-  markBuilt();
-}
-
-const Row* EscortMapConfTable::getMapLineById(NumberArg id) const {
-  requireBuilt();
-  return findRowByNumber(data_, id);
-}
+void EscortMapConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
 
 std::optional<EscortMapConfTable::LinePath> EscortMapConfTable::getMapLinePosArrById(
     NumberArg id) const {

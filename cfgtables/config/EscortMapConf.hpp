@@ -11,23 +11,20 @@
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API EscortMapConfTable : public Table {
- public:
-  struct Row {
-    int id = 0;
-    List<int> posArr = {};       // x1, y1, x2, y2, ...: the route's points in order
-    std::string_view desc = {};  // the points' names joined by "-"
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
+struct CFGTABLES_API EscortMapRow {
+  int id = 0;
+  List<int> posArr = {};       // x1, y1, x2, y2, ...: the route's points in order
+  std::string_view desc = {};  // the points' names joined by "-"
+};
 
+class CFGTABLES_API EscortMapConfTable : public KeyedTable<EscortMapRow> {
+ public:
   struct Point {
     int x = 0;
     int y = 0;
@@ -40,26 +37,19 @@ class CFGTABLES_API EscortMapConfTable : public Table {
     std::vector<Point> path;
   };
 
-  EscortMapConfTable() : Table("EscortMapConf") {}
+  EscortMapConfTable() : KeyedTable("EscortMapConf") {}
 
   // The module's own fifteen routes.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
   void build(const RowSource<Row>& source = moduleRows());
 
-  // The routes by id; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
-
   // The route of `id`, or nullptr.
-  const Row* getMapLineById(NumberArg id) const;
+  const Row* getMapLineById(NumberArg id) const { return rowByNumber(id); }
   // The route of `id` laid out anew, or nothing for an id without a route. posArr is read two
   // numbers at a time: an odd last number is ignored, and a list of fewer than two numbers
   // gives no point and a length of 0.
   std::optional<LinePath> getMapLinePosArrById(NumberArg id) const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
 };
 
 extern CFGTABLES_API EscortMapConfTable EscortMapConf;

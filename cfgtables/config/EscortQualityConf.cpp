@@ -1,14 +1,12 @@
 #include "cfgtables/config/EscortQualityConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
-
 namespace cfg {
 
 EscortQualityConfTable EscortQualityConf;
 
 namespace {
 
-using Row = EscortQualityConfTable::Row;
+using Row = EscortQualityRow;
 
 // Fields: quality, name, item, gold, safeTime, reward1, reward2 (the same as reward1).
 constexpr Row kRows[] = {
@@ -40,14 +38,7 @@ constexpr Row kRows[] = {
 RowSource<Row> EscortQualityConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
 void EscortQualityConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.quality}; });
-  markBuilt();
-}
-
-const Row* EscortQualityConfTable::getQualityByQuality(NumberArg quality) const {
-  requireBuilt();
-  return findRowByNumber(data_, quality);
+  publishFrom(source, &Row::quality);
 }
 
 }  // namespace cfg

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "cfgtables/core/ListPositions.hpp"
-#include "cfgtables/core/Lookup.hpp"
 
 namespace cfg {
 
@@ -12,7 +11,7 @@ FaceConfTable FaceConf;
 
 namespace {
 
-using Row = FaceConfTable::Row;
+using Row = FaceRow;
 
 // Frames of emoticons 1 to 175, ten a line; every animation runs at 0.2.
 constexpr std::array<std::uint8_t, 175> kFrames = {
@@ -48,16 +47,9 @@ RowSource<Row> FaceConfTable::moduleRows() {
 }
 
 void FaceConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
   length_ = 0;
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.index}; });
+  publishFrom(source, &Row::index);
   length_ = listLength(data_);
-  markBuilt();
-}
-
-const Row* FaceConfTable::getDataByIndex(NumberArg index) const {
-  requireBuilt();
-  return findRowByNumber(data_, index);
 }
 
 std::size_t FaceConfTable::getDataLen() const {

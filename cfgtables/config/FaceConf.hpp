@@ -9,34 +9,28 @@
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API FaceConfTable : public Table {
- public:
-  struct Row {
-    int index = 0;        // faceIndex
-    int frameNumber = 0;  // frames of the animation; 1 is a still picture
-    double frameRate = 0;
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
+struct CFGTABLES_API FaceRow {
+  int index = 0;        // faceIndex
+  int frameNumber = 0;  // frames of the animation; 1 is a still picture
+  double frameRate = 0;
+};
 
-  FaceConfTable() : Table("FaceConf") {}
+class CFGTABLES_API FaceConfTable : public KeyedTable<FaceRow> {
+ public:
+  FaceConfTable() : KeyedTable("FaceConf") {}
 
   // The module's own 175 emoticons.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
   void build(const RowSource<Row>& source = moduleRows());
 
-  // The rows by faceIndex; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
-
   // The row of a faceIndex, or nullptr.
-  const Row* getDataByIndex(NumberArg index) const;
+  const Row* getDataByIndex(NumberArg index) const { return rowByNumber(index); }
   // The number of emoticons: the rows from index 1 on without a gap (175).
   std::size_t getDataLen() const;
   // Always nullptr: rows have no id.
@@ -44,8 +38,6 @@ class CFGTABLES_API FaceConfTable : public Table {
   const Row* getDataById(TextArg id) const;
 
  private:
-  RowStore<Row> rows_;
-  Map data_;
   std::size_t length_ = 0;
 };
 

@@ -1,14 +1,12 @@
 #include "cfgtables/config/FactionMsgConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
-
 namespace cfg {
 
 FactionMsgConfTable FactionMsgConf;
 
 namespace {
 
-using Row = FactionMsgConfTable::Row;
+using Row = FactionMsgRow;
 
 // A member joins, a post is given, a member leaves, is expelled, pays a sacrifice, donates,
 // resets the guild boss.
@@ -26,15 +24,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> FactionMsgConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
-void FactionMsgConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.id}; });
-  markBuilt();
-}
-
-const Row* FactionMsgConfTable::getConf(NumberArg id) const {
-  requireBuilt();
-  return findRowByNumber(data_, id);
-}
+void FactionMsgConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
 
 }  // namespace cfg

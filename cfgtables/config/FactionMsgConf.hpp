@@ -6,41 +6,31 @@
 //
 // Built once by `build`, published after the last row; read-only after. The texts are views of
 // the module's literal data. One thread; nothing is locked.
-#include <cstdint>
 #include <string_view>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API FactionMsgConfTable : public Table {
- public:
-  struct Row {
-    int id = 0;
-    std::string_view msg = {};
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
+struct CFGTABLES_API FactionMsgRow {
+  int id = 0;
+  std::string_view msg = {};
+};
 
-  FactionMsgConfTable() : Table("FactionMsgConf") {}
+class CFGTABLES_API FactionMsgConfTable : public KeyedTable<FactionMsgRow> {
+ public:
+  FactionMsgConfTable() : KeyedTable("FactionMsgConf") {}
 
   // The module's own seven templates.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
   void build(const RowSource<Row>& source = moduleRows());
 
-  // The templates by id; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
   // The row of message `id`, or nullptr.
-  const Row* getConf(NumberArg id) const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
+  const Row* getConf(NumberArg id) const { return rowByNumber(id); }
 };
 
 extern CFGTABLES_API FactionMsgConfTable FactionMsgConf;

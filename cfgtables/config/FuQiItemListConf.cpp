@@ -1,14 +1,12 @@
 #include "cfgtables/config/FuQiItemListConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
-
 namespace cfg {
 
 FuQiItemListConfTable FuQiItemListConf;
 
 namespace {
 
-using Row = FuQiItemListConfTable::Row;
+using Row = FuQiItemRow;
 
 // Fields: id, name, weight, price, iconType, point, sId.
 constexpr Row kRows[] = {
@@ -23,20 +21,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> FuQiItemListConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
-void FuQiItemListConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.id}; });
-  markBuilt();
-}
-
-const Row* FuQiItemListConfTable::getDataById(NumberArg id) const {
-  requireBuilt();
-  return findRowByNumber(data_, id);
-}
-
-const FuQiItemListConfTable::Map& FuQiItemListConfTable::getData() const {
-  requireBuilt();
-  return data_;
-}
+void FuQiItemListConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
 
 }  // namespace cfg

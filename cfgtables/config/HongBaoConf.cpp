@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "cfgtables/core/Keys.hpp"
-#include "cfgtables/core/Lookup.hpp"
 
 namespace cfg {
 
@@ -11,7 +10,7 @@ HongBaoConfTable HongBaoConf;
 
 namespace {
 
-using Row = HongBaoConfTable::Row;
+using Row = HongBaoRow;
 
 // Packages 1 to 6 cost 5 a share, 7 to 12 cost 30 a share; every one is paid in 元宝 (kind 0)
 // and comes from source 0. Fields: id, costtype, costvalue, playercount, playersouce, desc.
@@ -29,20 +28,12 @@ constexpr Row kRows[] = {
 RowSource<Row> HongBaoConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
 void HongBaoConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return compositeKey(r.id, r.playersouce); });
-  markBuilt();
-}
-
-const Row* HongBaoConfTable::getInfo(KeyPart id, KeyPart playersouce) const {
-  requireBuilt();
-  return findRowByParts(data_, {id, playersouce});
+  publishFrom(source, [](const Row& r) { return compositeKey(r.id, r.playersouce); });
 }
 
 std::vector<const Row*> HongBaoConfTable::getInfoBySouce(NumberArg playersouce) const {
-  requireBuilt();
   std::vector<const Row*> packages;
-  for (const auto& [key, row] : data_) {
+  for (const auto& [key, row] : builtData()) {
     if (row->playersouce == playersouce) packages.push_back(row);
   }
   std::sort(packages.begin(), packages.end(),

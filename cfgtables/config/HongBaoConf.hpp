@@ -10,47 +10,39 @@
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/KeyedLookups.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API HongBaoConfTable : public Table {
- public:
-  struct Row {
-    int id = 0;
-    int costtype = 0;  // costType of the price
-    int costvalue = 0;
-    int playercount = 0;  // number of shares
-    int playersouce = 0;  // source kind
-    std::string_view desc = {};
-  };
-  using Map = FlatMap<std::string, const Row*>;
+struct CFGTABLES_API HongBaoRow {
+  int id = 0;
+  int costtype = 0;  // costType of the price
+  int costvalue = 0;
+  int playercount = 0;  // number of shares
+  int playersouce = 0;  // source kind
+  std::string_view desc = {};
+};
 
-  HongBaoConfTable() : Table("HongBaoConf") {}
+class CFGTABLES_API HongBaoConfTable : public KeyedTable<HongBaoRow, std::string> {
+ public:
+  HongBaoConfTable() : KeyedTable("HongBaoConf") {}
 
   // The module's own twelve packages.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
   void build(const RowSource<Row>& source = moduleRows());
 
-  // The packages by key; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
-
   // The package under the key of `id`, "_" and `playersouce`, each part a number's decimal
   // text or a text as it stands: getInfo(3, 0) and getInfo("3", "0") find "3_0". A number that
   // is not whole finds nothing.
-  const Row* getInfo(KeyPart id, KeyPart playersouce) const;
+  const Row* getInfo(KeyPart id, KeyPart playersouce) const {
+    return rowByParts({id, playersouce});
+  }
 
   // A new list of the packages whose playersouce equals `playersouce`, by ascending id.
   std::vector<const Row*> getInfoBySouce(NumberArg playersouce) const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
 };
 
 extern CFGTABLES_API HongBaoConfTable HongBaoConf;

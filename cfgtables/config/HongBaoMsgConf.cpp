@@ -10,7 +10,7 @@ HongBaoMsgConfTable HongBaoMsgConf;
 
 namespace {
 
-using Row = HongBaoMsgConfTable::Row;
+using Row = HongBaoMsgRow;
 
 constexpr Row kRows[] = {
     {1, "多谢老板的红包，祝你财源广进！"}, {2, "红包到手心欢喜，谢谢大老板！"},
@@ -25,16 +25,9 @@ constexpr Row kRows[] = {
 RowSource<Row> HongBaoMsgConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
 void HongBaoMsgConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
   length_ = 0;
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.index}; });
+  publishFrom(source, &Row::index);
   length_ = listLength(data_);
-  markBuilt();
-}
-
-const Row* HongBaoMsgConfTable::getInfo(NumberArg index) const {
-  requireBuilt();
-  return findRowByNumber(data_, index);
 }
 
 const Row* HongBaoMsgConfTable::getRandom() const {

@@ -10,40 +10,32 @@
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API HongBaoMsgConfTable : public Table {
- public:
-  struct Row {
-    int index = 0;
-    std::string_view msg = {};
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
+struct CFGTABLES_API HongBaoMsgRow {
+  int index = 0;
+  std::string_view msg = {};
+};
 
-  HongBaoMsgConfTable() : Table("HongBaoMsgConf") {}
+class CFGTABLES_API HongBaoMsgConfTable : public KeyedTable<HongBaoMsgRow> {
+ public:
+  HongBaoMsgConfTable() : KeyedTable("HongBaoMsgConf") {}
 
   // The module's own ten lines.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
   void build(const RowSource<Row>& source = moduleRows());
 
-  // The lines by index; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
-
   // The line of `index`, or nullptr.
-  const Row* getInfo(NumberArg index) const;
+  const Row* getInfo(NumberArg index) const { return rowByNumber(index); }
   // The line under Func.mathRandom(1, n), n being the number of lines from index 1 without a
   // gap; nullptr (and no draw) when there are none.
   const Row* getRandom() const;
 
  private:
-  RowStore<Row> rows_;
-  Map data_;
   std::size_t length_ = 0;
 };
 

@@ -1,14 +1,12 @@
 #include "cfgtables/config/HouseConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
-
 namespace cfg {
 
 HouseConfTable houseConf;
 
 namespace {
 
-using Row = HouseConfTable::Row;
+using Row = HouseRow;
 
 constexpr Row kRows[] = {
     {1, "小型房屋", 40, 1000000, 20, 500000, 1400, 7,
@@ -23,20 +21,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> HouseConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
-void HouseConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.id}; });
-  markBuilt();
-}
-
-const HouseConfTable::Map& HouseConfTable::data() const {
-  requireBuilt();
-  return data_;
-}
-
-const Row* HouseConfTable::getInfo(NumberArg id) const {
-  requireBuilt();
-  return findRowByNumber(data_, id);
-}
+void HouseConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
 
 }  // namespace cfg

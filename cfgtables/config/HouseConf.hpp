@@ -9,29 +9,26 @@
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API HouseConfTable : public Table {
- public:
-  struct Row {
-    int id = 0;
-    std::string_view name = {};
-    int buylv = 0;  // roleLv needed to buy
-    std::int64_t buymoney = 0;
-    int maxjjcnt = 0;
-    std::int64_t maxmoney = 0;
-    int taskminmoney = 0;
-    int taskaddss = 0;
-    std::string_view desc = {};
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
+struct CFGTABLES_API HouseRow {
+  int id = 0;
+  std::string_view name = {};
+  int buylv = 0;  // roleLv needed to buy
+  std::int64_t buymoney = 0;
+  int maxjjcnt = 0;
+  std::int64_t maxmoney = 0;
+  int taskminmoney = 0;
+  int taskaddss = 0;
+  std::string_view desc = {};
+};
 
-  HouseConfTable() : Table("houseConf") {}
+class CFGTABLES_API HouseConfTable : public KeyedTable<HouseRow> {
+ public:
+  HouseConfTable() : KeyedTable("houseConf") {}
 
   // The module's own three sizes.
   static RowSource<Row> moduleRows();
@@ -39,13 +36,9 @@ class CFGTABLES_API HouseConfTable : public Table {
   void build(const RowSource<Row>& source = moduleRows());
 
   // The houses by id.
-  const Map& data() const;
+  const Map& data() const { return builtData(); }
   // The house of `id`, or nullptr.
-  const Row* getInfo(NumberArg id) const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
+  const Row* getInfo(NumberArg id) const { return rowByNumber(id); }
 };
 
 extern CFGTABLES_API HouseConfTable houseConf;

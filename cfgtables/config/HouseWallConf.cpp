@@ -1,14 +1,12 @@
 #include "cfgtables/config/HouseWallConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
-
 namespace cfg {
 
 HouseWallConfTable HouseWallConf;
 
 namespace {
 
-using Row = HouseWallConfTable::Row;
+using Row = HouseWallRow;
 
 constexpr Row kRows[] = {
     {2049, {{9901, 283, 570, 9902, 545, 700, 9903, 783, 719, 9904, 1010, 604}}},
@@ -21,20 +19,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> HouseWallConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
-void HouseWallConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.mapid}; });
-  markBuilt();
-}
-
-const HouseWallConfTable::Map& HouseWallConfTable::data() const {
-  requireBuilt();
-  return data_;
-}
-
-const Row* HouseWallConfTable::getInfo(NumberArg mapid) const {
-  requireBuilt();
-  return findRowByNumber(data_, mapid);
-}
+void HouseWallConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::mapid); }
 
 }  // namespace cfg

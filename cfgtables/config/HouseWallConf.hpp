@@ -4,27 +4,23 @@
 //
 // Built once by `build`, published after the last row; `data` and the lookup are available only
 // once a build has completed. One thread; nothing is locked.
-#include <cstdint>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API HouseWallConfTable : public Table {
- public:
-  struct Row {
-    int mapid = 0;
-    List<int> info = {};  // (ornament id, x, y) triples
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
+struct CFGTABLES_API HouseWallRow {
+  int mapid = 0;
+  List<int> info = {};  // (ornament id, x, y) triples
+};
 
-  HouseWallConfTable() : Table("HouseWallConf") {}
+class CFGTABLES_API HouseWallConfTable : public KeyedTable<HouseWallRow> {
+ public:
+  HouseWallConfTable() : KeyedTable("HouseWallConf") {}
 
   // The module's own four maps.
   static RowSource<Row> moduleRows();
@@ -32,13 +28,9 @@ class CFGTABLES_API HouseWallConfTable : public Table {
   void build(const RowSource<Row>& source = moduleRows());
 
   // The rows by map id.
-  const Map& data() const;
+  const Map& data() const { return builtData(); }
   // The row of a house map, or nullptr.
-  const Row* getInfo(NumberArg mapid) const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
+  const Row* getInfo(NumberArg mapid) const { return rowByNumber(mapid); }
 };
 
 extern CFGTABLES_API HouseWallConfTable HouseWallConf;

@@ -1,14 +1,12 @@
 #include "cfgtables/config/JieHunFanPaiConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
-
 namespace cfg {
 
 JieHunFanPaiConfTable JieHunFanPaiConf;
 
 namespace {
 
-using Row = JieHunFanPaiConfTable::Row;
+using Row = JieHunFanPaiRow;
 
 // The wedding's own figures (the matchmaker's helpers) and the heroes who come to the feast.
 constexpr Row kRows[] = {
@@ -23,20 +21,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> JieHunFanPaiConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
-void JieHunFanPaiConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.id}; });
-  markBuilt();
-}
-
-const JieHunFanPaiConfTable::Map& JieHunFanPaiConfTable::data() const {
-  requireBuilt();
-  return data_;
-}
-
-const Row* JieHunFanPaiConfTable::getInfo(NumberArg id) const {
-  requireBuilt();
-  return findRowByNumber(data_, id);
-}
+void JieHunFanPaiConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
 
 }  // namespace cfg

@@ -4,28 +4,24 @@
 //
 // Built once by `build`, published after the last row; `data` and the lookup are available only
 // once a build has completed. One thread; nothing is locked.
-#include <cstdint>
 #include <string_view>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API JieHunFanPaiConfTable : public Table {
- public:
-  struct Row {
-    int id = 0;
-    int shape = 0;  // bodyId of the figure on the face
-    std::string_view desc = {};
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
+struct CFGTABLES_API JieHunFanPaiRow {
+  int id = 0;
+  int shape = 0;  // bodyId of the figure on the face
+  std::string_view desc = {};
+};
 
-  JieHunFanPaiConfTable() : Table("JieHunFanPaiConf") {}
+class CFGTABLES_API JieHunFanPaiConfTable : public KeyedTable<JieHunFanPaiRow> {
+ public:
+  JieHunFanPaiConfTable() : KeyedTable("JieHunFanPaiConf") {}
 
   // The module's own twenty faces.
   static RowSource<Row> moduleRows();
@@ -33,13 +29,9 @@ class CFGTABLES_API JieHunFanPaiConfTable : public Table {
   void build(const RowSource<Row>& source = moduleRows());
 
   // The faces by id.
-  const Map& data() const;
+  const Map& data() const { return builtData(); }
   // The face of `id`, or nullptr.
-  const Row* getInfo(NumberArg id) const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
+  const Row* getInfo(NumberArg id) const { return rowByNumber(id); }
 };
 
 extern CFGTABLES_API JieHunFanPaiConfTable JieHunFanPaiConf;

@@ -1,7 +1,5 @@
 #include "cfgtables/config/MarryingConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
-
 namespace cfg {
 
 MarryingConfTable MarryingConf;
@@ -11,7 +9,7 @@ namespace {
 // Lists of texts take "sv" literals: g++ 12 does not make a list of views converted from plain
 // literals a constant.
 using namespace std::string_view_literals;
-using Row = MarryingConfTable::Row;
+using Row = MarryingRow;
 
 // The bride stands and ends two steps beside the groom (+2 in x, -2 in y). The decorations are
 // 43 (x, y, kind) triples: kinds 7 (14 of them), 6 (10), 3 (9), 4 (9) and 0 (1).
@@ -49,20 +47,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> MarryingConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
-void MarryingConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return r.key; });
-  markBuilt();
-}
-
-const MarryingConfTable::Map& MarryingConfTable::data() const {
-  requireBuilt();
-  return data_;
-}
-
-const Row* MarryingConfTable::getInfo(TextArg key) const {
-  requireBuilt();
-  return findRow(data_, key);
-}
+void MarryingConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::key); }
 
 }  // namespace cfg

@@ -9,33 +9,30 @@
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API MarryingConfTable : public Table {
- public:
-  struct Row {
-    std::string_view key = {};
-    int id = 0;   // the figure placed; 0 on the decoration row
-    int dir = 0;  // the direction the figure first stands in
-    std::string_view name = {};
-    // A person's point, x then y; on the decoration row a placement list of (x, y, kind)
-    // triples.
-    List<int> addpos = {};
-    List<int> movetopos = {};  // the point walked to, x then y; empty when the figure stays
-    List<int> movespeed = {};  // one number, or empty
-    List<int> enddir = {};     // the direction at the end of the walk, or empty
-    List<std::string_view> npctalk = {};  // the calls, in order; one empty text: nothing is said
-    List<int> npctalktime = {};           // one number, or empty
-  };
-  using Map = FlatMap<std::string_view, const Row*>;
+struct CFGTABLES_API MarryingRow {
+  std::string_view key = {};
+  int id = 0;   // the figure placed; 0 on the decoration row
+  int dir = 0;  // the direction the figure first stands in
+  std::string_view name = {};
+  // A person's point, x then y; on the decoration row a placement list of (x, y, kind)
+  // triples.
+  List<int> addpos = {};
+  List<int> movetopos = {};  // the point walked to, x then y; empty when the figure stays
+  List<int> movespeed = {};  // one number, or empty
+  List<int> enddir = {};     // the direction at the end of the walk, or empty
+  List<std::string_view> npctalk = {};  // the calls, in order; one empty text: nothing is said
+  List<int> npctalktime = {};           // one number, or empty
+};
 
-  MarryingConfTable() : Table("MarryingConf") {}
+class CFGTABLES_API MarryingConfTable : public KeyedTable<MarryingRow, std::string_view> {
+ public:
+  MarryingConfTable() : KeyedTable("MarryingConf") {}
 
   // The module's own four rows.
   static RowSource<Row> moduleRows();
@@ -43,13 +40,9 @@ class CFGTABLES_API MarryingConfTable : public Table {
   void build(const RowSource<Row>& source = moduleRows());
 
   // The rows by key.
-  const Map& data() const;
+  const Map& data() const { return builtData(); }
   // The row of `key`, or nullptr.
-  const Row* getInfo(TextArg key) const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
+  const Row* getInfo(TextArg key) const { return findRow(builtData(), key); }
 };
 
 extern CFGTABLES_API MarryingConfTable MarryingConf;

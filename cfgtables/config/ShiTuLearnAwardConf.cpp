@@ -1,14 +1,12 @@
 #include "cfgtables/config/ShiTuLearnAwardConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
-
 namespace cfg {
 
 ShiTuLearnAwardConfTable ShiTuLearnAwardConf;
 
 namespace {
 
-using Row = ShiTuLearnAwardConfTable::Row;
+using Row = ShiTuLearnAwardRow;
 
 // There are no goals 2 and 9.
 constexpr Row kRows[] = {
@@ -24,19 +22,7 @@ constexpr Row kRows[] = {
 RowSource<Row> ShiTuLearnAwardConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
 void ShiTuLearnAwardConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.key}; });
-  markBuilt();
-}
-
-const ShiTuLearnAwardConfTable::Map& ShiTuLearnAwardConfTable::getData() const {
-  requireBuilt();
-  return data_;
-}
-
-const Row* ShiTuLearnAwardConfTable::getDataBy(NumberArg key) const {
-  requireBuilt();
-  return findRowByNumber(data_, key);
+  publishFrom(source, &Row::key);
 }
 
 }  // namespace cfg

@@ -4,46 +4,35 @@
 //
 // Built once by `build`, published after the last row; read-only after. One thread; nothing is
 // locked.
-#include <cstdint>
 #include <string_view>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API ShiTuLearnAwardConfTable : public Table {
- public:
-  struct Row {
-    int key = 0;
-    int level = 0;  // the apprentice level the goal belongs to
-    std::string_view desc = {};
-    int totalCnt = 0;  // the count to reach, the number written in desc
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
+struct CFGTABLES_API ShiTuLearnAwardRow {
+  int key = 0;
+  int level = 0;  // the apprentice level the goal belongs to
+  std::string_view desc = {};
+  int totalCnt = 0;  // the count to reach, the number written in desc
+};
 
-  ShiTuLearnAwardConfTable() : Table("ShiTuLearnAwardConf") {}
+class CFGTABLES_API ShiTuLearnAwardConfTable : public KeyedTable<ShiTuLearnAwardRow> {
+ public:
+  ShiTuLearnAwardConfTable() : KeyedTable("ShiTuLearnAwardConf") {}
 
   // The module's own nine goals.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
   void build(const RowSource<Row>& source = moduleRows());
 
-  // The goals by key; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
-
   // The whole map (the table's own; its keys have gaps).
-  const Map& getData() const;
+  const Map& getData() const { return builtData(); }
   // The goal of `key`, or nullptr.
-  const Row* getDataBy(NumberArg key) const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
+  const Row* getDataBy(NumberArg key) const { return rowByNumber(key); }
 };
 
 extern CFGTABLES_API ShiTuLearnAwardConfTable ShiTuLearnAwardConf;
