@@ -11,6 +11,7 @@
 #include "cfgtables/config/BabyLearnConf.hpp"
 #include "cfgtables/config/BabyLearnLevelConf.hpp"
 #include "cfgtables/config/BadgeConf.hpp"
+#include "cfgtables/config/BodyConf.hpp"
 #include "cfgtables/config/CampDescConf.hpp"
 #include "cfgtables/config/CardDescConf.hpp"
 #include "cfgtables/config/ChallengeDescConf.hpp"
@@ -22,15 +23,21 @@
 #include "cfgtables/config/DateEventEntryConf.hpp"
 #include "cfgtables/config/DayEventEntryConf.hpp"
 #include "cfgtables/config/DrugFormulaConf.hpp"
+#include "cfgtables/config/EffectConf.hpp"
 #include "cfgtables/config/EnergyConf.hpp"
 #include "cfgtables/config/EquipConf.hpp"
 #include "cfgtables/config/EquipMaterialsConf.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/EscortMapConf.hpp"
 #include "cfgtables/config/EscortQualityConf.hpp"
+#include "cfgtables/config/ExpConf.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
 #include "cfgtables/config/FaceConf.hpp"
+#include "cfgtables/config/FactionBossConf.hpp"
 #include "cfgtables/config/FactionMsgConf.hpp"
+#include "cfgtables/config/FbEnterConf.hpp"
+#include "cfgtables/config/FightActivityRewardConf.hpp"
+#include "cfgtables/config/FightCtrlConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
 #include "cfgtables/config/FirstRechargePosConf.hpp"
 #include "cfgtables/config/FuQiItemListConf.hpp"
@@ -38,6 +45,9 @@
 #include "cfgtables/config/FuShiSkillConf.hpp"
 #include "cfgtables/config/GameConf.hpp"
 #include "cfgtables/config/GongFangYjjnConf.hpp"
+#include "cfgtables/config/GuajiMapConf.hpp"
+#include "cfgtables/config/GuidefightConf.hpp"
+#include "cfgtables/config/HDXYBossConf.hpp"
 #include "cfgtables/config/HDemonDescConf.hpp"
 #include "cfgtables/config/HeroBookHeroConf.hpp"
 #include "cfgtables/config/HeroBookKarmaConf.hpp"
@@ -54,9 +64,14 @@
 #include "cfgtables/config/JieHunFanPaiConf.hpp"
 #include "cfgtables/config/JieRiDaTiConf.hpp"
 #include "cfgtables/config/JingLingShiZhuangConf.hpp"
+#include "cfgtables/config/JobDesConf.hpp"
+#include "cfgtables/config/JobNameConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/JueXingConf.hpp"
 #include "cfgtables/config/KjLiwuConf.hpp"
+#include "cfgtables/config/KuaFuPWSRewardConf.hpp"
+#include "cfgtables/config/KuaFuRewardConf.hpp"
+#include "cfgtables/config/KuaFuSJZBConf.hpp"
 #include "cfgtables/config/LotteryConf.hpp"
 #include "cfgtables/config/MapEffectsConf.hpp"
 #include "cfgtables/config/MapTeleportsConf.hpp"
@@ -81,15 +96,27 @@
 #include "cfgtables/config/ShiTuLearnAwardConf.hpp"
 #include "cfgtables/config/ShopDialogConf.hpp"
 #include "cfgtables/config/SignRewardsConf.hpp"
+#include "cfgtables/config/SkillsConf.hpp"
 #include "cfgtables/config/StarGeneralStarMapConf.hpp"
+#include "cfgtables/config/StatusConf.hpp"
+#include "cfgtables/config/StatusEffectConf.hpp"
 #include "cfgtables/config/SuHunPfspConf.hpp"
+#include "cfgtables/config/TeamConf.hpp"
+#include "cfgtables/config/TeamCopyConf.hpp"
+#include "cfgtables/config/TestfightinfoConf.hpp"
+#include "cfgtables/config/TianGangMiZangConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/config/TitleConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
 #include "cfgtables/config/VipConf.hpp"
+#include "cfgtables/config/WeaponeffquaConf.hpp"
+#include "cfgtables/config/WorldBossConf.hpp"
 #include "cfgtables/config/WorldMapConf.hpp"
 #include "cfgtables/config/XingFuConf.hpp"
+#include "cfgtables/config/XuanShangZhuiBuZRConf.hpp"
 #include "cfgtables/config/XueMaiConf.hpp"
+#include "cfgtables/config/ZhenFaEffectConf.hpp"
+#include "cfgtables/config/ZhenfaConf.hpp"
 #include "cfgtables/config/ZhulingLvUpConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 
@@ -109,6 +136,20 @@ constexpr ConfigModule kModules[] = {
     {"MasterPhasesConf", [] { MasterPhasesConf.build(); }},
 
     // Jobs, experience, effects, skills, statuses, formations and scripted fights.
+    {"JobDesConf", [] { JobDesConf.build(); }},
+    {"JobNameConf", [] { JobNameConf.build(); }},
+    {"expConf", [] { expConf.build(); }},
+    {"BodyConf", [] { BodyConf.build(); }},
+    {"EffectConf", [] { EffectConf.build(); }},  // sets g_BASE_SOUND_PATH for SkillsConf
+    {"weaponEffQuaConf", [] { weaponEffQuaConf.build(); }},
+    {"SkillsConf", [] { SkillsConf.build(); }},
+    {"StatusConf", [] { StatusConf.build(); }},
+    {"StatusEffectConf", [] { StatusEffectConf.build(); }},
+    {"ZhenfaConf", [] { ZhenfaConf.build(); }},
+    {"ZhenFaEffectConf", [] { ZhenFaEffectConf.build(); }},
+    {"testFightInfoConf", [] { testFightInfoConf.build(); }},
+    {"GuideFightConf", [] { GuideFightConf.build(); }},
+    {"FightCtrlConf", [] { FightCtrlConf.build(); }},
 
     // Equipment properties, materials, mount equipment.
     {"EquipConf", [] { EquipConf.build(); }},
@@ -181,6 +222,19 @@ constexpr ConfigModule kModules[] = {
     {"JieRiDaTiConf", [] { JieRiDaTiConf.build(); }},
 
     // Team-up, team dungeons, fight rewards, cross-server contests, bosses, dungeon entries.
+    {"TeamConf", [] { TeamConf.build(); }},
+    {"TeamCopyConf", [] { TeamCopyConf.build(); }},
+    {"FightActivityRewardConf", [] { FightActivityRewardConf.build(); }},
+    {"KuaFuPWSRewardConf", [] { KuaFuPWSRewardConf.build(); }},
+    {"KuaFuRewardConf", [] { KuaFuRewardConf.build(); }},
+    {"KuaFuSJZBConf", [] { KuaFuSJZBConf.build(); }},
+    {"FactionBossConf", [] { FactionBossConf.build(); }},
+    {"HDXYBossConf", [] { HDXYBossConf.build(); }},
+    {"WorldBossConf", [] { WorldBossConf.build(); }},
+    {"FbEnterConf", [] { FbEnterConf.build(); }},
+    {"TianGangMiZangConf", [] { TianGangMiZangConf.build(); }},
+    {"XuanShangZhuiBuZRConf", [] { XuanShangZhuiBuZRConf.build(); }},
+    {"GuajiMapConf", [] { GuajiMapConf.build(); }},
 
     // Rules texts, guild messages, faces, bubbles, NPC talk, weddings, houses, red envelopes,
     // mentoring, maps and escorts.

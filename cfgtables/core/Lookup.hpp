@@ -30,6 +30,16 @@ typename Map::mapped_type findRow(const Map& map, TextArg key) {
 template <class Map>
 typename Map::mapped_type findRow(const Map& map, NumberArg key) = delete;
 
+// A new list of the rows of `map` for which pred(row) holds, in the map's order.
+template <class Map, class Pred>
+std::vector<typename Map::mapped_type> rowsWhere(const Map& map, Pred pred) {
+  std::vector<typename Map::mapped_type> rows;
+  for (const auto& entry : map) {
+    if (pred(*entry.second)) rows.push_back(entry.second);
+  }
+  return rows;
+}
+
 // The row stored under the integer key of `number` (wholeKey), or nullptr: a fraction, NaN or
 // an absent number finds nothing.
 template <class Map>

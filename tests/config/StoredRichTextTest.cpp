@@ -11,12 +11,15 @@
 #include "cfgtables/config/CampDescConf.hpp"
 #include "cfgtables/config/ChallengeDescConf.hpp"
 #include "cfgtables/config/FactionMsgConf.hpp"
+#include "cfgtables/config/HDXYBossConf.hpp"
 #include "cfgtables/config/HDemonDescConf.hpp"
 #include "cfgtables/config/HeroBookKarmaConf.hpp"
 #include "cfgtables/config/HuoLiPKDescConf.hpp"
 #include "cfgtables/config/NpcSelfTalkConf.hpp"
 #include "cfgtables/config/PetguideConf.hpp"
 #include "cfgtables/config/SignRewardsConf.hpp"
+#include "cfgtables/config/TestfightinfoConf.hpp"
+#include "cfgtables/config/ZhenfaConf.hpp"
 #include "cfgtables/platform/RichText.hpp"
 
 namespace cfg {
@@ -96,18 +99,72 @@ std::vector<StoredTexts> storedTexts() {
     all.push_back({"BabyEnergyConf", {}, {K::text, K::newline}});
     for (const auto& [id, row] : t.data()) all.back().texts.push_back(row->desc);
   }
+  {
+    HDXYBossConfTable t;
+    t.build();
+    all.push_back({"HDXYBossConf", {}, {K::colourWord, K::text}});
+    for (const auto& [id, row] : t.data()) all.back().texts.push_back(row->monDesc);
+  }
+  {
+    // The scripted fight's dialogue lines (style tags) and the lines said during the fight
+    // (colour words, emoticons).
+    TestfightinfoConfTable t;
+    t.build();
+    all.push_back({"testFightInfoConf talkinfo",
+                   {},
+                   {K::styleTag, K::text, K::colourWord, K::emoticon},
+                   {"<26|00>", "<26|05>"}});
+    StoredTexts speech{"testFightInfoConf talk", {}, {K::colourWord, K::text, K::emoticon}};
+    for (const auto& [index, row] : t.data()) {
+      if (!row->talkinfo.empty()) all.back().texts.push_back(row->talkinfo);
+      for (const auto* records : {&row->fightinfo, &row->statuinfo}) {
+        for (const auto& position : *records) {
+          for (const auto& record : position) {
+            if (record.talk) speech.texts.push_back(*record.talk);
+          }
+        }
+      }
+    }
+    all.push_back(std::move(speech));
+  }
+  {
+    // The formation counter texts, as getKZInfo gives them for every pair of formations.
+    ZhenfaConfTable t;
+    t.build();
+    std::set<std::string_view> texts;
+    for (int a = 1; a <= 8; ++a) {
+      for (int b = 1; b <= 8; ++b) texts.insert(t.getKZInfo(a, b));
+    }
+    all.push_back({"ZhenfaConf", {texts.begin(), texts.end()}, {K::colourWord, K::text}});
+  }
   // The sign-in rules, whose two newlines make an empty line.
   all.push_back({"SignRewardsConf", {SignRewardsConfTable::des}, {K::text, K::newline}});
   return all;
 }
 
+// Stored texts known to break the grammar: "#red" is no colour word (the five are green, coral,
+// blue, yellow and white). Each is held to its fault here until its table's content is mended;
+// a text that no longer fails must leave the list.
+const std::set<std::string_view> kKnownFaults = {
+    "<26|00>一场#red正邪之战#white就此展开……#12",
+    "<26|00>今日暂且饶你们一命，来日定要#red血洗人间#white！",
+};
+
 TEST(StoredRichText, EveryStoredTextFollowsTheGrammar) {
   std::size_t texts = 0;
+  std::set<std::string_view> faulty;
   for (const StoredTexts& table : storedTexts()) {
     ASSERT_FALSE(table.texts.empty()) << table.table;
     for (std::string_view text : table.texts) {
       ++texts;
       const RichTokens tokens = tokenizeRichText(text);
+      if (kKnownFaults.contains(text)) {
+        faulty.insert(text);
+        ASSERT_FALSE(tokens.ok()) << "no longer faulty, take it off the list: " << text;
+        EXPECT_EQ(tokens.error->fault, RichTextFault::unknownHashCode) << text;
+        EXPECT_TRUE(text.substr(tokens.error->offset).starts_with("#red")) << text;
+        continue;
+      }
       ASSERT_TRUE(tokens.ok()) << table.table << ": " << richTextFaultName(tokens.error->fault)
                                << " at byte " << tokens.error->offset << " of " << text;
       ASSERT_FALSE(tokens.tokens.empty()) << table.table;
@@ -129,6 +186,7 @@ TEST(StoredRichText, EveryStoredTextFollowsTheGrammar) {
       EXPECT_TRUE(parseRichText(text).ok()) << table.table << ": " << text;
     }
   }
+  EXPECT_EQ(faulty, kKnownFaults);
   EXPECT_GE(texts, 1u + 1u + 2u + 1u + 7u + 11u + 1u + 1u + 1u + 1u);
 }
 
