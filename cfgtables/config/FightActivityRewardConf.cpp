@@ -281,38 +281,38 @@ void FightActivityRewardConfTable::build(const RowSource<Row>& source) {
   markBuilt();
 }
 
-const Row* FightActivityRewardConfTable::rowOf(const RankMap& map, NumberArg rankId,
+const Row* FightActivityRewardConfTable::rowOf(const RankMap& map, KeyPart rankId,
                                                std::optional<double> id) const {
   requireBuilt();
-  const auto rank = wholeKey(rankId);
+  if (rankId.isText()) return nullptr;  // the ranking id is not converted
+  const auto rank = wholeKey(rankId.number());
   if (!rank || !id) return nullptr;
   const auto keys = map.find(*rank);
   return keys == map.end() ? nullptr : findRowByNumber(keys->second, NumberArg(*id));
 }
 
-const Row* FightActivityRewardConfTable::getDailyDataById(NumberArg rankId, NumberArg id) const {
+const Row* FightActivityRewardConfTable::getDailyDataById(KeyPart rankId, NumberArg id) const {
   return rowOf(dailyData_, rankId, id);
 }
-const Row* FightActivityRewardConfTable::getDailyDataById(NumberArg rankId, TextArg id) const {
+const Row* FightActivityRewardConfTable::getDailyDataById(KeyPart rankId, TextArg id) const {
   return rowOf(dailyData_, rankId, textToNumber(id));
 }
-const Row* FightActivityRewardConfTable::getQuarterDataById(NumberArg rankId, NumberArg id) const {
+const Row* FightActivityRewardConfTable::getQuarterDataById(KeyPart rankId, NumberArg id) const {
   return rowOf(quarterData_, rankId, id);
 }
-const Row* FightActivityRewardConfTable::getQuarterDataById(NumberArg rankId, TextArg id) const {
+const Row* FightActivityRewardConfTable::getQuarterDataById(KeyPart rankId, TextArg id) const {
   return rowOf(quarterData_, rankId, textToNumber(id));
 }
-const Row* FightActivityRewardConfTable::getPromotionDataById(NumberArg rankId,
-                                                              NumberArg id) const {
+const Row* FightActivityRewardConfTable::getPromotionDataById(KeyPart rankId, NumberArg id) const {
   return rowOf(promotionData_, rankId, id);
 }
-const Row* FightActivityRewardConfTable::getPromotionDataById(NumberArg rankId, TextArg id) const {
+const Row* FightActivityRewardConfTable::getPromotionDataById(KeyPart rankId, TextArg id) const {
   return rowOf(promotionData_, rankId, textToNumber(id));
 }
-const Row* FightActivityRewardConfTable::getJobDataById(NumberArg rankId, NumberArg id) const {
+const Row* FightActivityRewardConfTable::getJobDataById(KeyPart rankId, NumberArg id) const {
   return rowOf(jobData_, rankId, id);
 }
-const Row* FightActivityRewardConfTable::getJobDataById(NumberArg rankId, TextArg id) const {
+const Row* FightActivityRewardConfTable::getJobDataById(KeyPart rankId, TextArg id) const {
   return rowOf(jobData_, rankId, textToNumber(id));
 }
 
@@ -323,6 +323,12 @@ const FightActivityRewardConfTable::KeyMap* FightActivityRewardConfTable::getLjc
   if (!rank) return nullptr;
   const auto keys = ljcycsData_.find(*rank);
   return keys == ljcycsData_.end() ? nullptr : &keys->second;
+}
+
+const FightActivityRewardConfTable::KeyMap* FightActivityRewardConfTable::getLjcycsData(
+    TextArg) const {
+  requireBuilt();
+  return nullptr;
 }
 
 }  // namespace cfg

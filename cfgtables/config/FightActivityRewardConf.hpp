@@ -16,6 +16,7 @@
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedLookups.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
@@ -90,20 +91,21 @@ class CFGTABLES_API FightActivityRewardConfTable : public Table {
   // The row filed under a ranking and a key, or nullptr. The ranking is taken as it is stored (an
   // integer); the key is converted, so the number 3 and the text "3" find the same row, and a
   // text that is no number finds nothing. A season lookup takes a place of a band.
-  const Row* getDailyDataById(NumberArg rankId, NumberArg id) const;
-  const Row* getDailyDataById(NumberArg rankId, TextArg id) const;
-  const Row* getQuarterDataById(NumberArg rankId, NumberArg id) const;
-  const Row* getQuarterDataById(NumberArg rankId, TextArg id) const;
-  const Row* getPromotionDataById(NumberArg rankId, NumberArg id) const;
-  const Row* getPromotionDataById(NumberArg rankId, TextArg id) const;
-  const Row* getJobDataById(NumberArg rankId, NumberArg id) const;
-  const Row* getJobDataById(NumberArg rankId, TextArg id) const;
+  const Row* getDailyDataById(KeyPart rankId, NumberArg id) const;
+  const Row* getDailyDataById(KeyPart rankId, TextArg id) const;
+  const Row* getQuarterDataById(KeyPart rankId, NumberArg id) const;
+  const Row* getQuarterDataById(KeyPart rankId, TextArg id) const;
+  const Row* getPromotionDataById(KeyPart rankId, NumberArg id) const;
+  const Row* getPromotionDataById(KeyPart rankId, TextArg id) const;
+  const Row* getJobDataById(KeyPart rankId, NumberArg id) const;
+  const Row* getJobDataById(KeyPart rankId, TextArg id) const;
   // The ranking's whole key -> row map of cumulative-participation rows (the table's own), or
   // nullptr for a ranking without such rows.
   const KeyMap* getLjcycsData(NumberArg rankId) const;
+  const KeyMap* getLjcycsData(TextArg rankId) const;  // a text finds nothing
 
  private:
-  const Row* rowOf(const RankMap& map, NumberArg rankId, std::optional<double> id) const;
+  const Row* rowOf(const RankMap& map, KeyPart rankId, std::optional<double> id) const;
 
   RowStore<Row> rows_;
   RankMap dailyData_;

@@ -68,10 +68,11 @@ void KuaFuPWSRewardConfTable::build(const RowSource<Row>& source) {
   markBuilt();
 }
 
-const Row* KuaFuPWSRewardConfTable::getDataBySLevelType(NumberArg sLevel, NumberArg cType) const {
+const Row* KuaFuPWSRewardConfTable::getDataBySLevelType(KeyPart sLevel, KeyPart cType) const {
   requireBuilt();
+  if (sLevel.isText() || cType.isText()) return nullptr;  // compared unconverted
   for (const auto& [index, row] : data_) {
-    if (row->sLevel == sLevel && row->cType == cType) return row;
+    if (row->sLevel == sLevel.number() && row->cType == cType.number()) return row;
   }
   return nullptr;
 }
@@ -79,6 +80,11 @@ const Row* KuaFuPWSRewardConfTable::getDataBySLevelType(NumberArg sLevel, Number
 std::vector<const Row*> KuaFuPWSRewardConfTable::getDataByType(NumberArg cType) const {
   requireBuilt();
   return rowsWhere(data_, [&](const Row& row) { return row.cType == cType; });
+}
+
+std::vector<const Row*> KuaFuPWSRewardConfTable::getDataByType(TextArg) const {
+  requireBuilt();
+  return {};
 }
 
 }  // namespace cfg

@@ -11,6 +11,7 @@
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedLookups.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
@@ -44,10 +45,11 @@ class CFGTABLES_API KuaFuPWSRewardConfTable : public Table {
 
   // A row with this sub-tier and contest kind (the first met, in no defined order; here by
   // index), or nullptr.
-  const Row* getDataBySLevelType(NumberArg sLevel, NumberArg cType) const;
+  const Row* getDataBySLevelType(KeyPart sLevel, KeyPart cType) const;
   // A new list of the rows of contest kind `cType`, in no defined order (here: by index); empty
   // when there are none.
   std::vector<const Row*> getDataByType(NumberArg cType) const;
+  std::vector<const Row*> getDataByType(TextArg cType) const;  // a text matches no kind
 
  private:
   RowStore<Row> rows_;

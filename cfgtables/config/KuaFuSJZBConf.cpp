@@ -63,9 +63,10 @@ void KuaFuSJZBConfTable::build(const RowSource<Row>& source) {
   markBuilt();
 }
 
-bool KuaFuSJZBConfTable::linked(NumberArg aId, std::optional<double> bId) const {
+bool KuaFuSJZBConfTable::linked(KeyPart aId, std::optional<double> bId) const {
   requireBuilt();
-  const Row* place = findRowByNumber(data_, aId);
+  // The first id is not converted: a text names no place.
+  const Row* place = aId.isText() ? nullptr : findRowByNumber(data_, aId.number());
   if (!place || !bId) return false;
   for (const int link : place->linkIds) {
     if (link == *bId) return true;
@@ -73,11 +74,11 @@ bool KuaFuSJZBConfTable::linked(NumberArg aId, std::optional<double> bId) const 
   return false;
 }
 
-bool KuaFuSJZBConfTable::checkLinkTwoChengChi(NumberArg aId, NumberArg bId) const {
+bool KuaFuSJZBConfTable::checkLinkTwoChengChi(KeyPart aId, NumberArg bId) const {
   return linked(aId, bId.value());
 }
 
-bool KuaFuSJZBConfTable::checkLinkTwoChengChi(NumberArg aId, TextArg bId) const {
+bool KuaFuSJZBConfTable::checkLinkTwoChengChi(KeyPart aId, TextArg bId) const {
   return linked(aId, textToNumber(bId));
 }
 
@@ -92,6 +93,19 @@ std::string_view KuaFuSJZBConfTable::getChengChiNameById(std::optional<NumberArg
 }
 
 std::string_view KuaFuSJZBConfTable::getChengChiImgPathById(std::optional<NumberArg> id) const {
+  return getChengChiDataById(id).imgPath;
+}
+
+// A text id is looked up unconverted, finds no place and falls back to place 1.
+const Row& KuaFuSJZBConfTable::getChengChiDataById(TextArg) const {
+  return getChengChiDataById(std::nullopt);
+}
+
+std::string_view KuaFuSJZBConfTable::getChengChiNameById(TextArg id) const {
+  return getChengChiDataById(id).name;
+}
+
+std::string_view KuaFuSJZBConfTable::getChengChiImgPathById(TextArg id) const {
   return getChengChiDataById(id).imgPath;
 }
 

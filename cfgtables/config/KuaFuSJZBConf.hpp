@@ -12,6 +12,7 @@
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedLookups.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
@@ -43,15 +44,18 @@ class CFGTABLES_API KuaFuSJZBConfTable : public Table {
   // True when place `bId` is among the links of place `aId`. Only `bId` is converted (a numeric
   // text names its number); the check reads the links of `aId` alone, so it is one-way where the
   // data is (place 5 lists 20, place 20 does not list 5).
-  bool checkLinkTwoChengChi(NumberArg aId, NumberArg bId) const;
-  bool checkLinkTwoChengChi(NumberArg aId, TextArg bId) const;
+  bool checkLinkTwoChengChi(KeyPart aId, NumberArg bId) const;
+  bool checkLinkTwoChengChi(KeyPart aId, TextArg bId) const;
   // The place `id`, its name or its image key; place 1's when `id` is absent or has no row.
   const Row& getChengChiDataById(std::optional<NumberArg> id) const;
+  const Row& getChengChiDataById(TextArg id) const;
   std::string_view getChengChiNameById(std::optional<NumberArg> id) const;
+  std::string_view getChengChiNameById(TextArg id) const;
   std::string_view getChengChiImgPathById(std::optional<NumberArg> id) const;
+  std::string_view getChengChiImgPathById(TextArg id) const;
 
  private:
-  bool linked(NumberArg aId, std::optional<double> bId) const;
+  bool linked(KeyPart aId, std::optional<double> bId) const;
 
   RowStore<Row> rows_;
   Map data_;

@@ -172,10 +172,11 @@ std::vector<TeamConfTable::FolderInfo> TeamConfTable::getAllTeamListData(NumberA
   return folders;
 }
 
-const Row* TeamConfTable::getTeamInfo(NumberArg type, NumberArg subType) const {
+const Row* TeamConfTable::getTeamInfo(KeyPart type, KeyPart subType) const {
   requireBuilt();
+  if (type.isText() || subType.isText()) return nullptr;  // a number never equals a text
   for (const Row* row : data_) {
-    if (row->mtype == type && row->subType == subType) return row;
+    if (row->mtype == type.number() && row->subType == subType.number()) return row;
   }
   return nullptr;
 }

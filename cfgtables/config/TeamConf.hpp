@@ -11,6 +11,7 @@
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/KeyedLookups.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
@@ -62,7 +63,7 @@ class CFGTABLES_API TeamConfTable : public Table {
   // that is no number (NaN) lies in no band and gives an empty list.
   std::vector<FolderInfo> getAllTeamListData(NumberArg level) const;
   // The first row in list order with this mtype and subType, or nullptr.
-  const Row* getTeamInfo(NumberArg type, NumberArg subType) const;
+  const Row* getTeamInfo(KeyPart type, KeyPart subType) const;
 
  private:
   RowStore<Row> rows_;

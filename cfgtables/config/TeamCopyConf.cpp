@@ -45,4 +45,14 @@ std::vector<const Row*> TeamCopyConfTable::getTeamCopyInfoArr(NumberArg hard) co
   return rowsWhere(data_, [&](const Row& row) { return row.hard == hard; });
 }
 
+const Row* TeamCopyConfTable::getTeamCopyByIndex(TextArg) const {
+  requireBuilt();
+  return nullptr;
+}
+
+std::vector<const Row*> TeamCopyConfTable::getTeamCopyInfoArr(TextArg) const {
+  requireBuilt();
+  return {};
+}
+
 }  // namespace cfg

@@ -41,9 +41,11 @@ class CFGTABLES_API TeamCopyConfTable : public Table {
 
   // The row keyed `index`, or nullptr.
   const Row* getTeamCopyByIndex(NumberArg index) const;
+  const Row* getTeamCopyByIndex(TextArg index) const;  // a text finds nothing
   // A new list of the rows of difficulty `hard`, in no defined order (here: by index); empty when
   // there are none.
   std::vector<const Row*> getTeamCopyInfoArr(NumberArg hard) const;
+  std::vector<const Row*> getTeamCopyInfoArr(TextArg hard) const;  // a text: an empty list
 
  private:
   RowStore<Row> rows_;

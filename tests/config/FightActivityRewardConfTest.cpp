@@ -14,15 +14,15 @@ namespace {
 using Conf = FightActivityRewardConfTable;
 using Row = Conf::Row;
 
-CFG_NUMBER_KEY(FightActivityRewardConf.getDailyDataById(a, 1));
+CFG_NUMBER_OR_TEXT_KEY(FightActivityRewardConf.getDailyDataById(a, 1));
 CFG_NUMBER_OR_TEXT_KEY(FightActivityRewardConf.getDailyDataById(1071, a));
-CFG_NUMBER_KEY(FightActivityRewardConf.getQuarterDataById(a, 1));
+CFG_NUMBER_OR_TEXT_KEY(FightActivityRewardConf.getQuarterDataById(a, 1));
 CFG_NUMBER_OR_TEXT_KEY(FightActivityRewardConf.getQuarterDataById(1071, a));
-CFG_NUMBER_KEY(FightActivityRewardConf.getPromotionDataById(a, 1));
+CFG_NUMBER_OR_TEXT_KEY(FightActivityRewardConf.getPromotionDataById(a, 1));
 CFG_NUMBER_OR_TEXT_KEY(FightActivityRewardConf.getPromotionDataById(1071, a));
-CFG_NUMBER_KEY(FightActivityRewardConf.getJobDataById(a, 1));
+CFG_NUMBER_OR_TEXT_KEY(FightActivityRewardConf.getJobDataById(a, 1));
 CFG_NUMBER_OR_TEXT_KEY(FightActivityRewardConf.getJobDataById(1071, a));
-CFG_NUMBER_KEY(FightActivityRewardConf.getLjcycsData(a));
+CFG_NUMBER_OR_TEXT_KEY(FightActivityRewardConf.getLjcycsData(a));
 
 std::vector<int> reward(const Row* row) {
   if (!row || !row->reward) return {-1};  // no row, or a row without a reward
@@ -37,6 +37,9 @@ class FightRewards : public ::testing::Test {
 
 TEST_F(FightRewards, TheGivenRowsAndTheirRewards) {
   EXPECT_EQ(t.getDailyDataById(1071, 1)->index, 1);
+  EXPECT_EQ(t.getDailyDataById(1071, "1"), t.getDailyDataById(1071, 1));
+  EXPECT_EQ(t.getDailyDataById("1071", 1), nullptr) << "the ranking id is not converted";
+  EXPECT_EQ(t.getLjcycsData("1072"), nullptr);
   EXPECT_EQ(reward(t.getDailyDataById(1071, 1)), (std::vector<int>{10000, 100000, 60043, 1}));
   EXPECT_EQ(reward(t.getDailyDataById(1071, 5)), (std::vector<int>{10000, 1000000, 60047, 1}));
   EXPECT_EQ(reward(t.getQuarterDataById(1071, 1)),

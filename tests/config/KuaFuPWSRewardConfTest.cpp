@@ -14,10 +14,10 @@
 namespace cfg {
 namespace {
 
-CFG_NUMBER_KEY(KuaFuPWSRewardConf.getDataBySLevelType(a, 1));
-CFG_NUMBER_KEY(KuaFuPWSRewardConf.getDataBySLevelType(4, a));
-CFG_NUMBER_KEY(KuaFuPWSRewardConf.getDataByType(a));
-CFG_NUMBER_KEY(KuaFuSJZBConf.checkLinkTwoChengChi(a, 4));
+CFG_NUMBER_OR_TEXT_KEY(KuaFuPWSRewardConf.getDataBySLevelType(a, 1));
+CFG_NUMBER_OR_TEXT_KEY(KuaFuPWSRewardConf.getDataBySLevelType(4, a));
+CFG_NUMBER_OR_TEXT_KEY(KuaFuPWSRewardConf.getDataByType(a));
+CFG_NUMBER_OR_TEXT_KEY(KuaFuSJZBConf.checkLinkTwoChengChi(a, 4));
 CFG_NUMBER_OR_TEXT_KEY(KuaFuSJZBConf.checkLinkTwoChengChi(1, a));
 CFG_OPTIONAL_NUMBER_KEY(KuaFuSJZBConf.getChengChiDataById(a));
 CFG_OPTIONAL_NUMBER_KEY(KuaFuSJZBConf.getChengChiNameById(a));
@@ -38,6 +38,11 @@ TEST_F(CrossServerTables, TiersBySubTierAndKind) {
   EXPECT_EQ(row->sName, "不屈白银III");
   EXPECT_EQ(row->itemId, 32338);
   EXPECT_EQ(row, KuaFuPWSRewardConf.data().at(4));
+  // The arguments are compared unconverted: a text matches no stored number.
+  EXPECT_EQ(KuaFuPWSRewardConf.getDataBySLevelType("4", 1), nullptr);
+  EXPECT_EQ(KuaFuPWSRewardConf.getDataBySLevelType(4, "1"), nullptr);
+  EXPECT_TRUE(KuaFuPWSRewardConf.getDataByType("1").empty());
+  EXPECT_FALSE(KuaFuPWSRewardConf.getDataByType(1).empty());
   EXPECT_EQ(KuaFuPWSRewardConf.getDataBySLevelType(12, 1)->sName, "华贵铂金I");
   EXPECT_EQ(KuaFuPWSRewardConf.getDataBySLevelType(4, 2)->cType, 2);
   EXPECT_EQ(KuaFuPWSRewardConf.getDataBySLevelType(4, 3), nullptr);
@@ -95,7 +100,8 @@ TEST_F(CrossServerTables, LinksAreReadFromTheFirstPlaceOnly) {
       {t.checkLinkTwoChengChi(1, " 8 "), true}, {t.checkLinkTwoChengChi(1, "4.5"), false},
       {t.checkLinkTwoChengChi(1, "x"), false},  {t.checkLinkTwoChengChi(29, 1), false},
       {t.checkLinkTwoChengChi(1, 1), false},    {t.checkLinkTwoChengChi(28, 25), true},
-      {t.checkLinkTwoChengChi(1.5, 4), false},  {t.checkLinkTwoChengChi(25, 28), true},
+      {t.checkLinkTwoChengChi(1.5, 4), false},  {t.checkLinkTwoChengChi("1", 4), false},
+      {t.checkLinkTwoChengChi(25, 28), true},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].got, cases[i].want) << i;
 
@@ -120,6 +126,8 @@ TEST_F(CrossServerTables, PlaceLookupsFallBackToPlaceOneWithoutALogLine) {
   EXPECT_EQ(&t.getChengChiDataById(29), camp);
   EXPECT_EQ(&t.getChengChiDataById(2.5), camp);
   EXPECT_EQ(&t.getChengChiDataById(std::nullopt), camp);
+  EXPECT_EQ(&t.getChengChiDataById("4"), camp) << "a text id is not converted";
+  EXPECT_EQ(t.getChengChiNameById("4"), "大本营");
   EXPECT_EQ(t.getChengChiNameById(0), "大本营");
   EXPECT_EQ(t.getChengChiNameById(1), "大本营");
   EXPECT_EQ(t.getChengChiImgPathById(99), "gdDby_1");

@@ -16,10 +16,10 @@ namespace cfg {
 namespace {
 
 CFG_NUMBER_KEY(TeamConf.getAllTeamListData(a));
-CFG_NUMBER_KEY(TeamConf.getTeamInfo(a, 1));
-CFG_NUMBER_KEY(TeamConf.getTeamInfo(5, a));
-CFG_NUMBER_KEY(TeamCopyConf.getTeamCopyByIndex(a));
-CFG_NUMBER_KEY(TeamCopyConf.getTeamCopyInfoArr(a));
+CFG_NUMBER_OR_TEXT_KEY(TeamConf.getTeamInfo(a, 1));
+CFG_NUMBER_OR_TEXT_KEY(TeamConf.getTeamInfo(5, a));
+CFG_NUMBER_OR_TEXT_KEY(TeamCopyConf.getTeamCopyByIndex(a));
+CFG_NUMBER_OR_TEXT_KEY(TeamCopyConf.getTeamCopyInfoArr(a));
 
 using Folders = std::vector<TeamConfTable::FolderInfo>;
 
@@ -205,6 +205,16 @@ TEST_F(TeamTables, TeamInfoByKindAndSubType) {
   EXPECT_EQ(TeamConf.getTeamInfo(91, 2)->timeStr, "每天8点到24点");
   EXPECT_EQ(TeamConf.getTeamInfo(210, 10)->minLevel, 130);
   EXPECT_EQ(TeamConf.getTeamInfo(5, 204.5), nullptr);
+  // A number never equals a text.
+  EXPECT_EQ(TeamConf.getTeamInfo("5", 204), nullptr);
+  EXPECT_EQ(TeamConf.getTeamInfo(5, "204"), nullptr);
+}
+
+TEST_F(TeamTables, ATextFindsNoDungeon) {
+  ASSERT_NE(TeamCopyConf.getTeamCopyByIndex(6), nullptr);
+  EXPECT_EQ(TeamCopyConf.getTeamCopyByIndex("6"), nullptr);
+  EXPECT_FALSE(TeamCopyConf.getTeamCopyInfoArr(1).empty());
+  EXPECT_TRUE(TeamCopyConf.getTeamCopyInfoArr("1").empty());
 }
 
 TEST_F(TeamTables, TeamDungeonsByIndexAndDifficulty) {
