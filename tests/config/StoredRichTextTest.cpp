@@ -142,29 +142,13 @@ std::vector<StoredTexts> storedTexts() {
   return all;
 }
 
-// Stored texts known to break the grammar: "#red" is no colour word (the five are green, coral,
-// blue, yellow and white). Each is held to its fault here until its table's content is mended;
-// a text that no longer fails must leave the list.
-const std::set<std::string_view> kKnownFaults = {
-    "<26|00>一场#red正邪之战#white就此展开……#12",
-    "<26|00>今日暂且饶你们一命，来日定要#red血洗人间#white！",
-};
-
 TEST(StoredRichText, EveryStoredTextFollowsTheGrammar) {
   std::size_t texts = 0;
-  std::set<std::string_view> faulty;
   for (const StoredTexts& table : storedTexts()) {
     ASSERT_FALSE(table.texts.empty()) << table.table;
     for (std::string_view text : table.texts) {
       ++texts;
       const RichTokens tokens = tokenizeRichText(text);
-      if (kKnownFaults.contains(text)) {
-        faulty.insert(text);
-        ASSERT_FALSE(tokens.ok()) << "no longer faulty, take it off the list: " << text;
-        EXPECT_EQ(tokens.error->fault, RichTextFault::unknownHashCode) << text;
-        EXPECT_TRUE(text.substr(tokens.error->offset).starts_with("#red")) << text;
-        continue;
-      }
       ASSERT_TRUE(tokens.ok()) << table.table << ": " << richTextFaultName(tokens.error->fault)
                                << " at byte " << tokens.error->offset << " of " << text;
       ASSERT_FALSE(tokens.tokens.empty()) << table.table;
@@ -186,7 +170,6 @@ TEST(StoredRichText, EveryStoredTextFollowsTheGrammar) {
       EXPECT_TRUE(parseRichText(text).ok()) << table.table << ": " << text;
     }
   }
-  EXPECT_EQ(faulty, kKnownFaults);
   EXPECT_GE(texts, 1u + 1u + 2u + 1u + 7u + 11u + 1u + 1u + 1u + 1u);
 }
 
