@@ -141,4 +141,14 @@ const Row* findAt(const RowStore<Row>& rows, double position) {
   return &rows[static_cast<std::size_t>(*at - 1)];
 }
 
+// A new list of the rows of `rows` for which pred(row) holds, in list order.
+template <class Row, class Pred>
+std::vector<const Row*> rowsWhere(const RowStore<Row>& rows, Pred pred) {
+  std::vector<const Row*> found;
+  for (const Row& row : rows) {
+    if (pred(row)) found.push_back(&row);
+  }
+  return found;
+}
+
 }  // namespace cfg
