@@ -4,12 +4,15 @@
 #include "cfgtables/config/AbilityKeysConf.hpp"
 #include "cfgtables/config/ApkVersionConf.hpp"
 #include "cfgtables/config/BadgeConf.hpp"
+#include "cfgtables/config/BoyNameConf.hpp"
 #include "cfgtables/config/ClientSettings.hpp"
 #include "cfgtables/config/CombinTZConf.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
+#include "cfgtables/config/FirstNameConf.hpp"
 #include "cfgtables/config/GameConf.hpp"
+#include "cfgtables/config/GirlNameConf.hpp"
 #include "cfgtables/config/HeroBookHeroConf.hpp"
 #include "cfgtables/config/HeroBookKarmaConf.hpp"
 #include "cfgtables/config/HuiJiTssxConf.hpp"
@@ -86,6 +89,9 @@ constexpr ConfigModule kModules[] = {
     {"SHItemTypesConf", [] { SHItemTypesConf.build(); }},
 
     // Random name tables.
+    {"BoyNameConf", [] { BoyNameConf.build(); }},
+    {"GirlNameConf", [] { GirlNameConf.build(); }},
+    {"FirstNameConf", [] { FirstNameConf.build(); }},
 
     // Name filter.
 
