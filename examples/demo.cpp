@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "cfgtables/client/ClientServices.hpp"
@@ -100,7 +101,20 @@ void randomNames() {
 
 }  // namespace
 
-int main() {
+// With --debug-log, the tables' debug log goes to stderr (the default services keep it quiet
+// while the start-up setting g_closeDebugLog is on).
+struct DebugLogShown : cfg::ClientServices {
+  void debugLog(std::string_view text) override {
+    std::fprintf(stderr, "[debug] %.*s\n", static_cast<int>(text.size()), text.data());
+  }
+};
+
+int main(int argc, char** argv) {
+  DebugLogShown shown;
+  const bool showLog = argc > 1 && std::string_view(argv[1]) == "--debug-log";
+  if (showLog) cfg::installClientServices(&shown);
+  std::puts(showLog ? "(debug log shown on stderr)"
+                    : "(debug log off; run scripts/demo --debug-log to see it)");
   cfg::loadConfigModules();
   attributes();
   starUpgrade();

@@ -13,12 +13,13 @@ using Row = MarketCategoryRow;
 // The level filters: none (one empty text, no number), 30 to 130, and 45 to 135, in steps of 10.
 constexpr List<std::string_view> kNoFilterNames = {{""sv}};
 constexpr List<int> kNoFilterIdxs = {};
-constexpr List<std::string_view> kLv30Names = {{"全部"sv, "30级"sv, "40级"sv, "50级"sv, "60级"sv, "70级"sv,
-                                                "80级"sv, "90级"sv, "100级"sv, "110级"sv, "120级"sv,
-                                                "130级"sv}};
+constexpr List<std::string_view> kLv30Names = {{"全部"sv, "30级"sv, "40级"sv, "50级"sv, "60级"sv,
+                                                "70级"sv, "80级"sv, "90级"sv, "100级"sv, "110级"sv,
+                                                "120级"sv, "130级"sv}};
 constexpr List<int> kLv30Idxs = {{0, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130}};
-constexpr List<std::string_view> kLv45Names = {
-    {"全部"sv, "45级"sv, "55级"sv, "65级"sv, "75级"sv, "85级"sv, "95级"sv, "105级"sv, "115级"sv, "125级"sv, "135级"sv}};
+constexpr List<std::string_view> kLv45Names = {{"全部"sv, "45级"sv, "55级"sv, "65级"sv, "75级"sv,
+                                                "85级"sv, "95级"sv, "105级"sv, "115级"sv, "125级"sv,
+                                                "135级"sv}};
 constexpr List<int> kLv45Idxs = {{0, 45, 55, 65, 75, 85, 95, 105, 115, 125, 135}};
 
 // Which filter the nodes without children of a first-level category offer.

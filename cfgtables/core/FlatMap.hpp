@@ -32,9 +32,13 @@ class FlatMap {
 
   // Replaces the contents by `entries`, given in storing order.
   void assign(std::vector<value_type> entries) {
-    std::stable_sort(entries.begin(), entries.end(), [](const value_type& a, const value_type& b) {
+    const auto before = [](const value_type& a, const value_type& b) {
       return Compare{}(a.first, b.first);
-    });
+    };
+    // Rows mostly come in key order; then there is nothing to sort.
+    if (!std::is_sorted(entries.begin(), entries.end(), before)) {
+      std::stable_sort(entries.begin(), entries.end(), before);
+    }
     // Keep the last of each run of equal keys.
     std::size_t out = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {

@@ -1,9 +1,11 @@
 #pragma once
 // Keys of the keyed containers.
+#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 #include "cfgtables/platform/DecimalText.hpp"
@@ -26,6 +28,28 @@ inline std::optional<std::int64_t> wholeKey(double value) noexcept {
   return key;
 }
 
+namespace detail {
+
+// Appends the decimal text of one part of a composite key. An integer below 10^14 in magnitude
+// is written as its digits, which is its decimal text; std::to_chars on the integer costs a
+// fraction of the 14-digit real conversion, and build steps key every row this way.
+template <class Part>
+void appendKeyPart(std::string& key, Part part) {
+  if constexpr (std::is_integral_v<Part> && std::is_signed_v<Part>) {
+    constexpr std::int64_t kDigitsOnly = 100000000000000;  // 10^14
+    const auto whole = static_cast<std::int64_t>(part);
+    if (whole > -kDigitsOnly && whole < kDigitsOnly) {
+      char buf[24];
+      const auto written = std::to_chars(buf, buf + sizeof buf, whole);
+      key.append(buf, written.ptr);
+      return;
+    }
+  }
+  key += decimalText(static_cast<double>(part));
+}
+
+}  // namespace detail
+
 // The text key made of the decimal texts of `parts` joined by "_", in the given order:
 // compositeKey(1001, 0) is "1001_0". A part that is not a whole number (a fraction, NaN, an
 // infinity) gives the empty key, which no row has: its decimal text alone could pass for a whole
@@ -34,7 +58,7 @@ template <class... Parts>
 std::string compositeKey(Parts... parts) {
   if (!(wholeKey(static_cast<double>(parts)) && ...)) return {};
   std::string key;
-  ((key += decimalText(static_cast<double>(parts)), key += '_'), ...);
+  ((detail::appendKeyPart(key, parts), key += '_'), ...);
   if (!key.empty()) key.pop_back();
   return key;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // Small helpers that every keyed table shares.
+#include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -22,6 +24,20 @@ typename Map::mapped_type findRow(const Map& map, const Key& key) {
 template <class Map>
 typename Map::mapped_type findRow(const Map& map, TextArg key) {
   return findRow(map, key.view());
+}
+// A number finds a row only by its integer key: use findRowByNumber (a plain conversion would
+// compare as a double, and NaN or a fraction would find a neighbour).
+template <class Map>
+typename Map::mapped_type findRow(const Map& map, NumberArg key) = delete;
+
+// A new list of the rows of `map` for which pred(row) holds, in the map's order.
+template <class Map, class Pred>
+std::vector<typename Map::mapped_type> rowsWhere(const Map& map, Pred pred) {
+  std::vector<typename Map::mapped_type> rows;
+  for (const auto& entry : map) {
+    if (pred(*entry.second)) rows.push_back(entry.second);
+  }
+  return rows;
 }
 
 // The row stored under the integer key of `number` (wholeKey), or nullptr: a fraction, NaN or
@@ -95,6 +111,44 @@ void publishRows(
   collectRows(source, newRows, newMap, keyOf, each);
   rows = std::move(newRows);
   map = std::move(newMap);
+}
+
+// Lists in build order, for the tables whose rows are found by their place in the list (from 1)
+// rather than by a key of their own.
+//
+// Straight: `rows` is emptied, then takes each row of `source` at once, so a source that throws
+// part way leaves the rows it gave before.
+template <class Row>
+void collectList(const RowSource<Row>& source, RowStore<Row>& rows) {
+  rows.clear();
+  source([&](Row row) { rows.add(std::move(row)); });
+}
+// Private: the rows go into a store of the build step's own, handed to `rows` after the last,
+// so a source that throws part way leaves `rows` empty.
+template <class Row>
+void publishList(const RowSource<Row>& source, RowStore<Row>& rows) {
+  rows.clear();
+  RowStore<Row> fresh;
+  collectList(source, fresh);
+  rows = std::move(fresh);
+}
+
+// The row at `position` (from 1) of a list, or nullptr: also for a fraction or NaN.
+template <class Row>
+const Row* findAt(const RowStore<Row>& rows, double position) {
+  const auto at = wholeKey(position);
+  if (!at || *at < 1 || static_cast<std::uint64_t>(*at) > rows.size()) return nullptr;
+  return &rows[static_cast<std::size_t>(*at - 1)];
+}
+
+// A new list of the rows of `rows` for which pred(row) holds, in list order.
+template <class Row, class Pred>
+std::vector<const Row*> rowsWhere(const RowStore<Row>& rows, Pred pred) {
+  std::vector<const Row*> found;
+  for (const Row& row : rows) {
+    if (pred(row)) found.push_back(&row);
+  }
+  return found;
 }
 
 }  // namespace cfg

@@ -11,8 +11,8 @@
 //
 // Exactness: an entry that is not a candidate cannot be found in the text, nor raise a
 // malformed-pattern error there, so walking the candidates in list order gives exactly what
-// walking the whole list gives. Only the matcher's budgets lie outside this: a search may
-// exceed them on any long enough text, and ends then in an error, never in a match.
+// walking the whole list gives. Only the matcher's budgets lie outside this: a pattern that
+// backtracks beyond linear may exceed them, and ends then in an error, never in a match.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -10,14 +10,66 @@
 #include <vector>
 
 #include "cfgtables/client/ClientServices.hpp"
+#include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/PairList.hpp"
+#include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/platform/DecimalText.hpp"
 #include "support/TracebackRecorder.hpp"
 
 namespace cfg {
 namespace {
+
+// Rows keep their addresses while the store grows across its blocks and when it is moved; every
+// row is destroyed once.
+TEST(RowStore, AddressesStayPutAndRowsAreDestroyedOnce) {
+  static int alive = 0;
+  struct Counted {
+    int value;
+    std::string text;
+    explicit Counted(int v) : value(v), text(std::to_string(v)) { ++alive; }
+    Counted(Counted&& o) noexcept : value(o.value), text(std::move(o.text)) { ++alive; }
+    ~Counted() { --alive; }
+  };
+  {
+    RowStore<Counted> store;
+    std::vector<const Counted*> addresses;
+    for (int i = 0; i < 1000; ++i) addresses.push_back(&store.add(Counted(i)));
+    RowStore<Counted> moved = std::move(store);
+    EXPECT_TRUE(store.empty());
+    ASSERT_EQ(moved.size(), 1000u);
+    int i = 0;
+    for (const Counted& row : moved) {
+      EXPECT_EQ(&row, addresses[static_cast<std::size_t>(i)]);
+      EXPECT_EQ(&moved[static_cast<std::size_t>(i)], &row);
+      EXPECT_EQ(row.text, std::to_string(i));
+      ++i;
+    }
+    EXPECT_EQ(alive, 1000);
+    moved.clear();
+    EXPECT_EQ(alive, 0);
+    moved.add(Counted(7));
+    EXPECT_EQ(moved[0].value, 7);
+  }
+  EXPECT_EQ(alive, 0);
+}
+
+// Of equal keys the last stored stays; lookups take views without a temporary string.
+TEST(FlatMap, KeepsTheLastOfEqualKeysInKeyOrder) {
+  FlatMap<std::string, int> map;
+  map.assign({{"b", 1}, {"a", 2}, {"b", 3}, {"c", 4}, {"a", 5}});
+  std::vector<std::pair<std::string, int>> seen(map.begin(), map.end());
+  EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"a", 5}, {"b", 3}, {"c", 4}}));
+  EXPECT_EQ(map.at(std::string_view("b")), 3);
+  EXPECT_TRUE(map.contains("c"));
+  EXPECT_EQ(map.find("d"), map.end());
+  EXPECT_THROW(map.at("d"), std::out_of_range);
+  // Entries already in key order keep the last of equal keys too.
+  map.assign({{"a", 1}, {"a", 2}, {"b", 3}});
+  seen.assign(map.begin(), map.end());
+  EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"a", 2}, {"b", 3}}));
+}
 
 TEST(WholeKey, AcceptsOnlyWholeValuesInRange) {
   constexpr double inf = std::numeric_limits<double>::infinity();
@@ -94,6 +146,12 @@ TEST(CompositeKey, JoinsDecimalTexts) {
   EXPECT_EQ(compositeKey(1001, 0), "1001_0");
   EXPECT_EQ(compositeKey(1001.0, 0.0), "1001_0");
   EXPECT_EQ(compositeKey(1, 2, 1), "1_2_1");
+  // Integer parts are written as their decimal texts, also where those take the exponent form.
+  for (std::int64_t part : {std::int64_t{0}, std::int64_t{-7}, std::int64_t{99999999999999},
+                            std::int64_t{-99999999999999}, std::int64_t{100000000000000},
+                            std::int64_t{123456789012345678}}) {
+    EXPECT_EQ(compositeKey(part, 3), decimalText(static_cast<double>(part)) + "_3") << part;
+  }
   // A part that is not whole makes a key that no whole-number row has, also where 14 digits
   // would write it as a whole number.
   for (double part : {0.5, 3.0000000000000004, 1001.0000000000002, std::nan(""),

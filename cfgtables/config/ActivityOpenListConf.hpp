@@ -1,0 +1,52 @@
+#pragma once
+// ActivityOpenListConf: the weekly activity timetable, sixteen time slots in time order (several
+// may share one time), each with one cell for each of the seven days of the week naming the
+// activity that opens then. A cell holds the activity id (ActivityConf) in decimal digits and
+// the activity's name, or, when nothing opens, one empty text.
+//
+// The build step appends the slots to `data` as it goes (straight style: a build that fails
+// keeps the slots appended before the failure). One thread builds and reads it; nothing is
+// locked.
+#include <string_view>
+
+#include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/List.hpp"
+#include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/Table.hpp"
+
+namespace cfg {
+
+class CFGTABLES_API ActivityOpenListConfTable : public Table {
+ public:
+  struct Row {
+    int index = 0;                      // 1 to 16, the slot's place in the list
+    List<std::string_view> time = {};   // hour and minute, two digits each: {"09", "00"}
+    List<std::string_view> day_1 = {};  // {id, name}, or {""} when nothing opens
+    List<std::string_view> day_2 = {};
+    List<std::string_view> day_3 = {};
+    List<std::string_view> day_4 = {};
+    List<std::string_view> day_5 = {};
+    List<std::string_view> day_6 = {};
+    List<std::string_view> day_7 = {};
+  };
+
+  ActivityOpenListConfTable() : Table("ActivityOpenListConf") {}
+
+  // The module's own sixteen slots.
+  static RowSource<Row> moduleRows();
+  // Empties the list, then appends every slot of `source`.
+  void build(const RowSource<Row>& source = moduleRows());
+
+  // The slots in list order.
+  const RowStore<Row>& data() const noexcept { return data_; }
+  // The slot list itself: the same object on every call.
+  const RowStore<Row>& getData() const;
+
+ private:
+  RowStore<Row> data_;
+};
+
+extern CFGTABLES_API ActivityOpenListConfTable ActivityOpenListConf;
+
+}  // namespace cfg

@@ -1,0 +1,55 @@
+#pragma once
+// AnswerConf: a bank of questions on the heroes of the story, by question id 1 to 100, answered
+// by picking one hero in each of up to three choice groups. A used group holds three choices
+// "heroId|name|flag" (the hero's pet id, the name shown, "1" right or "0" wrong), exactly one of
+// them right; groups are used from option_1 on, as many as the question asks heroes for, and a
+// group left unused is a list holding one empty text.
+//
+// The build step stores each row in `data` as it goes (straight style: a build that fails keeps
+// the rows stored before the failure). One thread builds and reads it; nothing is locked.
+#include <cstdint>
+#include <string_view>
+
+#include "cfgtables/core/Arguments.hpp"
+#include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/List.hpp"
+#include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/Table.hpp"
+
+namespace cfg {
+
+class CFGTABLES_API AnswerConfTable : public Table {
+ public:
+  struct Row {
+    int id = 0;
+    std::string_view desc = {};  // the question, saying how many heroes to find
+    List<std::string_view> option_1 = {};
+    List<std::string_view> option_2 = {};
+    List<std::string_view> option_3 = {};
+  };
+  using Map = FlatMap<std::int64_t, const Row*>;
+
+  AnswerConfTable() : Table("AnswerConf") {}
+
+  // The module's own 100 questions.
+  static RowSource<Row> moduleRows();
+  // Empties `data`, then stores every row of `source` under its id.
+  void build(const RowSource<Row>& source = moduleRows());
+
+  // The questions by id.
+  const Map& data() const noexcept { return data_; }
+
+  // The question of an id, or nullptr; the id is not converted, so a text finds nothing.
+  const Row* getDataById(NumberArg id) const;
+  const Row* getDataById(TextArg id) const;
+
+ private:
+  RowStore<Row> rows_;
+  Map data_;
+};
+
+extern CFGTABLES_API AnswerConfTable AnswerConf;
+
+}  // namespace cfg

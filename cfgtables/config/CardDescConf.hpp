@@ -1,0 +1,58 @@
+#pragma once
+// CardDescConf: the benefits of the two privilege cards. A benefit belongs to card 1 or 2, or
+// to both (mtype 0).
+//
+// Rows are kept by index in `data`, published after the last row (a failed build publishes
+// none). One thread builds and reads it; nothing is locked.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "cfgtables/core/Arguments.hpp"
+#include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/Table.hpp"
+
+namespace cfg {
+
+class CFGTABLES_API CardDescConfTable : public Table {
+ public:
+  struct Row {
+    int index = 0;  // display order
+    int mtype = 0;  // the card: 1 or 2, or 0 for a benefit of both
+    std::string_view name = {};
+    std::string_view desc = {};
+  };
+  using Map = FlatMap<std::int64_t, const Row*>;
+
+  CardDescConfTable() : Table("CardDescConf") {}
+
+  // The module's own 16 benefits, indexes 1 to 16.
+  static RowSource<Row> moduleRows();
+  // Builds the table from `source`; a source that throws leaves no row published.
+  void build(const RowSource<Row>& source = moduleRows());
+
+  // The benefits by index; empty until a build completes.
+  const Map& data() const noexcept { return data_; }
+
+  // The benefit at `index`, or nullptr.
+  const Row* getInfo(NumberArg index) const;
+
+  // A new list of the benefit list of card `mtype`: its own rows and every row of both cards
+  // (mtype 0) once, by index ascending; the rows are the stored ones. The card is matched
+  // exactly, so 0, a number that is no card, no card at all or any text gives the rows of both
+  // cards alone.
+  std::vector<const Row*> getInfoByType(NumberArg mtype) const;
+  std::vector<const Row*> getInfoByType(TextArg mtype) const;
+  std::vector<const Row*> getInfoByType() const;
+
+ private:
+  RowStore<Row> rows_;
+  Map data_;
+};
+
+extern CFGTABLES_API CardDescConfTable CardDescConf;
+
+}  // namespace cfg

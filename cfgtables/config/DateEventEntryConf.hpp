@@ -1,0 +1,59 @@
+#pragma once
+// DateEventEntryConf: events that run between two calendar dates and open in the same daily
+// time windows every day. Dates are "2015/1/25", dates with a time "2015/1/25 0:00"; a time
+// window list is "10:00:00-11:00:00|19:00:00-20:00:00". The table stores the texts as they are.
+//
+// Rows are kept by index in `data`, published after the last row (a failed build publishes
+// none). One thread builds and reads it; nothing is locked.
+#include <cstdint>
+#include <string_view>
+
+#include "cfgtables/core/Arguments.hpp"
+#include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/List.hpp"
+#include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/Table.hpp"
+
+namespace cfg {
+
+class CFGTABLES_API DateEventEntryConfTable : public Table {
+ public:
+  struct Row {
+    int index = 0;  // the row's key
+    int eventId = 0;
+    std::string_view eventName = {};
+    std::string_view uiBeginDateTime = {};
+    std::string_view uiEndDateTime = {};
+    std::string_view beginDate = {};
+    std::string_view endDate = {};
+    List<std::string_view> timeStr = {};  // one time window list
+  };
+  using Map = FlatMap<std::int64_t, const Row*>;
+
+  DateEventEntryConfTable() : Table("DateEventEntryConf") {}
+
+  // The module's own event.
+  static RowSource<Row> moduleRows();
+  // Builds the table from `source`; a source that throws leaves no row published.
+  void build(const RowSource<Row>& source = moduleRows());
+
+  // The events by index; empty until a build completes.
+  const Map& data() const noexcept { return data_; }
+
+  // The event under `index`, or nullptr.
+  const Row* getDataByIndex(NumberArg index) const;
+  // An event whose eventId equals `id`, or nullptr; which one when several share an id is not
+  // stated. The id is not converted, so a text finds nothing.
+  const Row* getDataById(NumberArg id) const;
+  const Row* getDataById(TextArg id) const;
+
+ private:
+  RowStore<Row> rows_;
+  Map data_;
+};
+
+extern CFGTABLES_API DateEventEntryConfTable DateEventEntryConf;
+
+}  // namespace cfg

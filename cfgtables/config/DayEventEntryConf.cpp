@@ -1,0 +1,46 @@
+#include "cfgtables/config/DayEventEntryConf.hpp"
+
+#include <string_view>
+
+#include "cfgtables/core/Lookup.hpp"
+
+namespace cfg {
+
+DayEventEntryConfTable DayEventEntryConf;
+
+namespace {
+
+// Lists of texts are written "..."sv: g++ 12 cannot build a constant list of views from plain
+// literals.
+using namespace std::literals;
+
+using Row = DayEventEntryConfTable::Row;
+
+constexpr Row kRows[] = {
+    {.index = 1,
+     .eventId = 10001,
+     .eventName = "开服活动",
+     .uiBeginDateTime = "2015/1/27 0:00",
+     .uiEndDateTime = "2015/1/30 0:00",
+     .beginDate = "2015/1/27",
+     .endDate = "2015/1/30",
+     .dayTimeStr = {{"0_10:00:00-11:00:00|19:00:00-20:00:00"sv,
+                     "1_10:00:00-11:00:00|19:00:00-20:00:00"sv}}},
+};
+
+}  // namespace
+
+RowSource<Row> DayEventEntryConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+
+void DayEventEntryConfTable::build(const RowSource<Row>& source) {
+  beginBuild();
+  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.index}; });
+  markBuilt();
+}
+
+const Row* DayEventEntryConfTable::getDataByIndex(NumberArg index) const {
+  requireBuilt();
+  return findRowByNumber(data_, index);
+}
+
+}  // namespace cfg

@@ -1,0 +1,56 @@
+#pragma once
+// DayEventEntryConf: events whose daily time windows are given per day number of the event
+// (from 0): "0_10:00:00-11:00:00|19:00:00-20:00:00". Dates are "2015/1/27", dates with a time
+// "2015/1/27 0:00". The table stores the texts as they are; it numbers its events apart from
+// DateEventEntryConf and has no lookup by event id.
+//
+// Rows are kept by index in `data`, published after the last row (a failed build publishes
+// none). One thread builds and reads it; nothing is locked.
+#include <cstdint>
+#include <string_view>
+
+#include "cfgtables/core/Arguments.hpp"
+#include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/List.hpp"
+#include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/Table.hpp"
+
+namespace cfg {
+
+class CFGTABLES_API DayEventEntryConfTable : public Table {
+ public:
+  struct Row {
+    int index = 0;  // the row's key
+    int eventId = 0;
+    std::string_view eventName = {};
+    std::string_view uiBeginDateTime = {};
+    std::string_view uiEndDateTime = {};
+    std::string_view beginDate = {};
+    std::string_view endDate = {};
+    List<std::string_view> dayTimeStr = {};  // the windows of each day number, in day order
+  };
+  using Map = FlatMap<std::int64_t, const Row*>;
+
+  DayEventEntryConfTable() : Table("DayEventEntryConf") {}
+
+  // The module's own event.
+  static RowSource<Row> moduleRows();
+  // Builds the table from `source`; a source that throws leaves no row published.
+  void build(const RowSource<Row>& source = moduleRows());
+
+  // The events by index; empty until a build completes.
+  const Map& data() const noexcept { return data_; }
+
+  // The event under `index`, or nullptr.
+  const Row* getDataByIndex(NumberArg index) const;
+
+ private:
+  RowStore<Row> rows_;
+  Map data_;
+};
+
+extern CFGTABLES_API DayEventEntryConfTable DayEventEntryConf;
+
+}  // namespace cfg

@@ -1,0 +1,22 @@
+#pragma once
+// FirstRechargePosConf: the screen positions of the 5 reward slots on the first-recharge
+// screen, by slot number from 1: one slot above a line of four, slots of one line 82 apart. The
+// lookup and the build are RewardSlotTable's.
+#include "cfgtables/config/RewardSlotTable.hpp"
+#include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/RowSource.hpp"
+
+namespace cfg {
+
+class CFGTABLES_API FirstRechargePosConfTable : public RewardSlotTable {
+ public:
+  FirstRechargePosConfTable() : RewardSlotTable("FirstRechargePosConf") {}
+
+  // The module's own 5 slots.
+  static RowSource<Row> moduleRows();
+  void build(const RowSource<Row>& source = moduleRows()) { buildFrom(source); }
+};
+
+extern CFGTABLES_API FirstRechargePosConfTable FirstRechargePosConf;
+
+}  // namespace cfg

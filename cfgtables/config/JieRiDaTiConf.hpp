@@ -1,0 +1,54 @@
+#pragma once
+// JieRiDaTiConf: a bank of festival riddles, by riddle id 1 to 50. Each riddle ends in a hint in
+// ASCII parentheses naming the kind of answer ("(打一字)", "(打一成语)", "(打一节气)",
+// "(打一省份)"); of its four options, the one numbered `rightOption` is right.
+//
+// The build step stores each row in `data` as it goes (straight style: a build that fails keeps
+// the rows stored before the failure). One thread builds and reads it; nothing is locked.
+#include <cstdint>
+#include <string_view>
+
+#include "cfgtables/core/Arguments.hpp"
+#include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/Table.hpp"
+
+namespace cfg {
+
+class CFGTABLES_API JieRiDaTiConfTable : public Table {
+ public:
+  struct Row {
+    int id = 0;
+    std::string_view desc = {};
+    int rightOption = 0;  // 1 to 4
+    std::string_view option_1 = {};
+    std::string_view option_2 = {};
+    std::string_view option_3 = {};
+    std::string_view option_4 = {};
+  };
+  using Map = FlatMap<std::int64_t, const Row*>;
+
+  JieRiDaTiConfTable() : Table("JieRiDaTiConf") {}
+
+  // The module's own 50 riddles.
+  static RowSource<Row> moduleRows();
+  // Empties `data`, then stores every row of `source` under its id.
+  void build(const RowSource<Row>& source = moduleRows());
+
+  // The riddles by id.
+  const Map& data() const noexcept { return data_; }
+
+  // The riddle of an id, or nullptr; the id is not converted, so a text finds nothing.
+  const Row* getDataById(NumberArg id) const;
+  const Row* getDataById(TextArg id) const;
+
+ private:
+  RowStore<Row> rows_;
+  Map data_;
+};
+
+extern CFGTABLES_API JieRiDaTiConfTable JieRiDaTiConf;
+
+}  // namespace cfg
