@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "cfgtables/client/ClientServices.hpp"
@@ -28,6 +29,39 @@ void buildTables() {
 }
 
 }  // namespace
+
+// A player's first line after start: a fresh word list's build, then its first check and its
+// first mask (homophone switch on) of one line, with everything that they build on first use
+// (the prefilter, the patterns of the entries walked, the homophone pass's patterns).
+static void BM_FilterFirstUse(benchmark::State& state, const std::string& text) {
+  QuietServices services(true);
+  cfg::ScopedClientServices scoped(services);
+  for (auto _ : state) {
+    cfg::TongYinZiPinYinConfTable homophones;
+    homophones.build();
+    cfg::FilterFontConfTable table(homophones);
+    table.build();
+    benchmark::DoNotOptimize(table.checkFilterByWord(text));
+    benchmark::DoNotOptimize(table.replaceFilterByWord(text));
+  }
+}
+BENCHMARK_CAPTURE(BM_FilterFirstUse, Clean, kClean)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FilterFirstUse, Typed, kTyped)->Unit(benchmark::kMicrosecond);
+
+// The first check alone, on a table just built: the prefilter's build and the walk.
+static void BM_FilterFirstCheck(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto table = std::make_unique<cfg::FilterFontConfTable>();
+    table->build();
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(table->checkFilterByWord(kTyped));
+    state.PauseTiming();
+    table.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FilterFirstCheck)->Unit(benchmark::kMicrosecond);
 
 static void BM_FilterCheckClean(benchmark::State& state) {
   buildTables();

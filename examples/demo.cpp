@@ -1,8 +1,10 @@
 // Loads every table and prints a few real lookups.
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <variant>
 
+#include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/AbilityFightKeysConf.hpp"
 #include "cfgtables/config/AbilityKeysConf.hpp"
 #include "cfgtables/config/ConfigModules.hpp"
@@ -31,10 +33,10 @@ void attributes() {
   std::printf("changeDataByIndex(9, 10.4)     -> %s\n",
               show(AbilityKeysConf.changeDataByIndex(9, 10.4)).c_str());
   std::printf("AbilityFightKeys 1 (%s), 55    -> %s\n",
-              cfg::AbilityFightKeys.getDataById(1)->name.c_str(),
+              std::string(cfg::AbilityFightKeys.getDataById(1)->name).c_str(),
               show(cfg::AbilityFightKeys.changeDataByIndex(1, 55)).c_str());
   std::printf("pet tooltip \"MHP\"              -> %s\n",
-              cfg::PetAttrTipsConf.getTips("MHP")->title.c_str());
+              std::string(cfg::PetAttrTipsConf.getTips("MHP")->title).c_str());
   std::puts("job rates (jobs 1, 3, 5, 13) of:");
   for (const char* key : {"MHP", "GJ", "FS", "LI"}) {
     const auto* row = AbilityKeysConf.getDataById(key);
@@ -58,7 +60,7 @@ void starUpgrade() {
       continue;
     }
     std::printf("%s: item %s x%s, money %s, upRate %s; down step %s, item x%s, money %s\n",
-                row->name.c_str(), n(row->stuffId).c_str(), n(row->stuffCnt).c_str(),
+                std::string(row->name).c_str(), n(row->stuffId).c_str(), n(row->stuffCnt).c_str(),
                 n(row->stuffMoney).c_str(), n(row->upRate).c_str(), n(row->downStarLv).c_str(),
                 n(row->downStuffCnt).c_str(), n(row->downStuffMoney).c_str());
   }
@@ -76,7 +78,20 @@ void textFilter() {
 
 }  // namespace
 
-int main() {
+// With --debug-log, the tables' debug log goes to stderr (the default services keep it quiet
+// while the start-up setting g_closeDebugLog is on).
+struct DebugLogShown : cfg::ClientServices {
+  void debugLog(std::string_view text) override {
+    std::fprintf(stderr, "[debug] %.*s\n", static_cast<int>(text.size()), text.data());
+  }
+};
+
+int main(int argc, char** argv) {
+  DebugLogShown shown;
+  const bool showLog = argc > 1 && std::string_view(argv[1]) == "--debug-log";
+  if (showLog) cfg::installClientServices(&shown);
+  std::puts(showLog ? "(debug log shown on stderr)"
+                    : "(debug log off; run scripts/demo --debug-log to see it)");
   cfg::loadConfigModules();
   attributes();
   starUpgrade();

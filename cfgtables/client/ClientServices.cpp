@@ -5,6 +5,9 @@
 #include "cfgtables/client/Func.hpp"
 
 namespace cfg {
+
+bool g_closeDebugLog = false;
+
 namespace {
 
 ClientServices& defaults() {
@@ -21,7 +24,9 @@ void writeLine(const char* prefix, std::string_view text) {
 }  // namespace
 
 void ClientServices::tracebackHandler(std::string_view error) { writeLine("[traceback] ", error); }
-void ClientServices::debugLog(std::string_view text) { writeLine("[debug] ", text); }
+void ClientServices::debugLog(std::string_view text) {
+  if (!g_closeDebugLog) writeLine("[debug] ", text);
+}
 int ClientServices::myLevel() { return 1; }
 std::optional<NumberOrText> ClientServices::doFormulaString(std::string_view formula,
                                                             std::string_view variable,
@@ -41,8 +46,11 @@ std::int64_t ClientServices::mathRandom(std::int64_t lo, std::int64_t hi) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   z ^= z >> 31;
   if (hi <= lo) return lo;
+  // In unsigned arithmetic, which wraps: hi - lo can pass INT64_MAX, and lo + offset overflow a
+  // signed sum, for wide bounds. span is 0 when the bounds take in all 2^64 values.
   const std::uint64_t span = static_cast<std::uint64_t>(hi) - static_cast<std::uint64_t>(lo) + 1;
-  return span == 0 ? static_cast<std::int64_t>(z) : lo + static_cast<std::int64_t>(z % span);
+  const std::uint64_t offset = span == 0 ? z : z % span;
+  return static_cast<std::int64_t>(static_cast<std::uint64_t>(lo) + offset);
 }
 
 ClientServices& client() { return installed ? *installed : defaults(); }

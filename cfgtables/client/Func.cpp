@@ -58,6 +58,8 @@ std::optional<double> valueToNumber(const NumberOrText& value) {
   return parseNumber(std::get<std::string>(value));
 }
 
+std::optional<double> textToNumber(std::string_view text) { return parseNumber(text); }
+
 namespace Func {
 
 std::vector<std::string_view> getStrTable(std::string_view text) {

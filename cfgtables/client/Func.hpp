@@ -25,6 +25,9 @@ CFGTABLES_API std::string valueToString(const NumberOrText& value);
 // ".5", "1e3") or a hexadecimal integer ("0x1F"); anything else ("", "abc", "5x", "inf", "nan")
 // gives nothing, and so does a number that a double cannot hold ("1e400", "1e-400").
 CFGTABLES_API std::optional<double> valueToNumber(const NumberOrText& value);
+// valueToNumber of a text, read in place: for lookups that convert a text argument and must not
+// copy it.
+CFGTABLES_API std::optional<double> textToNumber(std::string_view text);
 
 namespace Func {
 

@@ -4,12 +4,12 @@
 //
 // Built once by `build`, published after the last row; read-only after. One thread.
 #include <cstdint>
-#include <map>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
@@ -21,13 +21,13 @@ class CFGTABLES_API AbilityFightKeysConfTable : public Table {
  public:
   struct Row {
     int index = 0;  // fightAbilityIndex, 1 to 17
-    std::string name;
+    std::string_view name;
     int unit = 1;
     double scale = 10;
     int show = 0;
-    std::string desc;
+    std::string_view desc;
   };
-  using Map = std::map<std::int64_t, const Row*>;
+  using Map = FlatMap<std::int64_t, const Row*>;
 
   AbilityFightKeysConfTable() : Table("AbilityFightKeys") {}
 

@@ -8,15 +8,15 @@ ApkVersionConfTable ApkVersionConf;
 
 namespace {
 
-const ApkVersionConfTable::Row kRows[] = {
+using Row = ApkVersionConfTable::Row;
+
+constexpr Row kRows[] = {
     {.index = 1, .version = "0.90.34.5", .desc = ""},
 };
 
 }  // namespace
 
-RowSource<ApkVersionConfTable::Row> ApkVersionConfTable::moduleRows() {
-  return rowsFrom<Row>(kRows);
-}
+RowSource<Row> ApkVersionConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
 void ApkVersionConfTable::build(const RowSource<Row>& source) {
   beginBuild();

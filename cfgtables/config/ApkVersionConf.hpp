@@ -1,7 +1,7 @@
 #pragma once
 // ApkVersionConf: the client package versions, oldest first. Rows are published only when the
 // build completes. One thread; nothing is locked.
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "cfgtables/core/Export.hpp"
@@ -13,9 +13,9 @@ namespace cfg {
 class CFGTABLES_API ApkVersionConfTable : public Table {
  public:
   struct Row {
-    int index = 0;        // the row's position, from 1
-    std::string version;  // four dotted numbers, "0.90.34.5"
-    std::string desc;
+    int index = 0;             // the row's position, from 1
+    std::string_view version;  // four dotted numbers, "0.90.34.5"
+    std::string_view desc;
   };
 
   ApkVersionConfTable() : Table("ApkVersionConf") {}

@@ -26,7 +26,6 @@ bool g_openClientUpdateSys = false;
 int g_showLoginVer = 0;
 bool g_showClientVersionCode = false;
 bool g_closeChallenge = false;
-bool g_closeDebugLog = false;
 bool g_DisplayStats = false;
 int g_IsRegi = 0;
 bool g_GameOtherLogin = false;
@@ -111,8 +110,10 @@ namespace math {
 double mod(double a, double b) {
   // fmod truncates; moving a non-zero remainder whose sign differs from b's by one b floors it.
   // fmod(a, 0) is NaN, and so is the result.
+  // A zero remainder is +0, as a - floor(a / b) * b gives it; fmod would keep a's sign (-0).
   double r = std::fmod(a, b);
-  if (r != 0 && (r < 0) != (b < 0)) r += b;
+  if (r == 0) return 0.0;
+  if ((r < 0) != (b < 0)) r += b;
   return r;
 }
 

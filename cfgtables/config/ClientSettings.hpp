@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/client/DeploymentSettings.hpp"
 #include "cfgtables/core/Export.hpp"
 
@@ -39,13 +40,13 @@ extern CFGTABLES_API std::string g_GamePayUrl;  // payment host + "/PayPHP/index
 extern CFGTABLES_API std::string
     g_GamePayOrderUrl;  // payment host + "/PayPHP/index.php/pay/build_order"
 
-// Switches and modes.
+// Switches and modes. g_closeDebugLog (true: the default services' debugLog writes nothing) is
+// declared with the client services, whose default debug log honours it.
 extern CFGTABLES_API bool g_ShowErrorLog;         // false
 extern CFGTABLES_API bool g_openClientUpdateSys;  // true: the client update system is on
 extern CFGTABLES_API int g_showLoginVer;  // 1: 0 none, 1 client and engine version, 2 art and code
 extern CFGTABLES_API bool g_showClientVersionCode;  // true
 extern CFGTABLES_API bool g_closeChallenge;         // false: true closes the arena
-extern CFGTABLES_API bool g_closeDebugLog;          // true: debugLog output is suppressed
 extern CFGTABLES_API bool g_DisplayStats;           // false: the frame rate is not shown
 extern CFGTABLES_API int g_IsRegi;  // 1: 0 no password, 1 password needed, 2 no registration
 extern CFGTABLES_API bool g_GameOtherLogin;  // true: platform login; false: the client's own login

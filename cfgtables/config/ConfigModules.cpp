@@ -11,7 +11,11 @@
 #include "cfgtables/config/BabyLearnConf.hpp"
 #include "cfgtables/config/BabyLearnLevelConf.hpp"
 #include "cfgtables/config/BadgeConf.hpp"
+#include "cfgtables/config/BodyConf.hpp"
+#include "cfgtables/config/CampDescConf.hpp"
 #include "cfgtables/config/CardDescConf.hpp"
+#include "cfgtables/config/ChallengeDescConf.hpp"
+#include "cfgtables/config/ChatQiPaoConf.hpp"
 #include "cfgtables/config/ClientSettings.hpp"
 #include "cfgtables/config/CloakBaseAttrConf.hpp"
 #include "cfgtables/config/CombinTZConf.hpp"
@@ -19,36 +23,67 @@
 #include "cfgtables/config/DateEventEntryConf.hpp"
 #include "cfgtables/config/DayEventEntryConf.hpp"
 #include "cfgtables/config/DrugFormulaConf.hpp"
+#include "cfgtables/config/EffectConf.hpp"
 #include "cfgtables/config/EnergyConf.hpp"
 #include "cfgtables/config/EquipConf.hpp"
 #include "cfgtables/config/EquipMaterialsConf.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
+#include "cfgtables/config/EscortMapConf.hpp"
+#include "cfgtables/config/EscortQualityConf.hpp"
+#include "cfgtables/config/ExpConf.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
+#include "cfgtables/config/FaceConf.hpp"
+#include "cfgtables/config/FactionBossConf.hpp"
+#include "cfgtables/config/FactionMsgConf.hpp"
+#include "cfgtables/config/FbEnterConf.hpp"
+#include "cfgtables/config/FightActivityRewardConf.hpp"
+#include "cfgtables/config/FightCtrlConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
 #include "cfgtables/config/FirstRechargePosConf.hpp"
+#include "cfgtables/config/FuQiItemListConf.hpp"
 #include "cfgtables/config/FuShiShuXingConf.hpp"
 #include "cfgtables/config/FuShiSkillConf.hpp"
 #include "cfgtables/config/GameConf.hpp"
 #include "cfgtables/config/GongFangYjjnConf.hpp"
+#include "cfgtables/config/GuajiMapConf.hpp"
+#include "cfgtables/config/GuidefightConf.hpp"
+#include "cfgtables/config/HDXYBossConf.hpp"
+#include "cfgtables/config/HDemonDescConf.hpp"
 #include "cfgtables/config/HeroBookHeroConf.hpp"
 #include "cfgtables/config/HeroBookKarmaConf.hpp"
+#include "cfgtables/config/HongBaoConf.hpp"
+#include "cfgtables/config/HongBaoMsgConf.hpp"
+#include "cfgtables/config/HouseConf.hpp"
+#include "cfgtables/config/HouseWallConf.hpp"
 #include "cfgtables/config/HuiJiTssxConf.hpp"
+#include "cfgtables/config/HuoLiPKDescConf.hpp"
 #include "cfgtables/config/ItemShiChangGSTypesConf.hpp"
 #include "cfgtables/config/ItemShiChangTypesConf.hpp"
 #include "cfgtables/config/ItemsMakeRecipeConf.hpp"
 #include "cfgtables/config/JiYinGuangHuiConf.hpp"
+#include "cfgtables/config/JieHunFanPaiConf.hpp"
 #include "cfgtables/config/JieRiDaTiConf.hpp"
 #include "cfgtables/config/JingLingShiZhuangConf.hpp"
+#include "cfgtables/config/JobDesConf.hpp"
+#include "cfgtables/config/JobNameConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/JueXingConf.hpp"
 #include "cfgtables/config/KjLiwuConf.hpp"
+#include "cfgtables/config/KuaFuPWSRewardConf.hpp"
+#include "cfgtables/config/KuaFuRewardConf.hpp"
+#include "cfgtables/config/KuaFuSJZBConf.hpp"
 #include "cfgtables/config/LotteryConf.hpp"
+#include "cfgtables/config/MapEffectsConf.hpp"
+#include "cfgtables/config/MapTeleportsConf.hpp"
+#include "cfgtables/config/MarryingConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
 #include "cfgtables/config/MingHunShuXingConf.hpp"
 #include "cfgtables/config/MingHunSkillConf.hpp"
 #include "cfgtables/config/MountEquipQiangHuaConf.hpp"
 #include "cfgtables/config/MountEquipRecipeConf.hpp"
 #include "cfgtables/config/MountFlyAttrConf.hpp"
+#include "cfgtables/config/NpcSelfTalkConf.hpp"
+#include "cfgtables/config/NpcTalkConf.hpp"
 #include "cfgtables/config/PayShopConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
 #include "cfgtables/config/PetJingJiRewardConf.hpp"
@@ -58,15 +93,30 @@
 #include "cfgtables/config/RechargeConf.hpp"
 #include "cfgtables/config/SHItemTypesConf.hpp"
 #include "cfgtables/config/ShengHunConf.hpp"
+#include "cfgtables/config/ShiTuLearnAwardConf.hpp"
+#include "cfgtables/config/ShopDialogConf.hpp"
 #include "cfgtables/config/SignRewardsConf.hpp"
+#include "cfgtables/config/SkillsConf.hpp"
 #include "cfgtables/config/StarGeneralStarMapConf.hpp"
+#include "cfgtables/config/StatusConf.hpp"
+#include "cfgtables/config/StatusEffectConf.hpp"
 #include "cfgtables/config/SuHunPfspConf.hpp"
+#include "cfgtables/config/TeamConf.hpp"
+#include "cfgtables/config/TeamCopyConf.hpp"
+#include "cfgtables/config/TestfightinfoConf.hpp"
+#include "cfgtables/config/TianGangMiZangConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/config/TitleConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
 #include "cfgtables/config/VipConf.hpp"
+#include "cfgtables/config/WeaponeffquaConf.hpp"
+#include "cfgtables/config/WorldBossConf.hpp"
+#include "cfgtables/config/WorldMapConf.hpp"
 #include "cfgtables/config/XingFuConf.hpp"
+#include "cfgtables/config/XuanShangZhuiBuZRConf.hpp"
 #include "cfgtables/config/XueMaiConf.hpp"
+#include "cfgtables/config/ZhenFaEffectConf.hpp"
+#include "cfgtables/config/ZhenfaConf.hpp"
 #include "cfgtables/config/ZhulingLvUpConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 
@@ -86,6 +136,20 @@ constexpr ConfigModule kModules[] = {
     {"MasterPhasesConf", [] { MasterPhasesConf.build(); }},
 
     // Jobs, experience, effects, skills, statuses, formations and scripted fights.
+    {"JobDesConf", [] { JobDesConf.build(); }},
+    {"JobNameConf", [] { JobNameConf.build(); }},
+    {"expConf", [] { expConf.build(); }},
+    {"BodyConf", [] { BodyConf.build(); }},
+    {"EffectConf", [] { EffectConf.build(); }},  // sets g_BASE_SOUND_PATH for SkillsConf
+    {"weaponEffQuaConf", [] { weaponEffQuaConf.build(); }},
+    {"SkillsConf", [] { SkillsConf.build(); }},
+    {"StatusConf", [] { StatusConf.build(); }},
+    {"StatusEffectConf", [] { StatusEffectConf.build(); }},
+    {"ZhenfaConf", [] { ZhenfaConf.build(); }},
+    {"ZhenFaEffectConf", [] { ZhenFaEffectConf.build(); }},
+    {"testFightInfoConf", [] { testFightInfoConf.build(); }},
+    {"GuideFightConf", [] { GuideFightConf.build(); }},
+    {"FightCtrlConf", [] { FightCtrlConf.build(); }},
 
     // Equipment properties, materials, mount equipment.
     {"EquipConf", [] { EquipConf.build(); }},
@@ -158,9 +222,45 @@ constexpr ConfigModule kModules[] = {
     {"JieRiDaTiConf", [] { JieRiDaTiConf.build(); }},
 
     // Team-up, team dungeons, fight rewards, cross-server contests, bosses, dungeon entries.
+    {"TeamConf", [] { TeamConf.build(); }},
+    {"TeamCopyConf", [] { TeamCopyConf.build(); }},
+    {"FightActivityRewardConf", [] { FightActivityRewardConf.build(); }},
+    {"KuaFuPWSRewardConf", [] { KuaFuPWSRewardConf.build(); }},
+    {"KuaFuRewardConf", [] { KuaFuRewardConf.build(); }},
+    {"KuaFuSJZBConf", [] { KuaFuSJZBConf.build(); }},
+    {"FactionBossConf", [] { FactionBossConf.build(); }},
+    {"HDXYBossConf", [] { HDXYBossConf.build(); }},
+    {"WorldBossConf", [] { WorldBossConf.build(); }},
+    {"FbEnterConf", [] { FbEnterConf.build(); }},
+    {"TianGangMiZangConf", [] { TianGangMiZangConf.build(); }},
+    {"XuanShangZhuiBuZRConf", [] { XuanShangZhuiBuZRConf.build(); }},
+    {"GuajiMapConf", [] { GuajiMapConf.build(); }},
 
     // Rules texts, guild messages, faces, bubbles, NPC talk, weddings, houses, red envelopes,
     // mentoring, maps and escorts.
+    {"CampDescConf", [] { CampDescConf.build(); }},
+    {"ChallengeDescConf", [] { ChallengeDescConf.build(); }},
+    {"HDemonDescConf", [] { HDemonDescConf.build(); }},
+    {"HuoLiPKDescConf", [] { HuoLiPKDescConf.build(); }},
+    {"FactionMsgConf", [] { FactionMsgConf.build(); }},
+    {"FaceConf", [] { FaceConf.build(); }},
+    {"ChatQiPaoConf", [] { ChatQiPaoConf.build(); }},
+    {"NpcTalkConf", [] { NpcTalkConf.build(); }},
+    {"NpcSelfTalkConf", [] { NpcSelfTalkConf.build(); }},
+    {"ShopDialogConf", [] { ShopDialogConf.build(); }},
+    {"MarryingConf", [] { MarryingConf.build(); }},
+    {"JieHunFanPaiConf", [] { JieHunFanPaiConf.build(); }},
+    {"FuQiItemListConf", [] { FuQiItemListConf.build(); }},
+    {"houseConf", [] { houseConf.build(); }},
+    {"HouseWallConf", [] { HouseWallConf.build(); }},
+    {"HongBaoConf", [] { HongBaoConf.build(); }},
+    {"HongBaoMsgConf", [] { HongBaoMsgConf.build(); }},
+    {"ShiTuLearnAwardConf", [] { ShiTuLearnAwardConf.build(); }},
+    {"EscortMapConf", [] { EscortMapConf.build(); }},
+    {"EscortQualityConf", [] { EscortQualityConf.build(); }},
+    {"MapEffectsConf", [] { MapEffectsConf.build(); }},
+    {"MapTeleportsConf", [] { MapTeleportsConf.build(); }},
+    {"WorldMapConf", [] { WorldMapConf.build(); }},
 
     // Market categories and item types.
     {"ItemShiChangTypesConf", [] { ItemShiChangTypesConf.build(); }},

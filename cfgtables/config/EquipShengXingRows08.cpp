@@ -26,6 +26,6 @@ constexpr BlockDescriptor kBlocks[] = {
 
 }  // namespace
 
-void appendRows08(const StarUpgradeSink& sink) { appendBlocks(sink, kBlocks); }
+void appendRows08(StarUpgradeRows& rows) { appendBlocks(rows, kBlocks); }
 
 }  // namespace cfg::starup

@@ -38,10 +38,10 @@ constexpr auto kEighthJobWeapons = [] {
 
 }  // namespace
 
-void appendRows10(const StarUpgradeSink& sink) {
-  appendBlocks(sink, kGauntlets);
-  appendBlocks(sink, kFans);
-  appendBlocks(sink, kEighthJobWeapons);
+void appendRows10(StarUpgradeRows& rows) {
+  appendBlocks(rows, kGauntlets);
+  appendBlocks(rows, kFans);
+  appendBlocks(rows, kEighthJobWeapons);
 }
 
 }  // namespace cfg::starup

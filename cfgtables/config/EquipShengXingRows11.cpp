@@ -25,6 +25,6 @@ constexpr BlockDescriptor kBlocks[] = {
 
 }  // namespace
 
-void appendRows11(const StarUpgradeSink& sink) { appendBlocks(sink, kBlocks); }
+void appendRows11(StarUpgradeRows& rows) { appendBlocks(rows, kBlocks); }
 
 }  // namespace cfg::starup

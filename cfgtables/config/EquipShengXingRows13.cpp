@@ -38,11 +38,11 @@ constexpr auto kEighthJobArmourFirstBlock = [] {
 
 }  // namespace
 
-void appendRows13(const StarUpgradeSink& sink) {
-  appendBlocks(sink, kMartialGarbTail);
-  appendBlocks(sink, kMartialGarbs);
-  appendBlocks(sink, kClothGarbs);
-  appendBlocks(sink, kEighthJobArmourFirstBlock);
+void appendRows13(StarUpgradeRows& rows) {
+  appendBlocks(rows, kMartialGarbTail);
+  appendBlocks(rows, kMartialGarbs);
+  appendBlocks(rows, kClothGarbs);
+  appendBlocks(rows, kEighthJobArmourFirstBlock);
 }
 
 }  // namespace cfg::starup

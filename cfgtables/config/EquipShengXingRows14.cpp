@@ -1,12 +1,9 @@
-#include <array>
 #include <span>
-#include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "cfgtables/config/EquipShengXingRows.hpp"
 #include "cfgtables/config/EquipShengXingSeries.hpp"
+#include "cfgtables/core/List.hpp"
 
 namespace cfg::starup {
 namespace {
@@ -16,19 +13,21 @@ namespace {
 // the piece's attribute groups, one upgrade item, and its skills.
 constexpr int kAccessoryQuality = 4;
 constexpr int kAccessoryTopStar = 10;
-constexpr int kAccessoryItem = 204;      // xlid
-constexpr int kAccessoryItemCount = 1;   // xlcnt
-constexpr int kLastSkillUnlockStar = 8;  // the last skill pair's flag turns 1 here
+constexpr List<int> kAccessoryItems{{204}};     // xlid
+constexpr List<int> kAccessoryItemCounts{{1}};  // xlcnt
+constexpr int kLastSkillUnlockStar = 8;         // the last skill pair's flag turns 1 here
 
+// A piece's (skillId, flag) pairs below kLastSkillUnlockStar and from it on: every pair but the
+// last is active at every star level; the last one becomes active at kLastSkillUnlockStar.
 struct AccessoryDescriptor {
   int id;
   std::string_view name;
-  int skillCount = 0;  // 0 to 2
-  std::array<int, 2> skillIds{};
+  List<int> skills;
+  List<int> unlockedSkills;
 };
 
 // Groups of five: abilityIndex, then four numbers stored as they stand.
-constexpr int kRingAttr[] = {
+constexpr List<int> kRingAttr{{
     0,  2, 20, 150, 50,  // LI
     4,  2, 15, 120, 50,  // XIN
     2,  1, 10, 150, 50,  // MIN
@@ -40,9 +39,9 @@ constexpr int kRingAttr[] = {
     30, 1, 10, 100, 70,  // ZLXG
     22, 1, 10, 100, 70,  // ZLIAO
     18, 1, 10, 100, 70,  // FL
-};
+}};
 
-constexpr int kNecklaceAttr[] = {
+constexpr List<int> kNecklaceAttr{{
     1,  2,  20,  150, 50,   // TI
     3,  2,  20,  150, 50,   // NAI
     12, 5,  40,  150, 60,   // JR
@@ -52,30 +51,30 @@ constexpr int kNecklaceAttr[] = {
     26, 1,  10,  100, 120,  // FSS
     17, 1,  10,  100, 120,  // ZK
     19, 1,  10,  100, 120,  // FK
-};
+}};
 
 constexpr AccessoryDescriptor kRings[] = {
-    {200000, "铂金对戒", 2, {9000, 9004}},
-    {200001, "钻石对戒", 2, {9002, 9005}},
-    {200002, "黄金对戒", 2, {9003, 9007}},
-    {200003, "黑玉蛇戒", 1, {9010}},
-    {200004, "骷髅魔戒", 1, {9015}},
-    {200005, "神圣翠戒", 1, {9013}},
-    {200006, "神泪之戒", 1, {9014}},
-    {200007, "灵眸神戒", 2, {9016, 9017}},
-    {200008, "玄灵古戒"},
+    {200000, "铂金对戒", {{9000, 1, 9004, 0}}, {{9000, 1, 9004, 1}}},
+    {200001, "钻石对戒", {{9002, 1, 9005, 0}}, {{9002, 1, 9005, 1}}},
+    {200002, "黄金对戒", {{9003, 1, 9007, 0}}, {{9003, 1, 9007, 1}}},
+    {200003, "黑玉蛇戒", {{9010, 0}}, {{9010, 1}}},
+    {200004, "骷髅魔戒", {{9015, 0}}, {{9015, 1}}},
+    {200005, "神圣翠戒", {{9013, 0}}, {{9013, 1}}},
+    {200006, "神泪之戒", {{9014, 0}}, {{9014, 1}}},
+    {200007, "灵眸神戒", {{9016, 1, 9017, 0}}, {{9016, 1, 9017, 1}}},
+    {200008, "玄灵古戒", {}, {}},
 };
 
 constexpr AccessoryDescriptor kNecklaces[] = {
-    {201000, "仗义之链"},
-    {201001, "肝胆相照"},
-    {201002, "同心项链"},
-    {201003, "水晶珠链", 1, {9009}},
-    {201004, "五色香囊", 1, {9012}},
-    {201005, "烈焰血璧"},
-    {201006, "六芒星印"},
-    {201007, "朱焰妖瞳"},
-    {201008, "九龙玉壁"},
+    {201000, "仗义之链", {}, {}},
+    {201001, "肝胆相照", {}, {}},
+    {201002, "同心项链", {}, {}},
+    {201003, "水晶珠链", {{9009, 0}}, {{9009, 1}}},
+    {201004, "五色香囊", {{9012, 0}}, {{9012, 1}}},
+    {201005, "烈焰血璧", {}, {}},
+    {201006, "六芒星印", {}, {}},
+    {201007, "朱焰妖瞳", {}, {}},
+    {201008, "九龙玉壁", {}, {}},
 };
 
 // Blocks 2 and 3 of the eighth job's armour, equal row for row; the third is the one the
@@ -88,47 +87,34 @@ constexpr BlockDescriptor kEighthJobArmour[] = {
     {108113, "玄月机甲", kArmourStuff},
 };
 
-// (skillId, flag) pairs: every pair but the last is active at every star level; the last one
-// becomes active at kLastSkillUnlockStar.
-std::vector<int> skillPairs(const AccessoryDescriptor& piece, int starLv) {
-  std::vector<int> skills;
-  skills.reserve(2 * static_cast<std::size_t>(piece.skillCount));
-  for (int i = 0; i < piece.skillCount; ++i) {
-    const bool last = i + 1 == piece.skillCount;
-    skills.push_back(piece.skillIds[static_cast<std::size_t>(i)]);
-    skills.push_back(!last || starLv >= kLastSkillUnlockStar ? 1 : 0);
-  }
-  return skills;
-}
-
-void appendAccessories(const StarUpgradeSink& sink, std::span<const int> attr,
+void appendAccessories(StarUpgradeRows& rows, const List<int>& attr,
                        std::span<const AccessoryDescriptor> pieces) {
   for (const AccessoryDescriptor& piece : pieces) {
     for (int starLv = 0; starLv <= kAccessoryTopStar; ++starLv) {
       StarUpgradeRow row;
       if (starLv == 0) {
         row.id = piece.id;
-        row.name = std::string(piece.name);
+        row.name = piece.name;
         row.quality = kAccessoryQuality;
       } else {
         row = seriesRow(piece.id, piece.name, kAccessoryStuff, kAccessoryQuality, starLv);
       }
-      row.attr.assign(attr.begin(), attr.end());
-      row.xlid = {kAccessoryItem};
-      row.xlcnt = {kAccessoryItemCount};
-      row.skills = skillPairs(piece, starLv);
-      sink(std::move(row));
+      row.attr = attr;
+      row.xlid = kAccessoryItems;
+      row.xlcnt = kAccessoryItemCounts;
+      row.skills = starLv < kLastSkillUnlockStar ? piece.skills : piece.unlockedSkills;
+      rows.add(row);
     }
   }
 }
 
 }  // namespace
 
-void appendRows14(const StarUpgradeSink& sink) {
-  appendAccessories(sink, kRingAttr, kRings);
-  appendAccessories(sink, kNecklaceAttr, kNecklaces);
-  appendBlocks(sink, kEighthJobArmour);
-  appendBlocks(sink, kEighthJobArmour);
+void appendRows14(StarUpgradeRows& rows) {
+  appendAccessories(rows, kRingAttr, kRings);
+  appendAccessories(rows, kNecklaceAttr, kNecklaces);
+  appendBlocks(rows, kEighthJobArmour);
+  appendBlocks(rows, kEighthJobArmour);
 }
 
 }  // namespace cfg::starup

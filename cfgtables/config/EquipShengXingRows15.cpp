@@ -26,10 +26,10 @@ constexpr BlockDescriptor kHalberds[] = {
 
 }  // namespace
 
-void appendRows15(const StarUpgradeSink& sink) {
-  appendBlocks(sink, kEighthJobWeapons);
-  appendBlocks(sink, kEighthJobWeapons);
-  appendBlocks(sink, kHalberds);
+void appendRows15(StarUpgradeRows& rows) {
+  appendBlocks(rows, kEighthJobWeapons);
+  appendBlocks(rows, kEighthJobWeapons);
+  appendBlocks(rows, kHalberds);
 }
 
 }  // namespace cfg::starup

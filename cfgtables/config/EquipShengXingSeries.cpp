@@ -1,7 +1,6 @@
 #include "cfgtables/config/EquipShengXingSeries.hpp"
 
 #include <array>
-#include <string>
 
 namespace cfg::starup {
 namespace {
@@ -34,29 +33,31 @@ constexpr int kDownRate = 750;
 StarUpgradeRow seriesRow(int id, std::string_view name, int material, int quality, int starLv) {
   const StarTerms& t = kByStar.at(static_cast<std::size_t>(starLv - 1));
   const auto& rate = kStarRate.at(static_cast<std::size_t>(quality - 1));
-  StarUpgradeRow row;
-  row.id = id;
-  row.name = std::string(name);
-  row.quality = quality;
-  row.starLv = starLv;
-  row.starRate = rate[0] + rate[1] * starLv;
-  row.stuffId = material;
-  row.stuffCnt = t.stuffCnt;
-  row.stuffMoney = t.stuffMoney;
-  row.upRate = t.upRate;
-  row.downStarLv = t.downStarLv;
-  row.downStuffId = material;
-  row.downStuffCntRate = kDownRate;
-  row.downStuffCnt = t.downStuffCnt;
-  row.downStuffMoneyRate = kDownRate;
-  row.downStuffMoney = t.downStuffMoney;
-  return row;
+  return {.id = id,
+          .name = name,
+          .quality = quality,
+          .starLv = starLv,
+          .starRate = rate[0] + rate[1] * starLv,
+          .stuffId = material,
+          .stuffCnt = t.stuffCnt,
+          .stuffMoney = t.stuffMoney,
+          .upRate = t.upRate,
+          .downStarLv = t.downStarLv,
+          .downStuffId = material,
+          .downStuffCntRate = kDownRate,
+          .downStuffCnt = t.downStuffCnt,
+          .downStuffMoneyRate = kDownRate,
+          .downStuffMoney = t.downStuffMoney,
+          .attr = {},
+          .xlid = {},
+          .xlcnt = {},
+          .skills = {}};
 }
 
-void appendBlocks(const StarUpgradeSink& sink, std::span<const BlockDescriptor> blocks) {
+void appendBlocks(StarUpgradeRows& rows, std::span<const BlockDescriptor> blocks) {
   for (const BlockDescriptor& b : blocks) {
     for (int n = b.firstRow; n <= b.lastRow; ++n) {
-      sink(seriesRow(b.id, b.name, b.material, (n - 1) / 10 + 1, (n - 1) % 10 + 1));
+      rows.add(seriesRow(b.id, b.name, b.material, (n - 1) / 10 + 1, (n - 1) % 10 + 1));
     }
   }
 }

@@ -22,7 +22,7 @@ inline constexpr int kShoeStuff = 616;
 inline constexpr int kAccessoryStuff = 618;
 
 // The row of the series for one quality (1 to 4) and star level (1 to 10), with the given id,
-// name and material in stuffId and downStuffId, and four empty lists.
+// name (a view of `name`) and material in stuffId and downStuffId, and four empty lists.
 StarUpgradeRow seriesRow(int id, std::string_view name, int material, int quality, int starLv);
 
 // Rows `firstRow` to `lastRow` (1 to 40, inclusive) of one standard block.
@@ -35,6 +35,6 @@ struct BlockDescriptor {
 };
 
 // Appends the rows of each descriptor, in order.
-void appendBlocks(const StarUpgradeSink& sink, std::span<const BlockDescriptor> blocks);
+void appendBlocks(StarUpgradeRows& rows, std::span<const BlockDescriptor> blocks);
 
 }  // namespace cfg::starup

@@ -1,8 +1,11 @@
 #include "cfgtables/config/FilterFontConf.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/client/Func.hpp"
@@ -139,26 +142,114 @@ std::optional<std::string> maskAll(std::string_view text, const pattern::Pattern
   return std::nullopt;
 }
 
+// What an entry holds that its search patterns or its literal depend on: a hyphen, an "(",
+// another byte with a meaning in patterns.
+constexpr unsigned kHyphen = 1, kOpen = 2, kOtherSpecial = 4;
+constexpr auto kByteKind = [] {
+  std::array<std::uint8_t, 256> kind{};
+  for (const unsigned char c : std::string_view(")%[.*+?^$")) kind[c] = kOtherSpecial;
+  kind['-'] = kHyphen;
+  kind['('] = kOpen;
+  return kind;
+}();
+
+unsigned byteKinds(std::string_view word) {
+  unsigned kinds = 0;
+  for (const char c : word) kinds |= kByteKind[static_cast<unsigned char>(c)];
+  return kinds;
+}
+
+// An entry as the check and the mask search for it.
+struct Search {
+  pattern::Pattern check;  // placeholder "#"
+  pattern::Pattern mask;   // placeholder "###"
+  bool anchored = false;   // the mask's pattern begins with "^": one match at the start only
+};
+
+Search parse(std::string_view entry) {
+  const std::string mask = searchPattern(entry, kMaskHyphen);
+  const pattern::Pattern maskPattern(mask);
+  // Without a hyphen the two placeholders make one pattern.
+  return {entry.find('-') == std::string_view::npos
+              ? maskPattern
+              : pattern::Pattern(searchPattern(entry, kCheckHyphen)),
+          maskPattern, mask.starts_with('^')};
+}
+
 }  // namespace
+
+// The parsed entries: a small open-addressing map from position to Search, which grows with
+// the entries walked rather than with the list.
+class FilterFontConfTable::Searches {
+ public:
+  const Search& of(const std::vector<std::string>& list, std::size_t entry) {
+    if (2 * (count_ + 1) > slots_.size()) grow();
+    std::size_t at = slotOf(entry);
+    while (slots_[at].search && slots_[at].entry != entry) at = (at + 1) & (slots_.size() - 1);
+    Slot& slot = slots_[at];
+    if (!slot.search) {
+      slot = {entry, std::make_unique<const Search>(parse(list[entry]))};
+      ++count_;
+    }
+    return *slot.search;
+  }
+
+ private:
+  struct Slot {
+    std::size_t entry = 0;
+    std::unique_ptr<const Search> search;
+  };
+  std::size_t slotOf(std::size_t entry) const {
+    return static_cast<std::size_t>((entry * 0x9E3779B97F4A7C15u) >> 32) & (slots_.size() - 1);
+  }
+  void grow() {
+    std::vector<Slot> old =
+        std::exchange(slots_, std::vector<Slot>(std::max<std::size_t>(64, 2 * slots_.size())));
+    for (Slot& slot : old) {
+      if (!slot.search) continue;
+      std::size_t at = slotOf(slot.entry);
+      while (slots_[at].search) at = (at + 1) & (slots_.size() - 1);
+      slots_[at] = std::move(slot);
+    }
+  }
+  std::vector<Slot> slots_;
+  std::size_t count_ = 0;
+};
+
+FilterFontConfTable::FilterFontConfTable(const TongYinZiPinYinConfTable& homophones)
+    : Table("FilterFontConf"), homophones_(&homophones) {}
+
+FilterFontConfTable::~FilterFontConfTable() = default;
 
 RowSource<std::string> FilterFontConfTable::moduleRows() {
   return textLines(embedded::FilterFontConf());
 }
 
-void FilterFontConfTable::build(const RowSource<std::string>& source) {
+void FilterFontConfTable::beginEntries() {
   beginBuild();
-  data_.clear();
-  searches_.clear();
-  checkIndex_.reset();
-  maskIndex_.reset();
-  source([this](std::string entry) { data_.push_back(std::move(entry)); });
-  searches_.reserve(data_.size());
-  for (const std::string& entry : data_) {
-    const std::string mask = searchPattern(entry, kMaskHyphen);
-    searches_.push_back({pattern::Pattern(searchPattern(entry, kCheckHyphen)),
-                         pattern::Pattern(mask), mask.starts_with('^')});
-  }
+  // Fresh storage: nothing of an earlier build is reused.
+  data_ = std::vector<std::string>();
+  searches_.reset();
+  prefilter_.reset();
+}
+
+void FilterFontConfTable::endEntries() {
+  searches_ = std::make_unique<Searches>();
   markBuilt();
+}
+
+void FilterFontConfTable::build() {
+  const std::string_view text = embedded::FilterFontConf();
+  beginEntries();
+  data_.reserve(lineCount(text));
+  forEachLine(text, [this](std::string_view entry) { data_.emplace_back(entry); });
+  endEntries();
+}
+
+void FilterFontConfTable::build(const RowSource<std::string>& source) {
+  beginEntries();
+  source([this](std::string entry) { data_.push_back(std::move(entry)); });
+  endEntries();
 }
 
 const std::vector<std::string>& FilterFontConfTable::getData() const {
@@ -173,58 +264,26 @@ const std::string* FilterFontConfTable::getWordByIndex(NumberArg index) const {
   return &data_[static_cast<std::size_t>(*key - 1)];
 }
 
-// The entries to walk for one text, in list order: every entry, or only those that the
-// prefilter cannot rule out. After the text changes (a mask replaced something), `retarget`
-// recomputes which of the entries still to come can match it.
-class FilterFontConfTable::Walk {
- public:
-  Walk(const WordListIndex* index, std::size_t size, std::string_view text)
-      : index_(index), size_(size) {
-    retarget(text);
-  }
-  std::size_t first() const { return next(0); }
-  std::size_t next(std::size_t from) const {
-    if (!index_) return from < size_ ? from : kEnd;
-    const std::size_t at = candidates_.next(from);
-    return at == WordListIndex::Candidates::npos ? kEnd : at;
-  }
-  void retarget(std::string_view text) {
-    if (index_) index_->candidates(text, candidates_);
-  }
-  static constexpr std::size_t kEnd = static_cast<std::size_t>(-1);
-
- private:
-  const WordListIndex* index_;
-  std::size_t size_;
-  WordListIndex::Candidates candidates_;
-};
-
-namespace {
-
-// The prefilter over `entries` as searched with `placeholder` for their hyphens, built into
-// `slot` on first use.
-const WordListIndex& prefilter(std::optional<WordListIndex>& slot,
-                               const std::vector<std::string>& entries,
-                               std::string_view placeholder) {
-  if (!slot) {
-    std::vector<WordListIndex::Entry> patterns;
-    patterns.reserve(entries.size());
-    for (const std::string& entry : entries) {
-      patterns.push_back({searchPattern(entry, placeholder), WordListIndex::Mode::kPattern});
+const WordListIndex& FilterFontConfTable::prefilter() const {
+  if (!prefilter_) {
+    WordListIndex::Builder builder(data_.size());
+    for (std::size_t i = 0; i < data_.size(); ++i) {
+      const std::string& word = data_[i];
+      const unsigned kinds = byteKinds(word);
+      if (kinds == 0) {
+        builder.add(i, word, WordListIndex::Mode::kPlain);  // its own literal in both forms
+      } else if (kinds & kHyphen) {
+        builder.add(i, searchPattern(word, kCheckHyphen));
+        builder.add(i, searchPattern(word, kMaskHyphen));
+      } else if (kinds & kOpen || word == "%") {
+        builder.add(i, searchPattern(word, kMaskHyphen));  // one form: no placeholder in it
+      } else {
+        builder.add(i, word);
+      }
     }
-    slot.emplace(patterns);
+    prefilter_.emplace(std::move(builder).build());
   }
-  return *slot;
-}
-
-}  // namespace
-
-const WordListIndex& FilterFontConfTable::checkIndex() const {
-  return prefilter(checkIndex_, data_, kCheckHyphen);
-}
-
-const WordListIndex& FilterFontConfTable::maskIndex() const {
-  return prefilter(maskIndex_, data_, kMaskHyphen);
+  return *prefilter_;
 }
 
 FilterFontConfTable::Hit FilterFontConfTable::checkFilterByWord(TextArg str) const {
@@ -238,9 +297,9 @@ FilterFontConfTable::Hit FilterFontConfTable::checkFilterByWordReference(TextArg
 FilterFontConfTable::Hit FilterFontConfTable::check(std::string_view str, bool prefiltered) const {
   requireBuilt();
   const std::string text = replaceHyphens(str, kCheckHyphen);
-  const Walk walk(prefiltered ? &checkIndex() : nullptr, searches_.size(), text);
-  for (std::size_t i = walk.first(); i != Walk::kEnd; i = walk.next(i + 1)) {
-    if (foundIn(text, searches_[i].check)) return {&data_[i], i + 1};
+  const WordListWalk walk(prefiltered ? &prefilter() : nullptr, data_.size(), text);
+  for (std::size_t i = walk.next(); i != WordListWalk::kEnd; i = walk.next(i + 1)) {
+    if (foundIn(text, searches_->of(data_, i).check)) return {&data_[i], i + 1};
   }
   return {};
 }
@@ -260,10 +319,10 @@ std::string FilterFontConfTable::mask(std::string_view str, bool prefiltered) co
   std::string text = replaceHyphens(str, kMaskHyphen);
   bool masked = false;
   // Later entries see the text as masked by the earlier ones.
-  Walk walk(prefiltered ? &maskIndex() : nullptr, searches_.size(), text);
-  for (std::size_t i = walk.first(); i != Walk::kEnd; i = walk.next(i + 1)) {
-    const Search& search = searches_[i];
-    if (auto next = maskAll(text, search.mask, search.anchored)) {
+  WordListWalk walk(prefiltered ? &prefilter() : nullptr, data_.size(), text);
+  for (std::size_t i = walk.next(); i != WordListWalk::kEnd; i = walk.next(i + 1)) {
+    const Search& entry = searches_->of(data_, i);
+    if (auto next = maskAll(text, entry.mask, entry.anchored)) {
       text = std::move(*next);
       masked = true;
       walk.retarget(text);

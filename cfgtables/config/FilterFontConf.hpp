@@ -18,8 +18,11 @@
 //
 // `data` is filled in place, one entry per line of data/FilterFontConf.txt: a build that fails
 // keeps the entries appended before the failure and leaves the operations unavailable. Nothing
-// writes to the list afterwards. One thread; nothing is locked.
+// writes to the list afterwards. Built on first use and then kept: the prefilter (on the first
+// check or mask) and each entry's parsed patterns (on the entry's first walk). One thread;
+// nothing is locked.
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,12 +51,15 @@ class CFGTABLES_API FilterFontConfTable : public Table {
   };
 
   // `homophones` is the pass that the mask hands its text to while the homophone switch is on.
-  explicit FilterFontConfTable(const TongYinZiPinYinConfTable& homophones = TongYinZiPinYinConf)
-      : Table("FilterFontConf"), homophones_(&homophones) {}
+  explicit FilterFontConfTable(const TongYinZiPinYinConfTable& homophones = TongYinZiPinYinConf);
+
+  ~FilterFontConfTable();
 
   // The module's own list, the lines of data/FilterFontConf.txt.
   static RowSource<std::string> moduleRows();
-  void build(const RowSource<std::string>& source = moduleRows());
+  // The build step over the module's own list, read straight from its text.
+  void build();
+  void build(const RowSource<std::string>& source);
 
   // The entries as appended so far (also before and after a failed build).
   const std::vector<std::string>& data() const noexcept { return data_; }
@@ -78,25 +84,23 @@ class CFGTABLES_API FilterFontConfTable : public Table {
   std::string replaceFilterByWordReference(TextArg str) const;
 
  private:
-  // An entry as the check and the mask search for it.
-  struct Search {
-    pattern::Pattern check;  // placeholder "#"
-    pattern::Pattern mask;   // placeholder "###"
-    bool anchored = false;   // the mask's pattern begins with "^": one match at the start only
-  };
+  // The entries parsed so far, by position (defined in the source).
+  class Searches;
 
-  // Entries of the list in the order to walk them, for one text.
-  class Walk;
+  void beginEntries();
+  void endEntries();
   Hit check(std::string_view str, bool prefiltered) const;
   std::string mask(std::string_view str, bool prefiltered) const;
-  const WordListIndex& checkIndex() const;
-  const WordListIndex& maskIndex() const;
+  const WordListIndex& prefilter() const;
 
   const TongYinZiPinYinConfTable* homophones_;
   std::vector<std::string> data_;
-  std::vector<Search> searches_;  // one per entry, made at the end of the build
-  // The prefilters of the check and the mask, built on first use and then kept.
-  mutable std::optional<WordListIndex> checkIndex_, maskIndex_;
+  // Each entry as the check and the mask search for it, parsed on the entry's first walk: most
+  // entries never are, since the prefilter rules them out for nearly every text.
+  std::unique_ptr<Searches> searches_;
+  // The prefilter of the check and the mask (one index over both forms of every entry), built
+  // on first use and then kept.
+  mutable std::optional<WordListIndex> prefilter_;
 };
 
 extern CFGTABLES_API FilterFontConfTable FilterFontConf;

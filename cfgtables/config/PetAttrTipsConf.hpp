@@ -3,12 +3,11 @@
 // pet's potential).
 //
 // Built once by `build`, published after the last row; read-only after. One thread.
-#include <map>
-#include <string>
 #include <string_view>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
@@ -19,11 +18,11 @@ namespace cfg {
 class CFGTABLES_API PetAttrTipsConfTable : public Table {
  public:
   struct Row {
-    std::string key;
-    std::string title;
-    std::string info;
+    std::string_view key;
+    std::string_view title;
+    std::string_view info;
   };
-  using Map = std::map<std::string, const Row*, std::less<>>;
+  using Map = FlatMap<std::string_view, const Row*>;
 
   PetAttrTipsConfTable() : Table("PetAttrTipsConf") {}
 

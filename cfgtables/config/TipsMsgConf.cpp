@@ -11,14 +11,16 @@ TipsMsgConfTable TipsMsgConf;
 
 namespace {
 
-const TipsMsgConfTable::Row kRows[] = {
+using Row = TipsMsgConfTable::Row;
+
+constexpr Row kRows[] = {
     {.id = 1, .msg = "信息"},
     {.id = 2, .msg = "测试"},
 };
 
 }  // namespace
 
-RowSource<TipsMsgConfTable::Row> TipsMsgConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> TipsMsgConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
 void TipsMsgConfTable::build(const RowSource<Row>& source) {
   beginBuild();

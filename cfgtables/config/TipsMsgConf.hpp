@@ -2,13 +2,12 @@
 // TipsMsgConf: short message texts by number. Rows are published only when the build
 // completes. One thread; nothing is locked.
 #include <cstdint>
-#include <map>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
@@ -19,10 +18,10 @@ class CFGTABLES_API TipsMsgConfTable : public Table {
  public:
   struct Row {
     std::int64_t id = 0;
-    std::string msg;
+    std::string_view msg;
   };
 
-  using Map = std::map<std::int64_t, const Row*>;
+  using Map = FlatMap<std::int64_t, const Row*>;
 
   TipsMsgConfTable() : Table("TipsMsgConf") {}
 

@@ -30,6 +30,16 @@ typename Map::mapped_type findRow(const Map& map, TextArg key) {
 template <class Map>
 typename Map::mapped_type findRow(const Map& map, NumberArg key) = delete;
 
+// A new list of the rows of `map` for which pred(row) holds, in the map's order.
+template <class Map, class Pred>
+std::vector<typename Map::mapped_type> rowsWhere(const Map& map, Pred pred) {
+  std::vector<typename Map::mapped_type> rows;
+  for (const auto& entry : map) {
+    if (pred(*entry.second)) rows.push_back(entry.second);
+  }
+  return rows;
+}
+
 // The row stored under the integer key of `number` (wholeKey), or nullptr: a fraction, NaN or
 // an absent number finds nothing.
 template <class Map>
@@ -129,6 +139,16 @@ const Row* findAt(const RowStore<Row>& rows, double position) {
   const auto at = wholeKey(position);
   if (!at || *at < 1 || static_cast<std::uint64_t>(*at) > rows.size()) return nullptr;
   return &rows[static_cast<std::size_t>(*at - 1)];
+}
+
+// A new list of the rows of `rows` for which pred(row) holds, in list order.
+template <class Row, class Pred>
+std::vector<const Row*> rowsWhere(const RowStore<Row>& rows, Pred pred) {
+  std::vector<const Row*> found;
+  for (const Row& row : rows) {
+    if (pred(row)) found.push_back(&row);
+  }
+  return found;
 }
 
 }  // namespace cfg

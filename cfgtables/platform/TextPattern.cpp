@@ -25,6 +25,9 @@ class Matcher {
     level_ = 0;
     depth_ = 0;
     steps_ = 0;
+    // A linear search of a long text must not run out: the allowance grows with the bytes that
+    // the attempt can reach.
+    stepLimit_ = kMaxSteps + kMaxStepsPerByte * (text_.size() - std::min(start, text_.size()));
     return match(start, 0);
   }
 
@@ -61,7 +64,7 @@ class Matcher {
 
   void spend(std::size_t steps) {
     steps_ += steps;
-    if (steps_ > kMaxSteps) throw PatternError("pattern too complex (too many steps)");
+    if (steps_ > stepLimit_) throw PatternError("pattern too complex (too many steps)");
   }
 
   bool single(const Item& it, std::size_t s) const {
@@ -222,6 +225,7 @@ class Matcher {
   int level_ = 0;
   int depth_ = 0;
   std::size_t steps_ = 0;
+  std::size_t stepLimit_ = kMaxSteps;
 };
 
 // Where a search from `init` (counted from 1, negative from the end) starts, as a byte offset.

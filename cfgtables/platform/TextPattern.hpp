@@ -31,8 +31,11 @@
 //   and backtracks exponentially (ten "a*" before a "b", on a long run of "a"). Here a
 //   match attempt at one start byte may nest at most kMaxDepth matcher calls (the attempt itself
 //   and one more for each repetition, optional item, "(" or ")" being tried) and take at most
-//   kMaxSteps steps (one step is one item tried at one text position, or one byte scanned by a
-//   repetition, "%b" or a back-reference). Exceeding either raises PatternError, "pattern too
+//   kMaxSteps + kMaxStepsPerByte * n steps, n being the bytes from the attempt's start to the
+//   text's end (one step is one item tried at one text position, or one byte scanned by a
+//   repetition, "%b" or a back-reference). The allowance grows with the text, so that a search
+//   that is linear in its text never reaches it, however long the text; only a pattern that
+//   backtracks beyond that does. Exceeding either budget raises PatternError, "pattern too
 //   complex (nested too deeply)" or "pattern too complex (too many steps)". No word-list entry
 //   comes near them: an entry's nesting is bounded by its length.
 #include <cstddef>
@@ -61,6 +64,7 @@ inline constexpr int kMaxCaptures = 32;
 // The budgets of one match attempt (see the deviations above).
 inline constexpr int kMaxDepth = 200;
 inline constexpr std::size_t kMaxSteps = 1'000'000;
+inline constexpr std::size_t kMaxStepsPerByte = 32;
 
 // A matched stretch of the text: bytes [begin, end), counted from 0.
 struct CFGTABLES_API Span {

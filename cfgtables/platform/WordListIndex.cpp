@@ -1,9 +1,10 @@
 #include "cfgtables/platform/WordListIndex.hpp"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cctype>
-#include <deque>
+#include <cstring>
 
 #include "cfgtables/platform/TextPattern.hpp"
 
@@ -113,105 +114,146 @@ std::string WordListIndex::requiredLiteral(std::string_view pattern) {
   return LiteralScan(pattern).run();
 }
 
-std::uint32_t WordListIndex::child(std::uint32_t node, unsigned char byte) const noexcept {
-  if (node == 0) return root_[byte];
-  const auto& next = nodes_[node].next;
-  auto it = std::lower_bound(next.begin(), next.end(), byte,
-                             [](const auto& edge, unsigned char b) { return edge.first < b; });
-  return it != next.end() && it->first == byte ? it->second : 0;
+namespace {
+
+// The stretch of a literal that the index keeps: its first bytes, at most kLongest, packed
+// with their count into one 64-bit key. Literals of 4 or 5 bytes keep 3, so that a text is
+// probed for four lengths only (1, 2, 3 and 6): every stretch still lies inside its literal.
+constexpr std::size_t kLongest = 6;
+
+constexpr std::size_t stretchLength(std::size_t literal) {
+  if (literal <= 3) return literal;
+  return literal < kLongest ? 3 : kLongest;
 }
 
-std::uint32_t WordListIndex::step(std::uint32_t node, unsigned char byte) const noexcept {
-  while (node != 0) {
-    if (const std::uint32_t n = child(node, byte)) return n;
-    node = nodes_[node].fail;
-  }
-  return root_[byte];
+// The first `n` bytes of `bytes` (n up to 7) as the low bytes of a number, byte 0 lowest, with
+// n in the top byte: no two stretches share a key, and no key is 0.
+std::uint64_t stretchKey(const char* bytes, std::size_t n) {
+  std::uint64_t key = 0;
+  for (std::size_t i = 0; i < n; ++i)
+    key |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+  return key | (std::uint64_t{n} << 56);
 }
 
-WordListIndex::WordListIndex(const std::vector<Entry>& entries) : entryCount_(entries.size()) {
-  const std::size_t words = (entryCount_ + 63) / 64;
-  always_.assign(words, 0);
-  literals_.reserve(entryCount_);
-  nodes_.emplace_back();  // root
+// The eight bytes of text from `p` (fewer at its end, the rest 0), byte 0 lowest.
+std::uint64_t window(const char* p, std::size_t avail) {
+  std::uint64_t w = 0;
+  std::memcpy(&w, p, avail < 8 ? avail : 8);
+  if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+  return w;
+}
 
-  // Trie of the literals, with the entries that end at each node.
-  std::vector<std::vector<std::uint32_t>> ends(1);
-  for (std::size_t e = 0; e < entryCount_; ++e) {
-    const Entry& entry = entries[e];
-    literals_.push_back(entry.mode == Mode::kPlain ? entry.text : requiredLiteral(entry.text));
-    const std::string& lit = literals_.back();
-    if (lit.empty()) {
-      always_[e / 64] |= std::uint64_t{1} << (e % 64);
-      continue;
-    }
-    std::uint32_t node = 0;
-    for (const char ch : lit) {
-      const auto b = static_cast<unsigned char>(ch);
-      std::uint32_t n = child(node, b);
-      if (n == 0) {
-        n = static_cast<std::uint32_t>(nodes_.size());
-        nodes_.emplace_back();
-        ends.emplace_back();
-        if (node == 0) {
-          root_[b] = n;
-        } else {
-          auto& next = nodes_[node].next;
-          auto it =
-              std::lower_bound(next.begin(), next.end(), b,
-                               [](const auto& edge, unsigned char x) { return edge.first < x; });
-          next.insert(it, {b, n});
-        }
-      }
-      node = n;
-    }
-    ends[node].push_back(static_cast<std::uint32_t>(e));
-  }
+constexpr std::uint64_t lowBytes(std::size_t n) { return (std::uint64_t{1} << (8 * n)) - 1; }
 
-  // Failure and output links, breadth first.
-  std::deque<std::uint32_t> queue;
-  for (unsigned b = 0; b < 256; ++b) {
-    if (root_[b]) queue.push_back(root_[b]);
-  }
-  while (!queue.empty()) {
-    const std::uint32_t node = queue.front();
-    queue.pop_front();
-    for (const auto& [b, n] : nodes_[node].next) {
-      std::uint32_t f = nodes_[node].fail;
-      std::uint32_t target = 0;
-      for (;;) {
-        target = child(f, b);
-        if (target != 0 || f == 0) break;
-        f = nodes_[f].fail;
-      }
-      nodes_[n].fail = target;
-      queue.push_back(n);
-    }
-    const std::uint32_t f = nodes_[node].fail;
-    nodes_[node].outputLink = !ends[f].empty() ? f : nodes_[f].outputLink;
-  }
+constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15u;
 
-  for (std::size_t n = 0; n < nodes_.size(); ++n) {
-    nodes_[n].firstOutput = static_cast<std::uint32_t>(outputs_.size());
-    nodes_[n].outputCount = static_cast<std::uint32_t>(ends[n].size());
-    outputs_.insert(outputs_.end(), ends[n].begin(), ends[n].end());
+// Bytes whose meaning in a pattern is not always themselves: a form without any is its own
+// literal, with no need to read it item by item.
+constexpr auto kSpecial = [] {
+  std::array<bool, 256> special{};
+  for (const unsigned char c : std::string_view("()%[.*+-?^$")) special[c] = true;
+  return special;
+}();
+
+bool ordinary(std::string_view text) {
+  for (const char c : text) {
+    if (kSpecial[static_cast<unsigned char>(c)]) return false;
+  }
+  return true;
+}
+
+constexpr std::uint32_t kNone = static_cast<std::uint32_t>(-1);
+
+}  // namespace
+
+std::string_view WordListIndex::keptStretch(std::string_view literal) noexcept {
+  return literal.substr(0, stretchLength(literal.size()));
+}
+
+WordListIndex::Builder::Builder(std::size_t entryCount)
+    : entryCount_(entryCount), always_((entryCount + 63) / 64, 0) {
+  keys_.reserve(entryCount);
+  entries_.reserve(entryCount);
+}
+
+void WordListIndex::Builder::add(std::size_t entry, std::string_view text, Mode mode) {
+  std::string scanned;
+  std::string_view literal = text;
+  if (mode == Mode::kPattern && !ordinary(text)) {
+    scanned = requiredLiteral(text);
+    literal = scanned;
+  }
+  if (literal.empty()) {
+    always_[entry / 64] |= std::uint64_t{1} << (entry % 64);
+    return;
+  }
+  const std::string_view stretch = keptStretch(literal);
+  const std::uint64_t key = stretchKey(stretch.data(), stretch.size());
+  // A second form that keeps the same stretch adds nothing.
+  if (!keys_.empty() && entries_.back() == entry && keys_.back() == key) return;
+  keys_.push_back(key);
+  entries_.push_back(static_cast<std::uint32_t>(entry));
+}
+
+WordListIndex WordListIndex::Builder::build() && { return WordListIndex(std::move(*this)); }
+
+WordListIndex::WordListIndex(const std::vector<Entry>& entries) {
+  Builder builder(entries.size());
+  for (std::size_t e = 0; e < entries.size(); ++e) builder.add(e, entries[e].text, entries[e].mode);
+  *this = std::move(builder).build();
+}
+
+WordListIndex::WordListIndex(Builder&& builder)
+    : entryCount_(builder.entryCount_),
+      always_(std::move(builder.always_)),
+      keys_(std::move(builder.keys_)),
+      entryOf_(std::move(builder.entries_)) {
+  const std::size_t stretches = keys_.size();
+  // About one stretch per bucket; four filter bits per bucket.
+  unsigned bucketBits = 1;
+  while ((std::size_t{1} << bucketBits) < stretches) ++bucketBits;
+  bucketShift_ = 64 - bucketBits;
+  seenShift_ = bucketShift_ - 2;
+  bucketFirst_.assign(std::size_t{1} << bucketBits, kNone);
+  seen_.assign(((std::size_t{4} << bucketBits) + 63) / 64, 0);
+  next_.resize(stretches);
+  for (std::size_t s = 0; s < stretches; ++s) {
+    const std::uint64_t key = keys_[s];
+    lengthsFrom_[key & 0xFF] |= static_cast<std::uint8_t>(1u << (key >> 56));
+    const std::uint64_t h = key * kMix;
+    const std::uint64_t bit = h >> seenShift_;
+    seen_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    const std::size_t bucket = h >> bucketShift_;
+    next_[s] = bucketFirst_[bucket];
+    bucketFirst_[bucket] = static_cast<std::uint32_t>(s);
+  }
+}
+
+void WordListIndex::mark(std::uint64_t key, std::vector<std::uint64_t>& bits) const noexcept {
+  const std::uint64_t h = key * kMix;
+  const std::uint64_t bit = h >> seenShift_;
+  if (!((seen_[bit / 64] >> (bit % 64)) & 1u)) return;
+  for (std::uint32_t s = bucketFirst_[h >> bucketShift_]; s != kNone; s = next_[s]) {
+    if (keys_[s] != key) continue;
+    const std::uint32_t e = entryOf_[s];
+    bits[e / 64] |= std::uint64_t{1} << (e % 64);
   }
 }
 
 void WordListIndex::candidates(std::string_view text, Candidates& out) const {
   out.bits_ = always_;
   out.size_ = entryCount_;
-  if (nodes_.size() <= 1) return;
-  std::uint32_t node = 0;
-  for (const char ch : text) {
-    node = step(node, static_cast<unsigned char>(ch));
-    for (std::uint32_t o = nodes_[node].outputCount ? node : nodes_[node].outputLink; o != 0;
-         o = nodes_[o].outputLink) {
-      const Node& n = nodes_[o];
-      for (std::uint32_t k = 0; k < n.outputCount; ++k) {
-        const std::uint32_t e = outputs_[n.firstOutput + k];
-        out.bits_[e / 64] |= std::uint64_t{1} << (e % 64);
-      }
+  if (keys_.empty()) return;
+  const std::size_t n = text.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    unsigned lengths = lengthsFrom_[static_cast<unsigned char>(text[i])];
+    if (lengths == 0) continue;
+    const std::size_t avail = n - i;
+    const std::uint64_t w = window(text.data() + i, avail);
+    for (; lengths != 0; lengths &= lengths - 1) {
+      const auto len = static_cast<std::size_t>(std::countr_zero(lengths));
+      if (len > avail) break;
+      mark((w & lowBytes(len)) | (std::uint64_t{len} << 56), out.bits_);
     }
   }
 }

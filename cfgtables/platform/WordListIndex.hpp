@@ -2,17 +2,24 @@
 // A prefilter that tells, for a text, which entries of a word list can possibly be found in it,
 // so that a filter walks only those entries instead of the whole list.
 //
-// Each entry is a text pattern (see TextPattern.hpp) or a plain text. For each entry the index
-// keeps one literal that every match of the entry must contain: the entry itself for a plain
-// entry, the longest run of bytes that the pattern always matches literally for a pattern. An
-// entry that has no such literal (or whose form the index does not fully understand) is always
-// a candidate. One Aho-Corasick scan of the text over all literals then gives the candidates, so
-// the cost of a text that holds no listed word does not grow with the list.
+// An entry is searched in one or more forms (a filter may search one entry differently in each
+// of its operations); each form is a text pattern (see TextPattern.hpp) or a plain text. For
+// each form the index keeps one literal that every match of that form must contain: the form
+// itself for a plain one, the longest run of bytes that the pattern always matches literally
+// for a pattern. Of that literal it keeps a short stretch, its first bytes, in one hash table of
+// all stretches. An entry is a candidate for a text when the stretch of one of its forms occurs
+// in the text; an entry with a form that has no such literal (or whose form the index does not
+// fully understand) is always a candidate. One scan of the text, a few table probes per byte,
+// gives the candidates, so the cost of a text that holds no listed word does not grow with the
+// list, and the index builds in one pass over the list, without sorting and with a handful of
+// allocations.
 //
-// Exactness: an entry that is not a candidate cannot be found in the text, nor raise a
-// malformed-pattern error there, so walking the candidates in list order gives exactly what
-// walking the whole list gives. Only the matcher's budgets lie outside this: a search may
-// exceed them on any long enough text, and ends then in an error, never in a match.
+// Exactness: an entry that is not a candidate cannot be found in the text in any of its forms,
+// nor raise a malformed-pattern error there, so walking the candidates in list order gives
+// exactly what walking the whole list gives. Only the matcher's budgets lie outside this: a
+// pattern that backtracks beyond linear may exceed them, and ends then in an error, never in a
+// match.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,16 +33,35 @@ namespace cfg {
 class CFGTABLES_API WordListIndex {
  public:
   enum class Mode {
-    kPattern,  // entries are text patterns
-    kPlain,    // entries are plain byte strings
+    kPattern,  // a text pattern
+    kPlain,    // a plain byte string
   };
 
+  // An entry in one form, for lists whose entries have one form each.
   struct Entry {
     std::string text;
     Mode mode = Mode::kPattern;
   };
 
+  // Collects the forms of a list's entries, then builds the index.
+  class CFGTABLES_API Builder {
+   public:
+    // A list of `entryCount` entries, numbered from 0.
+    explicit Builder(std::size_t entryCount);
+    // Entry `entry` is also searched as `text`, in `mode`. `text` need not outlive the call.
+    void add(std::size_t entry, std::string_view text, Mode mode = Mode::kPattern);
+    WordListIndex build() &&;
+
+   private:
+    friend class WordListIndex;
+    std::size_t entryCount_;
+    std::vector<std::uint64_t> keys_;     // one stretch per form (see Stretch in the source)
+    std::vector<std::uint32_t> entries_;  // the entry of each stretch
+    std::vector<std::uint64_t> always_;
+  };
+
   WordListIndex() = default;
+  // Entry i is searched as entries[i] alone.
   explicit WordListIndex(const std::vector<Entry>& entries);
 
   std::size_t size() const noexcept { return entryCount_; }
@@ -59,29 +85,56 @@ class CFGTABLES_API WordListIndex {
   // Fills `out` with the candidates for `text` (reusing its storage).
   void candidates(std::string_view text, Candidates& out) const;
 
-  // The literal kept for an entry ("" when the entry is always a candidate).
-  const std::string& literal(std::size_t entry) const { return literals_[entry]; }
-
   // The longest literal that every match of `pattern` contains, or "" when none is known.
   static std::string requiredLiteral(std::string_view pattern);
+  // The stretch of `literal` that the index keeps: its first bytes, 1 to 3 of them for a
+  // literal of up to 5 bytes, 6 for a longer one.
+  static std::string_view keptStretch(std::string_view literal) noexcept;
 
  private:
-  struct Node {
-    std::vector<std::pair<unsigned char, std::uint32_t>> next;  // sorted by byte
-    std::uint32_t fail = 0;
-    std::uint32_t outputLink = 0;  // nearest node on the fail chain with outputs (0: none)
-    std::uint32_t firstOutput = 0, outputCount = 0;  // range in outputs_
-  };
-
-  std::uint32_t child(std::uint32_t node, unsigned char byte) const noexcept;
-  std::uint32_t step(std::uint32_t node, unsigned char byte) const noexcept;
+  explicit WordListIndex(Builder&& builder);
+  void mark(std::uint64_t key, std::vector<std::uint64_t>& bits) const noexcept;
 
   std::size_t entryCount_ = 0;
-  std::vector<std::string> literals_;
-  std::vector<Node> nodes_;
-  std::uint32_t root_[256] = {};  // transitions from the root, dense
-  std::vector<std::uint32_t> outputs_;
   std::vector<std::uint64_t> always_;
+  // The stretches hashed into buckets: the first stretch of each bucket, and by stretch number
+  // the stretch itself, its entry and the next stretch of its bucket.
+  std::vector<std::uint32_t> bucketFirst_;
+  std::vector<std::uint64_t> keys_;
+  std::vector<std::uint32_t> entryOf_;
+  std::vector<std::uint32_t> next_;
+  // A bit per hash value of every stretch: most probes of a clean text end here.
+  std::vector<std::uint64_t> seen_;
+  unsigned bucketShift_ = 63;
+  unsigned seenShift_ = 63;
+  // By byte: bit n set when some stretch of n bytes begins with it.
+  std::array<std::uint8_t, 256> lengthsFrom_{};
+};
+
+// The entries of a list to walk for one text, in list order: every entry (without an index),
+// or only the candidates of `index`. After the text changes (a mask replaced something),
+// `retarget` recomputes which of the entries can match it.
+class WordListWalk {
+ public:
+  WordListWalk(const WordListIndex* index, std::size_t size, std::string_view text)
+      : index_(index), size_(size) {
+    retarget(text);
+  }
+  static constexpr std::size_t kEnd = static_cast<std::size_t>(-1);
+  // The first entry to walk at or after `from`, or kEnd.
+  std::size_t next(std::size_t from = 0) const noexcept {
+    if (!index_) return from < size_ ? from : kEnd;
+    const std::size_t at = candidates_.next(from);
+    return at == WordListIndex::Candidates::npos ? kEnd : at;
+  }
+  void retarget(std::string_view text) {
+    if (index_) index_->candidates(text, candidates_);
+  }
+
+ private:
+  const WordListIndex* index_;
+  std::size_t size_;
+  WordListIndex::Candidates candidates_;
 };
 
 }  // namespace cfg

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cfgtables/client/ClientServices.hpp"
@@ -74,7 +77,10 @@ TEST(ValueConversions, TextAndNumber) {
       {"1e400", std::nullopt},
       {"1e-400", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(valueToNumber(c.text), c.want) << c.text;
+  for (const auto& c : cases) {
+    EXPECT_EQ(valueToNumber(c.text), c.want) << c.text;
+    EXPECT_EQ(textToNumber(c.text), c.want) << c.text;
+  }
   EXPECT_EQ(valueToNumber(7.5), 7.5);
 }
 
@@ -97,6 +103,30 @@ TEST(MathRandom, StaysInRangeAndReachesBothEnds) {
   }
   EXPECT_TRUE(sawLo && sawHi);
   EXPECT_EQ(Func::mathRandom(3, 3), 3);
+}
+
+// Bounds as wide as 64 bits go: the draw stays in range and nothing overflows (the sanitizer
+// preset turns a signed overflow into a failure).
+TEST(MathRandom, WideBoundsStayInRange) {
+  ClientServices services;
+  ScopedClientServices scope(services);
+  constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+  constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+  const std::pair<std::int64_t, std::int64_t> bounds[] = {
+      {kMin, kMax - 1}, {kMin, kMax}, {kMin + 1, kMax}, {-1, kMax}, {kMax - 1, kMax}, {kMin, 0}};
+  for (const auto& [lo, hi] : bounds) {
+    bool negative = false, positive = false;
+    for (int i = 0; i < 200; ++i) {
+      const auto v = Func::mathRandom(lo, hi);
+      ASSERT_GE(v, lo);
+      ASSERT_LE(v, hi);
+      negative |= v < 0;
+      positive |= v > 0;
+    }
+    if (lo < -1'000'000 && hi > 1'000'000) {
+      EXPECT_TRUE(negative && positive) << lo << " " << hi;
+    }
+  }
 }
 
 }  // namespace

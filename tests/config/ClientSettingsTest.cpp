@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "cfgtables/config/ClientSettings.hpp"
 #include "cfgtables/config/ConfigModules.hpp"
@@ -9,6 +11,7 @@
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 #include "client/FakeDeployment.hpp"
+#include "support/RecordingServices.hpp"
 
 namespace cfg {
 namespace {
@@ -109,6 +112,11 @@ TEST(ClientSettings, MathModFloorsTheDivision) {
       {-6, 3, 0}, {0, 5, 0},  {5.5, 2, 1.5}, {-5.5, 2, 0.5},
   };
   for (const auto& c : cases) EXPECT_EQ(math::mod(c.a, c.b), c.mod) << c.a << " mod " << c.b;
+  // A zero remainder is +0 whatever the signs (fmod alone gives -0 for a negative a).
+  for (const auto& [a, b] : {std::pair{-6.0, 3.0}, {6.0, -3.0}, {-6.0, -3.0}, {-0.0, 5.0}}) {
+    EXPECT_EQ(math::mod(a, b), 0.0) << a << " mod " << b;
+    EXPECT_FALSE(std::signbit(math::mod(a, b))) << a << " mod " << b;
+  }
   EXPECT_TRUE(std::isnan(math::mod(7, 0)));
   EXPECT_TRUE(std::isnan(math::mod(-7, 0)));
 }
@@ -159,6 +167,28 @@ TEST(ClientSettings, NoDeploymentValueReachesALogANoticeOrAnError) {
     for (const std::string& secret : testing::secretTexts(spoiled))
       EXPECT_EQ(text.find(secret), std::string::npos) << "a deployment value was shown";
   }
+}
+
+// The default services honour the debug-log switch: silent once the settings are loaded (the
+// switch is then on), writing while it is off. A client's own debugLog is not affected.
+TEST(ClientSettings, TheDefaultDebugLogHonoursTheSwitch) {
+  installClientServices(nullptr);
+  loadClientSettings();
+  ASSERT_TRUE(g_closeDebugLog);
+  ::testing::internal::CaptureStderr();
+  client().debugLog("quiet line");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+
+  g_closeDebugLog = false;
+  ::testing::internal::CaptureStderr();
+  client().debugLog("shown line");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[debug] shown line\n");
+
+  g_closeDebugLog = true;
+  test::RecordingServices own;
+  ScopedClientServices scope(own);
+  client().debugLog("the client's own");
+  EXPECT_EQ(own.logs, std::vector<std::string>{"the client's own"});
 }
 
 }  // namespace

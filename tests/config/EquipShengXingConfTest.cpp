@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <set>
 #include <span>
 #include <string>
@@ -365,6 +366,105 @@ TEST(EquipShengXingConf, OfTwoRowsWithOneKeyTheLaterWins) {
   EXPECT_EQ(t.getDataByType(100005, 1, 2), &t.confData()[1]);
   EXPECT_EQ(t.confData()[0].name, "甲");
   EXPECT_EQ(keysOf(t.getDataByType(100005, 1)), (std::vector<int>{1, 2}));
+}
+
+// Keys the module's rows never have: star levels and qualities with gaps, negative and large
+// keys, one id in several runs with repeats between them, rows out of order. Every lookup gives
+// what a map of maps filled row by row (the later row winning) gives.
+TEST(EquipShengXingConf, AnyKeysIndexAsAMapOfMapsFilledRowByRow) {
+  struct Key {
+    int id, quality, starLv;
+  };
+  const Key keys[] = {{7, 1, 1},
+                      {7, 1, 3},
+                      {7, 1, 7},
+                      {7, 2, 2},
+                      {9, -3, 0},
+                      {9, 40, 100},
+                      {7, 1, 3},
+                      {8, 0, 0},
+                      {9, -3, 0},
+                      {7, 5, 1},
+                      {7, 2, 2},
+                      {8, 0, 1},
+                      {9, 2, -8},
+                      {7, 1, 1},
+                      {-4, 1, 1},
+                      {8, 0, 2},
+                      {9, 40, 2},
+                      {100, 1, 1},
+                      {7, 2, 1},
+                      {-4, 1, 1},
+                      {8, 1, 0},
+                      {8, 1, 1},
+                      {8, 1, 2},
+                      {8, 0, 0},
+                      {2000000000, 3, 2000000000},
+                      {-2000000000, -2000000000, 1}};
+  std::vector<StarUpgradeRow> rows;
+  for (const Key& k : keys) rows.push_back(fixtureRow(k.id, "试", 1, 1));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rows[i].quality = keys[i].quality;
+    rows[i].starLv = keys[i].starLv;
+    rows[i].stuffCnt = static_cast<int>(i);  // tells the rows apart
+  }
+  EquipShengXingConfTable t;
+  t.build(rowsFrom<StarUpgradeRow>(rows));
+  std::map<int, std::map<int, std::map<int, const StarUpgradeRow*>>> want;
+  for (const StarUpgradeRow& row : t.confData()) want[row.id][row.quality][row.starLv] = &row;
+
+  const StarUpgradeIndex& index = t.getData();
+  ASSERT_EQ(index.size(), want.size());
+  auto id = index.begin();
+  for (const auto& [wantId, wantQualities] : want) {
+    ASSERT_EQ(id->first, wantId);
+    const StarUpgradeQualityMap* byQuality = t.getDataByType(wantId);
+    ASSERT_EQ(byQuality, &id->second);
+    ASSERT_EQ(byQuality->size(), wantQualities.size()) << wantId;
+    auto quality = byQuality->begin();
+    for (const auto& [wantQuality, wantStars] : wantQualities) {
+      ASSERT_EQ(quality->first, wantQuality) << wantId;
+      EXPECT_EQ(t.getDataByType(wantId, wantQuality), &quality->second);
+      EXPECT_EQ(&byQuality->at(wantQuality), &quality->second);
+      ASSERT_EQ(quality->second.size(), wantStars.size());
+      auto star = quality->second.begin();
+      for (const auto& [wantStar, wantRow] : wantStars) {
+        EXPECT_EQ(star->first, wantStar);
+        EXPECT_EQ(star->second, wantRow);
+        EXPECT_EQ(t.getDataByType(wantId, wantQuality, wantStar), wantRow)
+            << wantId << " " << wantQuality << " " << wantStar;
+        ++star;
+      }
+      // Keys between and beside the stored ones find nothing.
+      for (int probe : {wantStars.begin()->first - 1, wantStars.rbegin()->first + 1}) {
+        EXPECT_EQ(t.getDataByType(wantId, wantQuality, probe), nullptr) << probe;
+      }
+      for (int probe = wantStars.begin()->first; probe < wantStars.rbegin()->first; ++probe) {
+        if (!wantStars.count(probe)) {
+          EXPECT_EQ(t.getDataByType(wantId, wantQuality, probe), nullptr);
+        }
+      }
+      ++quality;
+    }
+    EXPECT_EQ(t.getDataByType(wantId, wantQualities.rbegin()->first + 1), nullptr);
+    ++id;
+  }
+  EXPECT_EQ(t.getDataByType(6), nullptr);
+  EXPECT_EQ(t.getDataByType(101, 1, 1), nullptr);
+}
+
+// The build step over the module's own rows, straight into `confData`, and the same rows handed
+// over by their row source give the same table.
+TEST(EquipShengXingConf, TheModuleRowsAndTheirSourceBuildTheSameTable) {
+  EquipShengXingConfTable straight;
+  straight.build();
+  EquipShengXingConfTable sourced;
+  sourced.build(starup::rowGroups());
+  ASSERT_EQ(straight.confData().size(), 10278u);
+  ASSERT_EQ(sourced.confData().size(), straight.confData().size());
+  auto a = straight.confData().begin();
+  for (const StarUpgradeRow& row : sourced.confData()) EXPECT_EQ(row, *a++);
+  EXPECT_EQ(straight.getData().size(), 234u);
 }
 
 using Recorder = test::TracebackRecorder;

@@ -13,6 +13,7 @@
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/EquipShengXingRows.hpp"
 #include "cfgtables/config/StarUpgradeRow.hpp"
+#include "cfgtables/core/List.hpp"
 #include "config/StarUpgradeTestSupport.hpp"
 
 namespace cfg {
@@ -24,7 +25,7 @@ constexpr int kFirstPosition = 6280;
 constexpr int kLastPosition = 10278;
 
 struct Group {
-  void (*append)(const StarUpgradeSink&);
+  void (*append)(StarUpgradeRows&);
   int firstPosition;
   int lastPosition;
 };
@@ -36,10 +37,10 @@ constexpr Group kGroups[] = {
     {starup::appendRows16, 9194, 10278},
 };
 
-std::vector<StarUpgradeRow> rowsOf(void (*append)(const StarUpgradeSink&)) {
-  std::vector<StarUpgradeRow> rows;
-  append([&](StarUpgradeRow row) { rows.push_back(std::move(row)); });
-  return rows;
+std::vector<StarUpgradeRow> rowsOf(void (*append)(StarUpgradeRows&)) {
+  StarUpgradeRows rows;
+  append(rows);
+  return {rows.begin(), rows.end()};
 }
 
 // The series as printed: starRate by quality and star level, and the terms by star level.
@@ -216,7 +217,7 @@ int materialOf(int id) {
   return (id / 100) % 10 == 1 ? 612 : 613;
 }
 
-const std::vector<int> kRingAttr = {
+constexpr List<int> kRingAttr{{
     0,  2, 20, 150, 50,  // LI
     4,  2, 15, 120, 50,  // XIN
     2,  1, 10, 150, 50,  // MIN
@@ -228,8 +229,8 @@ const std::vector<int> kRingAttr = {
     30, 1, 10, 100, 70,  // ZLXG
     22, 1, 10, 100, 70,  // ZLIAO
     18, 1, 10, 100, 70,  // FL
-};
-const std::vector<int> kNecklaceAttr = {
+}};
+constexpr List<int> kNecklaceAttr{{
     1,  2,  20,  150, 50,   // TI
     3,  2,  20,  150, 50,   // NAI
     12, 5,  40,  150, 60,   // JR
@@ -239,28 +240,30 @@ const std::vector<int> kNecklaceAttr = {
     26, 1,  10,  100, 120,  // FSS
     17, 1,  10,  100, 120,  // ZK
     19, 1,  10,  100, 120,  // FK
-};
+}};
+constexpr List<int> kOneItem{{204}};
+constexpr List<int> kOneCount{{1}};
 
 struct AccessorySkills {
   int id;
-  std::vector<int> toStar7;
-  std::vector<int> fromStar8;
+  List<int> toStar7;
+  List<int> fromStar8;
 };
 const AccessorySkills kAccessorySkills[] = {
-    {200000, {9000, 1, 9004, 0}, {9000, 1, 9004, 1}},
-    {200001, {9002, 1, 9005, 0}, {9002, 1, 9005, 1}},
-    {200002, {9003, 1, 9007, 0}, {9003, 1, 9007, 1}},
-    {200003, {9010, 0}, {9010, 1}},
-    {200004, {9015, 0}, {9015, 1}},
-    {200005, {9013, 0}, {9013, 1}},
-    {200006, {9014, 0}, {9014, 1}},
-    {200007, {9016, 1, 9017, 0}, {9016, 1, 9017, 1}},
+    {200000, {{9000, 1, 9004, 0}}, {{9000, 1, 9004, 1}}},
+    {200001, {{9002, 1, 9005, 0}}, {{9002, 1, 9005, 1}}},
+    {200002, {{9003, 1, 9007, 0}}, {{9003, 1, 9007, 1}}},
+    {200003, {{9010, 0}}, {{9010, 1}}},
+    {200004, {{9015, 0}}, {{9015, 1}}},
+    {200005, {{9013, 0}}, {{9013, 1}}},
+    {200006, {{9014, 0}}, {{9014, 1}}},
+    {200007, {{9016, 1, 9017, 0}}, {{9016, 1, 9017, 1}}},
     {200008, {}, {}},
     {201000, {}, {}},
     {201001, {}, {}},
     {201002, {}, {}},
-    {201003, {9009, 0}, {9009, 1}},
-    {201004, {9012, 0}, {9012, 1}},
+    {201003, {{9009, 0}}, {{9009, 1}}},
+    {201004, {{9012, 0}}, {{9012, 1}}},
     {201005, {}, {}},
     {201006, {}, {}},
     {201007, {}, {}},
@@ -289,8 +292,8 @@ StarUpgradeRow expectedRow(const Span& span, int position) {
   }
   if (isAccessory(span.id)) {
     row.attr = span.id < 201000 ? kRingAttr : kNecklaceAttr;
-    row.xlid = {204};
-    row.xlcnt = {1};
+    row.xlid = kOneItem;
+    row.xlcnt = kOneCount;
     for (const AccessorySkills& s : kAccessorySkills) {
       if (s.id == span.id) row.skills = row.starLv <= 7 ? s.toStar7 : s.fromStar8;
     }
@@ -298,7 +301,7 @@ StarUpgradeRow expectedRow(const Span& span, int position) {
   return row;
 }
 
-std::string listText(const std::vector<int>& list) {
+std::string listText(const List<int>& list) {
   std::string text = "[";
   for (int v : list) text += (text.size() > 1 ? "," : "") + std::to_string(v);
   return text + "]";
@@ -306,7 +309,9 @@ std::string listText(const std::vector<int>& list) {
 
 // Every field, in the row's order, so that a mismatch shows which one differs.
 std::string rowText(const StarUpgradeRow& r) {
-  std::string text = std::to_string(r.id) + " " + r.name;
+  std::string text = std::to_string(r.id);
+  text += ' ';
+  text += r.name;
   for (int v : {r.quality, r.starLv, r.starRate, r.stuffId, r.stuffCnt, r.stuffMoney, r.upRate,
                 r.downStarLv, r.downStuffId, r.downStuffCntRate, r.downStuffCnt,
                 r.downStuffMoneyRate, r.downStuffMoney}) {
@@ -571,13 +576,13 @@ TEST(StarUpgradeCompleteTable, AccessoriesAnswerAtQualityFourFromStarLevelZero) 
   struct Star0 {
     int id, position;
     const char* name;
-    const std::vector<int>& attr;
-    std::vector<int> skills;
+    List<int> attr;
+    List<int> skills;
   } const star0Rows[] = {
-      {200000, 7201, "铂金对戒", kRingAttr, {9000, 1, 9004, 0}},
+      {200000, 7201, "铂金对戒", kRingAttr, {{9000, 1, 9004, 0}}},
       {200008, 7289, "玄灵古戒", kRingAttr, {}},
       {201000, 7300, "仗义之链", kNecklaceAttr, {}},
-      {201004, 7344, "五色香囊", kNecklaceAttr, {9012, 0}},
+      {201004, 7344, "五色香囊", kNecklaceAttr, {{9012, 0}}},
   };
   for (const Star0& c : star0Rows) {
     const StarUpgradeRow* row = t.getDataByType(c.id, 4, 0);
@@ -587,8 +592,8 @@ TEST(StarUpgradeCompleteTable, AccessoriesAnswerAtQualityFourFromStarLevelZero) 
                                   .quality = 4,
                                   .starLv = 0,
                                   .attr = c.attr,
-                                  .xlid = {204},
-                                  .xlcnt = {1},
+                                  .xlid = kOneItem,
+                                  .xlcnt = kOneCount,
                                   .skills = c.skills};
     EXPECT_EQ(*row, expected) << c.id;
   }
@@ -604,8 +609,8 @@ TEST(StarUpgradeCompleteTable, AccessoriesAnswerAtQualityFourFromStarLevelZero) 
       {200008, {}, {}},
   };
   for (const Flip& f : flips) {
-    EXPECT_EQ(t.getDataByType(f.id, 4, 7)->skills, f.at7) << f.id;
-    EXPECT_EQ(t.getDataByType(f.id, 4, 8)->skills, f.at8) << f.id;
+    EXPECT_EQ(t.getDataByType(f.id, 4, 7)->skills.toVector(), f.at7) << f.id;
+    EXPECT_EQ(t.getDataByType(f.id, 4, 8)->skills.toVector(), f.at8) << f.id;
   }
   const StarUpgradeRow* ring8 = t.getDataByType(200007, 4, 8);
   ASSERT_EQ(ring8, &at(7286));

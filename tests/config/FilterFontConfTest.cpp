@@ -195,6 +195,34 @@ TEST_F(Filter, HomophonePassRunsWhileTheSwitchIsOn) {
   EXPECT_EQ(services.switchAsked, 5);  // asked on every call
 }
 
+TEST(FilterTable, TheModuleListAndItsSourceBuildTheSameList) {
+  FilterFontConfTable straight;
+  straight.build();
+  FilterFontConfTable sourced;
+  sourced.build(FilterFontConfTable::moduleRows());
+  EXPECT_EQ(straight.data().size(), 6295u);
+  EXPECT_EQ(straight.data(), sourced.data());
+}
+
+// A word spread over a long line is found however long the line: the matcher's budget grows with
+// the text, so a linear search is never cut off part way and taken for a miss.
+TEST(FilterTable, AWordSpreadOverALongLineIsFound) {
+  Services services;
+  ScopedClientServices scoped(services);
+  TongYinZiPinYinConfTable homophones;
+  FilterFontConfTable filter(homophones);
+  homophones.build();
+  filter.build();
+  for (std::size_t run : {999'987u, 999'988u}) {
+    const auto hit = filter.checkFilterByWord("共" + std::string(run, '\xB1') + "产党");
+    ASSERT_NE(hit.word, nullptr) << run;
+    EXPECT_EQ(*hit.word, "共*产*党*") << run;
+    const auto wheel = filter.checkFilterByWord("轮" + std::string(run, '\xAE') + "子功");
+    ASSERT_NE(wheel.word, nullptr) << run;
+    EXPECT_EQ(*wheel.word, "轮+子+功") << run;
+  }
+}
+
 TEST(FilterTable, FailedBuildKeepsEntriesAndNoOperations) {
   Services services;
   ScopedClientServices scoped(services);

@@ -15,6 +15,7 @@
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/PairList.hpp"
 #include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/TextLines.hpp"
 #include "cfgtables/platform/DecimalText.hpp"
 #include "support/TracebackRecorder.hpp"
 
@@ -158,6 +159,30 @@ TEST(CompositeKey, JoinsDecimalTexts) {
                       std::numeric_limits<double>::infinity()}) {
     EXPECT_EQ(compositeKey(1001, part), "") << part;
     EXPECT_EQ(compositeKey(part, 0), "") << part;
+  }
+}
+
+// The lines that forEachLine walks, the lines that textLines gives, and lineCount agree.
+TEST(TextLines, LinesAndTheirCount) {
+  struct Case {
+    std::string_view text;
+    std::vector<std::string> lines;
+  } const cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\n", {"a"}},
+      {"\n", {""}},
+      {"a\n\n", {"a", ""}},
+      {"a\nb", {"a", "b"}},
+      {"a\r\nb\n", {"a\r", "b"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> walked, given;
+    forEachLine(c.text, [&](std::string_view line) { walked.emplace_back(line); });
+    textLines(c.text)([&](std::string line) { given.push_back(std::move(line)); });
+    EXPECT_EQ(walked, c.lines) << c.text;
+    EXPECT_EQ(given, c.lines) << c.text;
+    EXPECT_EQ(lineCount(c.text), c.lines.size()) << c.text;
   }
 }
 

@@ -1,5 +1,6 @@
 // The matcher against the reference interpreter: a fixed-seed corpus of generated pattern/text
 // pairs, whose expected results lua5.1 computes by running TextPatternReference.lua.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "cfgtables/platform/TextPattern.hpp"
+#include "support/ScopedTempDir.hpp"
 
 namespace cfg::pattern {
 namespace {
@@ -409,6 +411,21 @@ std::vector<Behaviour> behaviours(const Case& c, const std::string& want) {
   return out;
 }
 
+std::filesystem::path lastTempDir;
+void failsWithATempDir() {
+  const test::ScopedTempDir dir("cfgtables-pattern-probe");
+  lastTempDir = dir.path();
+  ASSERT_TRUE(std::filesystem::exists(dir.path()));
+  ASSERT_TRUE(false) << "a failure part way through";
+}
+
+// The differential test's temporary folder goes when a failed ASSERT ends the test early.
+TEST(TextPatternDifferential, ItsTemporaryFolderGoesOnEveryPath) {
+  EXPECT_FATAL_FAILURE(failsWithATempDir(), "a failure part way through");
+  ASSERT_FALSE(lastTempDir.empty());
+  EXPECT_FALSE(std::filesystem::exists(lastTempDir));
+}
+
 TEST(TextPatternDifferential, AgreesWithTheReferenceInterpreter) {
   const std::filesystem::path driver =
       std::filesystem::path(__FILE__).parent_path() / "TextPatternReference.lua";
@@ -418,9 +435,8 @@ TEST(TextPatternDifferential, AgreesWithTheReferenceInterpreter) {
   std::vector<Case> cases;
   for (int i = 0; i < kCases; ++i) cases.push_back(gen.next());
 
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("cfgtables-pattern-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const test::ScopedTempDir tempDir("cfgtables-pattern");
+  const auto& dir = tempDir.path();
   const auto caseFile = dir / "cases.txt";
   const auto resultFile = dir / "expected.txt";
   {
@@ -439,7 +455,6 @@ TEST(TextPatternDifferential, AgreesWithTheReferenceInterpreter) {
     std::ifstream in(resultFile, std::ios::binary);
     for (std::string line; std::getline(in, line);) expected.push_back(line);
   }
-  std::filesystem::remove_all(dir);
   ASSERT_EQ(expected.size(), cases.size());
 
   int failures = 0;

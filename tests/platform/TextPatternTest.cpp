@@ -167,6 +167,23 @@ TEST(TextPattern, BudgetsEndRunawaySearchesInAnError) {
   EXPECT_EQ(find(std::string(150, 'a'), optional), (Span{0, 150}));
 }
 
+// The step allowance grows with the text: a repetition that scans a million bytes once is a
+// linear search and is not cut off, while backtracking beyond linear still is.
+TEST(TextPattern, TheStepBudgetGrowsWithTheText) {
+  for (std::size_t run : {999'987u, 999'988u, 4'000'000u}) {
+    const std::string text = "共" + std::string(run, '\xB1') + "产党";
+    const auto hit = find(text, "共*产*党*");
+    ASSERT_TRUE(hit) << run;
+    EXPECT_EQ(*hit, (Span{0, text.size()})) << run;
+    const std::string wheel = "轮" + std::string(run, '\xAE') + "子功";
+    EXPECT_TRUE(find(wheel, "轮+子+功")) << run;
+  }
+  const std::string as(2000, 'a');
+  std::string fiveStars;
+  for (int i = 0; i < 5; ++i) fiveStars += "a*";
+  EXPECT_EQ(errorOf([&] { find(as, fiveStars + "b"); }), "pattern too complex (too many steps)");
+}
+
 TEST(TextPattern, CompiledPatternAgreesWithTheFreeFunctions) {
   const auto outcome = [](auto&& search) {
     try {

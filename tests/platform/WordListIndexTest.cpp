@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
@@ -83,9 +85,10 @@ TEST(WordListIndex, CandidatesComeFromOneScanInListOrder) {
   EXPECT_EQ(walk(index, "h"), (V{5, 7}));
 }
 
-// Plain entries over two letters overlap in every way (one inside another, one's end another's
-// start, repeats): the candidates are exactly the entries that occur in the text.
-TEST(WordListIndex, CandidatesAreTheEntriesThatOccurOnOverlappingWords) {
+// Plain entries over two letters and a lead byte overlap in every way (one inside another, one's
+// end another's start, repeats, one entry's kept stretch another whole entry): the candidates
+// are exactly the entries whose kept stretch occurs in the text, and so every entry that occurs.
+TEST(WordListIndex, CandidatesAreTheEntriesWhoseKeptStretchOccurs) {
   const std::uint32_t seed = 5;
   std::mt19937 rng(seed);
   auto word = [&](std::size_t maxLen) {
@@ -93,33 +96,56 @@ TEST(WordListIndex, CandidatesAreTheEntriesThatOccurOnOverlappingWords) {
     for (std::size_t n = rng() % (maxLen + 1); n > 0; --n) s += "ab\xE4"[rng() % 3];
     return s;
   };
+  int occurring = 0;
   for (int i = 0; i < 3000; ++i) {
     std::vector<WordListIndex::Entry> entries;
     for (std::size_t n = 1 + rng() % 12; n > 0; --n) {
-      entries.push_back({word(5), WordListIndex::Mode::kPlain});
+      entries.push_back({word(8), WordListIndex::Mode::kPlain});
     }
     const WordListIndex index(entries);
     const std::string text = word(16);
     std::vector<std::size_t> want;
     for (std::size_t e = 0; e < entries.size(); ++e) {
-      if (text.find(entries[e].text) != std::string::npos) want.push_back(e);
+      const std::string_view stretch = WordListIndex::keptStretch(entries[e].text);
+      ASSERT_TRUE(std::string_view(entries[e].text).starts_with(stretch));
+      ASSERT_GE(stretch.size(), std::min<std::size_t>(entries[e].text.size(), 3));
+      if (text.find(stretch) != std::string::npos) want.push_back(e);
+      if (!entries[e].text.empty() && text.find(entries[e].text) != std::string::npos) {
+        ++occurring;
+      }
     }
     ASSERT_EQ(walk(index, text), want) << "seed " << seed << " case " << i << " text " << text;
   }
+  EXPECT_GT(occurring, 3000);
 }
 
 TEST(WordListIndex, ManyEntriesBeyondOneWord) {
   std::vector<WordListIndex::Entry> entries;
   for (int i = 0; i < 200; ++i) {
-    std::string word = "w";
-    word += std::to_string(i);
-    word += ';';
+    char word[8];
+    std::snprintf(word, sizeof word, "w%03d;;", i);  // six bytes: all of it is kept
     entries.push_back({word, WordListIndex::Mode::kPlain});
   }
   const WordListIndex index(entries);
   using V = std::vector<std::size_t>;
-  EXPECT_EQ(walk(index, "w7; w150; w199;"), (V{7, 150, 199}));
-  EXPECT_EQ(walk(index, "w1500;"), V{});
+  EXPECT_EQ(walk(index, "w007;; w150;; w199;;"), (V{7, 150, 199}));
+  EXPECT_EQ(walk(index, "w1500;;"), V{});
+}
+
+// Two forms of one entry: it is a candidate where either form's literal occurs.
+TEST(WordListIndex, AnEntryWithTwoFormsIsACandidateForEither) {
+  WordListIndex::Builder builder(3);
+  builder.add(0, "x#y");
+  builder.add(0, "x###y");
+  builder.add(1, "abc", WordListIndex::Mode::kPlain);
+  builder.add(2, "a.c");  // keeps "a": a candidate wherever "a" occurs
+  const WordListIndex index = std::move(builder).build();
+  using V = std::vector<std::size_t>;
+  EXPECT_EQ(walk(index, "x#y"), (V{0}));
+  EXPECT_EQ(walk(index, "x###y"), (V{0}));
+  EXPECT_EQ(walk(index, "x#z"), V{});
+  EXPECT_EQ(walk(index, "zabc"), (V{1, 2}));
+  EXPECT_EQ(walk(index, "a"), (V{2}));
 }
 
 // The literal kept for a pattern is in every text where the pattern is found or where the

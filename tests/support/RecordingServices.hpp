@@ -2,8 +2,8 @@
 // A client-services double that keeps what the tables hand the client: debug-log lines,
 // notices and tracebacks, in order; and that answers the player's level, the homophone switch,
 // g_MAX_VIP and random draws as a test sets them. Random draws are taken from `draws` in turn
-// (each must lie in the bounds asked for; an empty queue gives `lo`), and every call's bounds
-// are kept in `randomCalls`.
+// and handed back as they are, so a draw outside the bounds asked for reaches a caller's
+// fall-back (an empty queue gives `lo`); every call's bounds are kept in `randomCalls`.
 #include <cstdint>
 #include <deque>
 #include <optional>

@@ -1,0 +1,72 @@
+#pragma once
+// expConf: the experience that fills each level of a player (type 1), a pet (type 2) and a baby
+// (type 3), keyed by level and type.
+//
+// Built once by `build`, published after the last row (a failed build publishes none);
+// read-only after. One thread builds and reads it; nothing is locked.
+//
+// A lookup finds the row whose composite key, level "_" type ("30_1"), the arguments form. An
+// argument may be a number or a text: a whole number stands for its decimal text (30 and 30.0
+// give "30"; 30.5 finds nothing), a text for itself, so "30" finds the row and "30.0", "030" or
+// " 30" do not. The rows are held by (level, type) pairs rather than by the joined texts, which
+// would cost the build a sort of strings; every lookup answers as the text key would.
+#include <compare>
+#include <optional>
+
+#include "cfgtables/core/Arguments.hpp"
+#include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/Table.hpp"
+
+namespace cfg {
+
+class CFGTABLES_API ExpConfTable : public Table {
+ public:
+  struct Row {
+    int level = 0;  // from 0
+    int type = 0;   // unitKind: 1 player, 2 pet, 3 baby
+    int exp = 0;    // the experience that fills the level
+  };
+  struct Key {
+    int level = 0;
+    int type = 0;
+    friend auto operator<=>(const Key&, const Key&) = default;
+  };
+  using Map = FlatMap<Key, const Row*>;
+
+  ExpConfTable() : Table("expConf") {}
+
+  // The module's own rows: players and pets at levels 0 to 139, then babies at levels 0 to 59.
+  static RowSource<Row> moduleRows();
+  // Builds the table from `source`; a source that throws leaves no row published.
+  void build(const RowSource<Row>& source = moduleRows());
+
+  // The rows by level and type; empty until a build completes.
+  const Map& data() const noexcept { return data_; }
+
+  // The `exp` of the row of `level` and `type`, or nothing (no such row, or an absent argument).
+  std::optional<int> getMaxExp(std::optional<NumberArg> level, std::optional<NumberArg> type) const;
+  std::optional<int> getMaxExp(TextArg level, TextArg type) const;
+  std::optional<int> getMaxExp(NumberArg level, TextArg type) const;
+  std::optional<int> getMaxExp(TextArg level, NumberArg type) const;
+
+  // getMaxExp with type 1, 2 and 3.
+  std::optional<int> getPlayerMaxExp(std::optional<NumberArg> level) const;
+  std::optional<int> getPlayerMaxExp(TextArg level) const;
+  std::optional<int> getPetMaxExp(std::optional<NumberArg> level) const;
+  std::optional<int> getPetMaxExp(TextArg level) const;
+  std::optional<int> getBabyMaxExp(std::optional<NumberArg> level) const;
+  std::optional<int> getBabyMaxExp(TextArg level) const;
+
+ private:
+  std::optional<int> expOf(std::optional<int> level, std::optional<int> type) const;
+
+  RowStore<Row> rows_;
+  Map data_;
+};
+
+extern CFGTABLES_API ExpConfTable expConf;
+
+}  // namespace cfg

@@ -1,0 +1,87 @@
+#include "cfgtables/config/FbEnterConf.hpp"
+
+#include <utility>
+
+#include "cfgtables/core/Keys.hpp"
+#include "cfgtables/core/Lookup.hpp"
+
+namespace cfg {
+
+FbEnterConfTable FbEnterConf;
+
+namespace {
+
+using Entry = FbEnterConfTable::Entry;
+
+constexpr List<int> kRewards = {{1000, 1}};
+constexpr std::string_view kGreyButton = "newui/fb/fb_gray.png";
+
+// Group 1 opens its two palaces on alternate weekdays, both on Sundays; groups 2 and 3 are open
+// all day, group 3 for no energy. Group 3 gives the palace names the other dungeon list.
+// Fields: key; name, groupType, avatarid, fbArr, rewards, energy, bgurl, btnDisabled, level,
+// desc, desc2.
+// clang-format off
+constexpr Entry kRows[] = {
+    {1, {"龙宫", 1, 1063, {{1, 2, 3, 4, 5, 6}}, kRewards, 20, "newui/fb/fbenterbg_2.png",
+         kGreyButton, 36, "星期一、三、五、日开启", ""}},
+    {2, {"仙宫", 1, 1059, {{7, 8, 9, 10, 11, 12}}, kRewards, 20, "newui/fb/fbenterbg_1.png",
+         kGreyButton, 36, "星期二、四、六、日开启", ""}},
+    {3, {"万剑冢", 2, 118, {{13, 14, 15, 16, 17, 18}}, kRewards, 20, "newui/fb/fbenterbg_3.png",
+         kGreyButton, 25, "全天开启", ""}},
+    {4, {"飞仙涯", 2, 120, {{19, 20, 21, 22, 23, 24}}, kRewards, 20, "newui/fb/fbenterbg_4.png",
+         kGreyButton, 25, "全天开启", ""}},
+    {5, {"不死山", 2, 1049, {{25, 26, 27, 28, 29, 30}}, kRewards, 20, "newui/fb/fbenterbg_5.png",
+         kGreyButton, 25, "全天开启", ""}},
+    {6, {"仙宫", 3, 1055, {{1, 2, 3, 4, 5, 6}}, kRewards, 0, "newui/fb/fbenterbg_1.png",
+         kGreyButton, 36, "全天开启", ""}},
+    {7, {"龙宫", 3, 1063, {{7, 8, 9, 10, 11, 12}}, kRewards, 0, "newui/fb/fbenterbg_2.png",
+         kGreyButton, 36, "全天开启", ""}},
+};
+// clang-format on
+
+}  // namespace
+
+RowSource<Entry> FbEnterConfTable::moduleRows() { return rowsFrom<Entry>(kRows); }
+
+void FbEnterConfTable::build(const RowSource<Entry>& source) {
+  beginBuild();
+  groupCounts_.clear();
+  data_.clear();
+  rows_.clear();
+  RowStore<Row> rows;
+  std::vector<std::pair<std::int64_t, const Row*>> cards;
+  source([&](Entry e) { cards.emplace_back(e.key, &rows.add(std::move(e.row))); });
+  rows_ = std::move(rows);
+  data_.assign(std::move(cards));
+  markBuilt();
+}
+
+const FbEnterConfTable::Row* FbEnterConfTable::getFbEnterInfo(NumberArg id) const {
+  requireBuilt();
+  return findRowByNumber(data_, id);
+}
+
+int FbEnterConfTable::getFbEnterNum(NumberArg groupType) const {
+  requireBuilt();
+  // No card's group is a fraction or NaN; only whole groups are counted and kept.
+  const auto group = wholeKey(groupType);
+  if (!group) return 0;
+  for (const auto& [asked, count] : groupCounts_) {
+    if (asked == *group) return count;
+  }
+  int count = 0;
+  for (const auto& [key, row] : data_) count += row->groupType == *group;
+  groupCounts_.emplace_back(*group, count);
+  return count;
+}
+
+std::vector<std::int64_t> FbEnterConfTable::getFbEnterIdList(NumberArg groupType) const {
+  requireBuilt();
+  std::vector<std::int64_t> keys;
+  for (const auto& [key, row] : data_) {
+    if (row->groupType == groupType) keys.push_back(key);
+  }
+  return keys;
+}
+
+}  // namespace cfg

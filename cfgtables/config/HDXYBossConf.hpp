@@ -1,0 +1,62 @@
+#pragma once
+// HDXYBossConf: the monster roster of a boss event, by monster id (422253 to 422949, not every
+// id in between), with each monster's figure, kind and description.
+//
+// The roster comes in groups of five monsters, the leading boss first; each group fills nine
+// ids, its five monsters and then its first four again with the same figure, scale, kind and
+// description. `data` keys the rows by `id`; published after the last row (a failed build
+// publishes none), read-only after. The row count is counted on the first request and kept.
+// One thread; nothing is locked.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "cfgtables/core/Arguments.hpp"
+#include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/Table.hpp"
+
+namespace cfg {
+
+class CFGTABLES_API HDXYBossConfTable : public Table {
+ public:
+  struct Row {
+    int id = 0;  // the monster id, the key
+    std::string_view name = {};
+    int shape = 0;  // bodyId of the figure
+    int scale = 0;
+    int bossType = 0;  // 1 the leading boss, 0 the others
+    // Rich text shown to the player: "#blue" and one or two sentences; returned unchanged.
+    std::string_view monDesc = {};
+  };
+  using Map = FlatMap<std::int64_t, const Row*>;
+
+  HDXYBossConfTable() : Table("HDXYBossConf") {}
+
+  // The module's own roster: seven groups, 63 rows.
+  static RowSource<Row> moduleRows();
+  // Builds the table from `source`; a source that throws leaves no row published.
+  void build(const RowSource<Row>& source = moduleRows());
+
+  // The rows by id; empty until a build completes.
+  const Map& data() const noexcept { return data_; }
+
+  // The row of monster `id`, or nullptr.
+  const Row* getDataById(NumberArg id) const;
+  // The whole map (the table's own).
+  const Map& getData() const;
+  // The number of rows, counted on the first call and kept.
+  std::size_t getMaxNum() const;
+
+ private:
+  RowStore<Row> rows_;
+  Map data_;
+  mutable std::optional<std::size_t> maxNum_;
+};
+
+extern CFGTABLES_API HDXYBossConfTable HDXYBossConf;
+
+}  // namespace cfg

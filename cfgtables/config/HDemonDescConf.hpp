@@ -1,0 +1,25 @@
+#pragma once
+// HDemonDescConf: the rules texts of the pet inner-demon battle (text 1) and of the fifteen-stage
+// sky challenge (text 2). Every line opens with a style tag; lines are parted by "<br>".
+//
+// A list of texts by position (RulesTextTables.hpp holds the shape and its lookup).
+#include <string_view>
+
+#include "cfgtables/config/RulesTextTables.hpp"
+#include "cfgtables/core/Export.hpp"
+
+namespace cfg {
+
+class CFGTABLES_API HDemonDescConfTable : public RulesTextListTable {
+ public:
+  HDemonDescConfTable() : RulesTextListTable("HDemonDescConf") {}
+
+  // The module's own texts.
+  static RowSource<std::string_view> moduleRows();
+  // Builds the table from `source`; a source that throws leaves no text published.
+  void build(const RowSource<std::string_view>& source = moduleRows()) { buildFrom(source); }
+};
+
+extern CFGTABLES_API HDemonDescConfTable HDemonDescConf;
+
+}  // namespace cfg

@@ -1,0 +1,25 @@
+#pragma once
+// HuoLiPKDescConf: the rules text of the monthly season battle, in the form of HDemonDescConf's
+// texts.
+//
+// A list of texts by position (RulesTextTables.hpp holds the shape and its lookup).
+#include <string_view>
+
+#include "cfgtables/config/RulesTextTables.hpp"
+#include "cfgtables/core/Export.hpp"
+
+namespace cfg {
+
+class CFGTABLES_API HuoLiPKDescConfTable : public RulesTextListTable {
+ public:
+  HuoLiPKDescConfTable() : RulesTextListTable("HuoLiPKDescConf") {}
+
+  // The module's own texts.
+  static RowSource<std::string_view> moduleRows();
+  // Builds the table from `source`; a source that throws leaves no text published.
+  void build(const RowSource<std::string_view>& source = moduleRows()) { buildFrom(source); }
+};
+
+extern CFGTABLES_API HuoLiPKDescConfTable HuoLiPKDescConf;
+
+}  // namespace cfg

@@ -1,0 +1,51 @@
+#include "cfgtables/config/KuaFuRewardConf.hpp"
+
+#include "cfgtables/core/Lookup.hpp"
+
+namespace cfg {
+
+KuaFuRewardConfTable KuaFuRewardConf;
+
+namespace {
+
+using Row = KuaFuRewardConfTable::Row;
+
+// Fields: index, title, items (item id, count, 0, 0 per item).
+// clang-format off
+constexpr Row kRows[] = {
+    {1, "跨服赛参与礼包",
+     {{18002, 3, 0, 0, 719, 1, 0, 0, 10014, 3, 0, 0, 6225, 3, 0, 0, 617, 5, 0, 0,
+       6003, 5, 0, 0, 4003, 20, 0, 0, 10015, 10, 0, 0, 6334, 1, 0, 0, 161, 1, 0, 0,
+       18008, 5, 0, 0, 10018, 5, 0, 0, 33534, 3, 0, 0}}},
+    {2, "积分淘汰赛礼包",
+     {{604, 1, 0, 0, 18002, 3, 0, 0, 719, 2, 0, 0}}},
+    {3, "梁山争霸冠军礼包",
+     {{32051, 1, 0, 0, 719, 10, 0, 0, 605, 2, 0, 0, 18002, 10, 0, 0, 33534, 10, 0, 0}}},
+    {4, "梁山争霸亚军礼包",
+     {{32052, 1, 0, 0, 719, 9, 0, 0, 605, 1, 0, 0, 18002, 8, 0, 0, 33534, 8, 0, 0}}},
+    {5, "梁山争霸季军礼包",
+     {{32053, 1, 0, 0, 719, 8, 0, 0, 605, 1, 0, 0, 18002, 6, 0, 0, 33534, 6, 0, 0}}},
+    {6, "梁山争霸四强礼包",
+     {{32054, 1, 0, 0, 719, 6, 0, 0, 605, 1, 0, 0, 18002, 5, 0, 0, 33534, 5, 0, 0}}},
+    {7, "梁山争霸八强礼包",
+     {{32055, 1, 0, 0, 719, 4, 0, 0, 18002, 4, 0, 0, 33534, 4, 0, 0}}},
+};
+// clang-format on
+
+}  // namespace
+
+RowSource<Row> KuaFuRewardConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+
+void KuaFuRewardConfTable::build(const RowSource<Row>& source) {
+  beginBuild();
+  data_.clear();
+  publishRows(source, rows_, dataTb_, [](const Row& r) { return std::int64_t{r.index}; });
+  markBuilt();
+}
+
+const KuaFuRewardConfTable::Map& KuaFuRewardConfTable::getDataTb() const {
+  requireBuilt();
+  return dataTb_;
+}
+
+}  // namespace cfg

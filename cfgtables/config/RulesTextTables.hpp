@@ -1,0 +1,59 @@
+#pragma once
+// The two shapes of the rules-text tables: a rules page by text key (CampDescConf,
+// ChallengeDescConf) and a list of rules texts by position (HDemonDescConf, HuoLiPKDescConf).
+//
+// The texts carry the client's markup (RichText.hpp) and are returned unchanged. Built once by
+// `build`, published after the last row; read-only after. The texts are views of the module's
+// literal data. One thread; nothing is locked.
+#include <optional>
+#include <string_view>
+
+#include "cfgtables/core/Arguments.hpp"
+#include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/Table.hpp"
+
+namespace cfg {
+
+class CFGTABLES_API RulesPageTable : public Table {
+ public:
+  struct Row {
+    std::string_view key = {};
+    std::string_view desc = {};
+  };
+  using Map = FlatMap<std::string_view, const Row*>;
+
+  // The pages by key; empty until a build completes.
+  const Map& data() const noexcept { return data_; }
+  // The page text of `key` (keys are case-sensitive), or nothing.
+  std::optional<std::string_view> getDescByKey(TextArg key) const;
+
+ protected:
+  using Table::Table;
+  ~RulesPageTable() = default;
+  void buildFrom(const RowSource<Row>& source);
+
+ private:
+  RowStore<Row> rows_;
+  Map data_;
+};
+
+class CFGTABLES_API RulesTextListTable : public Table {
+ public:
+  // The texts, position 1 first; empty until a build completes.
+  const RowStore<std::string_view>& data() const noexcept { return data_; }
+  // The text at position `id` (from 1) itself, or nothing outside the list.
+  std::optional<std::string_view> getDataById(NumberArg id) const;
+
+ protected:
+  using Table::Table;
+  ~RulesTextListTable() = default;
+  void buildFrom(const RowSource<std::string_view>& source);
+
+ private:
+  RowStore<std::string_view> data_;
+};
+
+}  // namespace cfg

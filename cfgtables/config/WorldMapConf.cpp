@@ -1,0 +1,32 @@
+#include "cfgtables/config/WorldMapConf.hpp"
+
+#include "cfgtables/core/Lookup.hpp"
+
+namespace cfg {
+
+WorldMapConfTable WorldMapConf;
+
+namespace {
+
+using Row = WorldMapConfTable::Row;
+
+constexpr Row kRows[] = {
+    {1001, 100, 100},
+};
+
+}  // namespace
+
+RowSource<Row> WorldMapConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+
+void WorldMapConfTable::build(const RowSource<Row>& source) {
+  beginBuild();
+  publishList(source, data_);
+  markBuilt();
+}
+
+const Row* WorldMapConfTable::getDataById(NumberArg id) const {
+  requireBuilt();
+  return findAt(data_, id);
+}
+
+}  // namespace cfg

@@ -1,0 +1,41 @@
+#pragma once
+// WorldMapConf: where maps stand on the world map: a list of rows by position.
+//
+// Built once by `build`, published after the last row; read-only after. One thread; nothing is
+// locked.
+
+#include "cfgtables/core/Arguments.hpp"
+#include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/Table.hpp"
+
+namespace cfg {
+
+class CFGTABLES_API WorldMapConfTable : public Table {
+ public:
+  struct Row {
+    int mapId = 0;
+    int posX = 0;
+    int posY = 0;
+  };
+
+  WorldMapConfTable() : Table("WorldMapConf") {}
+
+  // The module's own row.
+  static RowSource<Row> moduleRows();
+  // Builds the table from `source`; a source that throws leaves no row published.
+  void build(const RowSource<Row>& source = moduleRows());
+
+  // The rows, position 1 first; empty until a build completes.
+  const RowStore<Row>& data() const noexcept { return data_; }
+  // The row stored at position `id` (from 1; not a map id), or nullptr.
+  const Row* getDataById(NumberArg id) const;
+
+ private:
+  RowStore<Row> data_;
+};
+
+extern CFGTABLES_API WorldMapConfTable WorldMapConf;
+
+}  // namespace cfg

@@ -1,0 +1,73 @@
+#pragma once
+// ZhenFaEffectConf: the bonuses and penalties that a formation (ZhenfaConf id) gives to the
+// fighter on each of its formation positions, with a value for each of five formation levels.
+//
+// `data` maps the row numbers, from 1 in source order, to the rows; built once by `build` and
+// published after the last row (a failed build publishes none). The position cache, the lists of
+// rows by formation and position, is built on the first getInfoByPos call and then kept; that
+// first build also writes `addflag` into every row. One thread builds and reads the table;
+// nothing is locked.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cfgtables/core/Arguments.hpp"
+#include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/List.hpp"
+#include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/Table.hpp"
+
+namespace cfg {
+
+class CFGTABLES_API ZhenFaEffectConfTable : public Table {
+ public:
+  struct Row {
+    int id = 0;                         // the formation
+    List<int> pos = {};                 // the formation positions (1 to 5) the effect applies to
+    std::string_view desc = {};         // shown name of the bonus
+    std::string_view flag = {};         // "+" raises the value, "-" lowers it
+    List<std::string_view> value = {};  // percentage texts for formation levels 1 to 5
+    // Written by the position cache's first build: 0 where `flag` is "-", else 1. Absent
+    // before.
+    mutable std::optional<int> addflag = std::nullopt;
+  };
+  using Map = FlatMap<std::int64_t, const Row*>;
+  using RowList = std::vector<const Row*>;
+
+  ZhenFaEffectConfTable() : Table("ZhenFaEffectConf") {}
+
+  // The module's own 25 rows.
+  static RowSource<Row> moduleRows();
+  // Builds the table from `source`, the n-th row under row number n; a source that throws
+  // leaves no row published. The position cache starts afresh.
+  void build(const RowSource<Row>& source = moduleRows());
+
+  // The rows by row number; empty until a build completes.
+  const Map& data() const noexcept { return data_; }
+
+  // The row with row number `index`, or nullptr.
+  const Row* getInfo(NumberArg index) const;
+  // The rows of formation `id` at formation position `pos`, "+" rows first, or nullptr (also
+  // when an argument is absent). The list is the cache's own, the same on every call; each call
+  // sorts it again in place by `addflag`, greatest first, an order that is not stable among rows
+  // of one `addflag`.
+  const RowList* getInfoByPos(std::optional<NumberArg> id, std::optional<NumberArg> pos) const;
+
+ private:
+  void buildPositionCache() const;
+
+  RowStore<Row> rows_;
+  Map data_;
+  // Under compositeKey(formation, position).
+  mutable std::map<std::string, RowList, std::less<>> positionCache_;
+  mutable bool positionCacheBuilt_ = false;
+};
+
+extern CFGTABLES_API ZhenFaEffectConfTable ZhenFaEffectConf;
+
+}  // namespace cfg

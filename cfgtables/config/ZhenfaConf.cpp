@@ -1,0 +1,103 @@
+#include "cfgtables/config/ZhenfaConf.hpp"
+
+#include <algorithm>
+
+#include "cfgtables/core/Keys.hpp"
+#include "cfgtables/core/Lookup.hpp"
+
+namespace cfg {
+
+ZhenfaConfTable ZhenfaConf;
+
+namespace {
+
+using Row = ZhenfaConfTable::Row;
+
+constexpr List<int> kLevelUp = {{4000, 12000, 30000, 60000}};
+
+// What sets one formation apart; the build fills in the rest by rule.
+struct Formation {
+  int id;
+  std::string_view weight;
+  std::string_view name;
+  List<int> pos, kz1, kz2, kz3, kz4;
+};
+
+// clang-format off
+constexpr Formation kFormations[] = {
+    {1, "5", "鱼鳞阵", {{9, 6, 2, 8, 4}}, {{7}},       {{2, 3}}, {{4, 6}},    {{5, 8}}},
+    {2, "2", "锋矢阵", {{9, 6, 1, 8, 5}}, {{4, 8}},    {{5, 6}}, {{3}},       {{1, 7}}},
+    {3, "3", "鹤翼阵", {{7, 6, 1, 8, 5}}, {{2, 5}},    {{4}},    {{6, 7, 8}}, {{1}}},
+    {4, "4", "偃月阵", {{7, 2, 1, 4, 5}}, {{1, 5}},    {{7, 8}}, {{2, 6}},    {{3}}},
+    {5, "1", "方圆阵", {{7, 6, 9, 3, 8}}, {{8}},       {{1, 7}}, {{4, 3}},    {{2, 6}}},
+    {6, "6", "雁行阵", {{3, 6, 1, 8, 5}}, {{1, 4, 3}}, {{5, 8}}, {{7}},       {{2}}},
+    {7, "7", "长蛇阵", {{1, 6, 9, 4, 8}}, {{3, 6}},    {{2}},    {{1, 8}},    {{5, 4}}},
+    {8, "8", "云龙阵", {{6, 9, 1, 3, 4}}, {{3, 7}},    {{1}},    {{2, 5}},    {{4, 6}}},
+};
+// clang-format on
+
+// The counter texts, by the list that holds the other formation.
+constexpr std::string_view kRestrains5 = "#green克制 +5%";
+constexpr std::string_view kRestrains10 = "#green克制 +10%";
+constexpr std::string_view kRestrained5 = "#coral被克制 -5%";
+constexpr std::string_view kRestrained10 = "#coral被克制 -10%";
+
+bool holds(const List<int>& list, double id) {
+  return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+}  // namespace
+
+RowSource<Row> ZhenfaConfTable::moduleRows() {
+  return [](const RowSink<Row>& sink) {
+    for (const Formation& f : kFormations) {
+      sink({.id = f.id,
+            .icon = 900000 + f.id - 1,
+            .weight = f.weight,
+            .name = f.name,
+            .itemid = 900 + f.id - 1,
+            .bookexp = 100,
+            .sheepexp = 10,
+            .levelup = kLevelUp,
+            .pos = f.pos,
+            .kz1 = f.kz1,
+            .kz2 = f.kz2,
+            .kz3 = f.kz3,
+            .kz4 = f.kz4});
+    }
+  };
+}
+
+void ZhenfaConfTable::build(const RowSource<Row>& source) {
+  beginBuild();
+  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.id}; });
+  markBuilt();
+}
+
+const Row* ZhenfaConfTable::getInfo(NumberArg id) const {
+  requireBuilt();
+  return findRowByNumber(data_, id);
+}
+
+std::optional<int> ZhenfaConfTable::getPos(NumberArg id, std::optional<NumberArg> index) const {
+  const Row* row = getInfo(id);
+  const auto n = index ? wholeKey(*index) : std::nullopt;
+  if (!row || !n || *n < 1 || static_cast<std::uint64_t>(*n) > row->pos.size()) {
+    return std::nullopt;
+  }
+  return row->pos[static_cast<std::size_t>(*n - 1)];
+}
+
+std::string_view ZhenfaConfTable::getKZInfo(std::optional<NumberArg> id,
+                                            std::optional<NumberArg> id2) const {
+  requireBuilt();
+  const Row* row = id ? getInfo(*id) : nullptr;
+  if (!row || !id2) return kRestrains5;
+  if (holds(row->kz1, *id2)) return kRestrains5;
+  if (holds(row->kz2, *id2)) return kRestrains10;
+  if (holds(row->kz3, *id2)) return kRestrained5;
+  if (holds(row->kz4, *id2)) return kRestrained10;
+  return kRestrains5;
+}
+
+}  // namespace cfg
