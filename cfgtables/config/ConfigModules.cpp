@@ -82,6 +82,7 @@
 #include "cfgtables/config/MountEquipQiangHuaConf.hpp"
 #include "cfgtables/config/MountEquipRecipeConf.hpp"
 #include "cfgtables/config/MountFlyAttrConf.hpp"
+#include "cfgtables/config/NameFiltersConf.hpp"
 #include "cfgtables/config/NpcSelfTalkConf.hpp"
 #include "cfgtables/config/NpcTalkConf.hpp"
 #include "cfgtables/config/PayShopConf.hpp"
@@ -270,6 +271,7 @@ constexpr ConfigModule kModules[] = {
     // Random name tables.
 
     // Name filter.
+    {"NameFiltersConf", [] { NameFiltersConf.build(); }},
 
     // The star-upgrade table, last.
     {"EquipShengXingConf", [] { EquipShengXingConf.build(); }},

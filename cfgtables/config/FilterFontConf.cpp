@@ -86,20 +86,14 @@ RowSource<std::string> FilterFontConfTable::moduleRows() {
 }
 
 void FilterFontConfTable::build() {
-  const std::string_view text = embedded::FilterFontConf();
   beginBuild();
-  std::vector<std::string>& list = words_.beginFill();
-  list.reserve(lineCount(text));
-  forEachLine(text, [&list](std::string_view entry) { list.emplace_back(entry); });
-  words_.endFill();
+  words_.fill(embedded::FilterFontConf());
   markBuilt();
 }
 
 void FilterFontConfTable::build(const RowSource<std::string>& source) {
   beginBuild();
-  std::vector<std::string>& list = words_.beginFill();
-  source([&list](std::string entry) { list.push_back(std::move(entry)); });
-  words_.endFill();
+  words_.fill(source);
   markBuilt();
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "cfgtables/core/Keys.hpp"
+#include "cfgtables/core/TextLines.hpp"
 
 namespace cfg {
 
@@ -151,15 +152,25 @@ std::string WordList::replaceHyphens(std::string_view text, std::string_view pla
   return out;
 }
 
-std::vector<std::string>& WordList::beginFill() {
+void WordList::fill(std::string_view text) {
+  clear();
+  entries_.reserve(lineCount(text));
+  forEachLine(text, [this](std::string_view entry) { entries_.emplace_back(entry); });
+  searches_ = std::make_unique<Searches>();
+}
+
+void WordList::fill(const RowSource<std::string>& source) {
+  clear();
+  source([this](std::string entry) { entries_.push_back(std::move(entry)); });
+  searches_ = std::make_unique<Searches>();
+}
+
+void WordList::clear() {
   // Fresh storage: nothing of an earlier fill is reused.
   entries_ = std::vector<std::string>();
   searches_.reset();
   prefilter_.reset();
-  return entries_;
 }
-
-void WordList::endFill() { searches_ = std::make_unique<Searches>(); }
 
 const std::string* WordList::at(NumberArg index) const {
   const auto key = wholeKey(index);

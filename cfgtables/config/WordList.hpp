@@ -12,10 +12,9 @@
 //   closed at the entry's end, in the check and in the mask alike; an entry that is malformed in
 //   any other way counts as not found.
 //
-// The owning table fills the entries in place between beginFill() and endFill(); nothing writes
-// to them afterwards. Built on first use and then kept: the prefilter (on the first walk that
-// asks for it) and each entry's parsed patterns (on the entry's first walk). One thread;
-// nothing is locked.
+// The owning table's build fills the entries in place; nothing writes to them afterwards. Built on
+// first use and then kept: the prefilter (on the first walk that asks for it) and each entry's
+// parsed patterns (on the entry's first walk). One thread; nothing is locked.
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -25,6 +24,7 @@
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/platform/TextPattern.hpp"
 #include "cfgtables/platform/WordListIndex.hpp"
 
@@ -55,11 +55,11 @@ class CFGTABLES_API WordList {
   WordList(const WordList&) = delete;
   WordList& operator=(const WordList&) = delete;
 
-  // Empties the list into fresh storage (nothing of an earlier fill is reused) and hands it to
-  // the build to append the entries to.
-  std::vector<std::string>& beginFill();
-  // The entries are all appended: from now on they may be searched.
-  void endFill();
+  // Empties the list into fresh storage (nothing of an earlier fill is reused) and appends the
+  // entries in order, one per line of `text` or each that `source` gives; only then may they be
+  // searched. When the source fails part way, the entries appended before stay.
+  void fill(std::string_view text);
+  void fill(const RowSource<std::string>& source);
 
   // The entries as appended so far.
   const std::vector<std::string>& entries() const noexcept { return entries_; }
@@ -80,6 +80,8 @@ class CFGTABLES_API WordList {
 
  private:
   class Searches;
+
+  void clear();
 
   std::vector<std::string> entries_;
   std::unique_ptr<Searches> searches_;
