@@ -1,4 +1,5 @@
 // Loads every table and prints a few real lookups.
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -7,9 +8,12 @@
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/AbilityFightKeysConf.hpp"
 #include "cfgtables/config/AbilityKeysConf.hpp"
+#include "cfgtables/config/BoyNameConf.hpp"
 #include "cfgtables/config/ConfigModules.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
+#include "cfgtables/config/FirstNameConf.hpp"
+#include "cfgtables/config/GirlNameConf.hpp"
 #include "cfgtables/config/NameFiltersConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
 #include "cfgtables/core/Keys.hpp"
@@ -77,6 +81,25 @@ void textFilter() {
               hit.index);
 }
 
+// Names as a client makes them: a first part (a surname or a nickname-style word) followed by a
+// given name, each drawn at a random position of its list.
+void randomNames() {
+  std::puts("== Random names");
+  const auto draw = [](std::size_t size) {
+    return cfg::client().mathRandom(1, static_cast<std::int64_t>(size));
+  };
+  for (const bool boy : {true, true, false, false}) {
+    const auto first = draw(cfg::FirstNameConf.getData().size());
+    const auto given =
+        draw(boy ? cfg::BoyNameConf.getData().size() : cfg::GirlNameConf.getData().size());
+    const std::string name = std::string(*cfg::FirstNameConf.getFirstNameByIndex(first)) +
+                             std::string(boy ? *cfg::BoyNameConf.getBoyNameByIndex(given)
+                                             : *cfg::GirlNameConf.getGirlNameByIndex(given));
+    std::printf("%s  first part %-3lld given name %-4lld -> %s\n", boy ? "boy " : "girl",
+                static_cast<long long>(first), static_cast<long long>(given), name.c_str());
+  }
+}
+
 // A proposed character name, screened as the name-creation screen screens it.
 void nameCheck() {
   std::puts("== Name check");
@@ -110,6 +133,7 @@ int main(int argc, char** argv) {
   attributes();
   starUpgrade();
   textFilter();
+  randomNames();
   nameCheck();
   return 0;
 }

@@ -14,7 +14,7 @@ namespace {
 // literals.
 using namespace std::literals;
 
-using Row = AnswerConfTable::Row;
+using Row = AnswerRow;
 
 // The choice group of a question that asks for fewer heroes.
 constexpr List<std::string_view> kUnused = {{""sv}};
@@ -527,18 +527,9 @@ constexpr Row kRows[] = {
 
 RowSource<Row> AnswerConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
-void AnswerConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  rows_.clear();
-  data_.clear();
-  collectRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.id}; });
-  markBuilt();
-}
+void AnswerConfTable::build(const RowSource<Row>& source) { collectFrom(source, &Row::id); }
 
-const Row* AnswerConfTable::getDataById(NumberArg id) const {
-  requireBuilt();
-  return findRowByNumber(data_, id);
-}
+const Row* AnswerConfTable::getDataById(NumberArg id) const { return rowByNumber(id); }
 
 const Row* AnswerConfTable::getDataById(TextArg) const {
   requireBuilt();

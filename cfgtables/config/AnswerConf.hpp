@@ -13,41 +13,33 @@
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API AnswerConfTable : public Table {
- public:
-  struct Row {
-    int id = 0;
-    std::string_view desc = {};  // the question, saying how many heroes to find
-    List<std::string_view> option_1 = {};
-    List<std::string_view> option_2 = {};
-    List<std::string_view> option_3 = {};
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
+struct CFGTABLES_API AnswerRow {
+  int id = 0;
+  std::string_view desc = {};  // the question, saying how many heroes to find
+  List<std::string_view> option_1 = {};
+  List<std::string_view> option_2 = {};
+  List<std::string_view> option_3 = {};
+};
 
-  AnswerConfTable() : Table("AnswerConf") {}
+class CFGTABLES_API AnswerConfTable : public KeyedTable<AnswerRow> {
+ public:
+  AnswerConfTable() : KeyedTable("AnswerConf") {}
 
   // The module's own 100 questions.
   static RowSource<Row> moduleRows();
   // Empties `data`, then stores every row of `source` under its id.
   void build(const RowSource<Row>& source = moduleRows());
 
-  // The questions by id.
-  const Map& data() const noexcept { return data_; }
-
   // The question of an id, or nullptr; the id is not converted, so a text finds nothing.
   const Row* getDataById(NumberArg id) const;
   const Row* getDataById(TextArg id) const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
 };
 
 extern CFGTABLES_API AnswerConfTable AnswerConf;

@@ -12,6 +12,7 @@
 #include "cfgtables/config/BabyLearnLevelConf.hpp"
 #include "cfgtables/config/BadgeConf.hpp"
 #include "cfgtables/config/BodyConf.hpp"
+#include "cfgtables/config/BoyNameConf.hpp"
 #include "cfgtables/config/CampDescConf.hpp"
 #include "cfgtables/config/CardDescConf.hpp"
 #include "cfgtables/config/ChallengeDescConf.hpp"
@@ -39,11 +40,13 @@
 #include "cfgtables/config/FightActivityRewardConf.hpp"
 #include "cfgtables/config/FightCtrlConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
+#include "cfgtables/config/FirstNameConf.hpp"
 #include "cfgtables/config/FirstRechargePosConf.hpp"
 #include "cfgtables/config/FuQiItemListConf.hpp"
 #include "cfgtables/config/FuShiShuXingConf.hpp"
 #include "cfgtables/config/FuShiSkillConf.hpp"
 #include "cfgtables/config/GameConf.hpp"
+#include "cfgtables/config/GirlNameConf.hpp"
 #include "cfgtables/config/GongFangYjjnConf.hpp"
 #include "cfgtables/config/GuajiMapConf.hpp"
 #include "cfgtables/config/GuidefightConf.hpp"
@@ -269,6 +272,9 @@ constexpr ConfigModule kModules[] = {
     {"SHItemTypesConf", [] { SHItemTypesConf.build(); }},
 
     // Random name tables.
+    {"BoyNameConf", [] { BoyNameConf.build(); }},
+    {"GirlNameConf", [] { GirlNameConf.build(); }},
+    {"FirstNameConf", [] { FirstNameConf.build(); }},
 
     // Name filter.
     {"NameFiltersConf", [] { NameFiltersConf.build(); }},

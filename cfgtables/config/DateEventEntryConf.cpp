@@ -14,7 +14,7 @@ namespace {
 // literals.
 using namespace std::literals;
 
-using Row = DateEventEntryConfTable::Row;
+using Row = DateEventEntryRow;
 
 constexpr Row kRows[] = {
     {.index = 1,
@@ -32,14 +32,11 @@ constexpr Row kRows[] = {
 RowSource<Row> DateEventEntryConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
 void DateEventEntryConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.index}; });
-  markBuilt();
+  publishFrom(source, &Row::index);
 }
 
 const Row* DateEventEntryConfTable::getDataByIndex(NumberArg index) const {
-  requireBuilt();
-  return findRowByNumber(data_, index);
+  return rowByNumber(index);
 }
 
 const Row* DateEventEntryConfTable::getDataById(NumberArg id) const {

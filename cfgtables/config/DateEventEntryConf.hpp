@@ -11,36 +11,32 @@
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API DateEventEntryConfTable : public Table {
- public:
-  struct Row {
-    int index = 0;  // the row's key
-    int eventId = 0;
-    std::string_view eventName = {};
-    std::string_view uiBeginDateTime = {};
-    std::string_view uiEndDateTime = {};
-    std::string_view beginDate = {};
-    std::string_view endDate = {};
-    List<std::string_view> timeStr = {};  // one time window list
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
+struct CFGTABLES_API DateEventEntryRow {
+  int index = 0;  // the row's key
+  int eventId = 0;
+  std::string_view eventName = {};
+  std::string_view uiBeginDateTime = {};
+  std::string_view uiEndDateTime = {};
+  std::string_view beginDate = {};
+  std::string_view endDate = {};
+  List<std::string_view> timeStr = {};  // one time window list
+};
 
-  DateEventEntryConfTable() : Table("DateEventEntryConf") {}
+class CFGTABLES_API DateEventEntryConfTable : public KeyedTable<DateEventEntryRow> {
+ public:
+  DateEventEntryConfTable() : KeyedTable("DateEventEntryConf") {}
 
   // The module's own event.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
   void build(const RowSource<Row>& source = moduleRows());
-
-  // The events by index; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
 
   // The event under `index`, or nullptr.
   const Row* getDataByIndex(NumberArg index) const;
@@ -48,10 +44,6 @@ class CFGTABLES_API DateEventEntryConfTable : public Table {
   // stated. The id is not converted, so a text finds nothing.
   const Row* getDataById(NumberArg id) const;
   const Row* getDataById(TextArg id) const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
 };
 
 extern CFGTABLES_API DateEventEntryConfTable DateEventEntryConf;

@@ -14,7 +14,7 @@ namespace {
 // literals.
 using namespace std::literals;
 
-using Row = DayEventEntryConfTable::Row;
+using Row = DayEventEntryRow;
 
 constexpr Row kRows[] = {
     {.index = 1,
@@ -33,14 +33,11 @@ constexpr Row kRows[] = {
 RowSource<Row> DayEventEntryConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
 void DayEventEntryConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.index}; });
-  markBuilt();
+  publishFrom(source, &Row::index);
 }
 
 const Row* DayEventEntryConfTable::getDataByIndex(NumberArg index) const {
-  requireBuilt();
-  return findRowByNumber(data_, index);
+  return rowByNumber(index);
 }
 
 }  // namespace cfg

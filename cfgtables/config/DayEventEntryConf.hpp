@@ -12,43 +12,35 @@
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API DayEventEntryConfTable : public Table {
- public:
-  struct Row {
-    int index = 0;  // the row's key
-    int eventId = 0;
-    std::string_view eventName = {};
-    std::string_view uiBeginDateTime = {};
-    std::string_view uiEndDateTime = {};
-    std::string_view beginDate = {};
-    std::string_view endDate = {};
-    List<std::string_view> dayTimeStr = {};  // the windows of each day number, in day order
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
+struct CFGTABLES_API DayEventEntryRow {
+  int index = 0;  // the row's key
+  int eventId = 0;
+  std::string_view eventName = {};
+  std::string_view uiBeginDateTime = {};
+  std::string_view uiEndDateTime = {};
+  std::string_view beginDate = {};
+  std::string_view endDate = {};
+  List<std::string_view> dayTimeStr = {};  // the windows of each day number, in day order
+};
 
-  DayEventEntryConfTable() : Table("DayEventEntryConf") {}
+class CFGTABLES_API DayEventEntryConfTable : public KeyedTable<DayEventEntryRow> {
+ public:
+  DayEventEntryConfTable() : KeyedTable("DayEventEntryConf") {}
 
   // The module's own event.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
   void build(const RowSource<Row>& source = moduleRows());
 
-  // The events by index; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
-
   // The event under `index`, or nullptr.
   const Row* getDataByIndex(NumberArg index) const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
 };
 
 extern CFGTABLES_API DayEventEntryConfTable DayEventEntryConf;

@@ -8,7 +8,7 @@ FactionBossConfTable FactionBossConf;
 
 namespace {
 
-using Row = FactionBossConfTable::Row;
+using Row = FactionBossRow;
 
 // Every boss ends its skills with 30061 and gives the same rewards, money last.
 constexpr List<int> kRewards = {{10005, 1, 10006, 1, 10000, 1}};
@@ -28,16 +28,11 @@ constexpr Row kRows[] = {
 RowSource<Row> FactionBossConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
 void FactionBossConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
   maxNum_.reset();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.id}; });
-  markBuilt();
+  publishFrom(source, &Row::id);
 }
 
-const Row* FactionBossConfTable::getData(NumberArg id) const {
-  requireBuilt();
-  return findRowByNumber(data_, id);
-}
+const Row* FactionBossConfTable::getData(NumberArg id) const { return rowByNumber(id); }
 
 std::size_t FactionBossConfTable::getMaxNum() const {
   requireBuilt();

@@ -12,34 +12,30 @@
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API FactionBossConfTable : public Table {
- public:
-  struct Row {
-    int id = 0;  // the key
-    std::string_view name = {};
-    int body = 0;            // bodyId of the figure
-    int scale = 0;           // the figure's scale: 100 or 150
-    List<int> skill = {};    // skillIds, in list order
-    List<int> rewards = {};  // item id, count, ... (10000 is money)
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
+struct CFGTABLES_API FactionBossRow {
+  int id = 0;  // the key
+  std::string_view name = {};
+  int body = 0;            // bodyId of the figure
+  int scale = 0;           // the figure's scale: 100 or 150
+  List<int> skill = {};    // skillIds, in list order
+  List<int> rewards = {};  // item id, count, ... (10000 is money)
+};
 
-  FactionBossConfTable() : Table("FactionBossConf") {}
+class CFGTABLES_API FactionBossConfTable : public KeyedTable<FactionBossRow> {
+ public:
+  FactionBossConfTable() : KeyedTable("FactionBossConf") {}
 
   // The module's own seven bosses.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
   void build(const RowSource<Row>& source = moduleRows());
-
-  // The rows by id; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
 
   // The row of `id`, or nullptr.
   const Row* getData(NumberArg id) const;
@@ -47,8 +43,6 @@ class CFGTABLES_API FactionBossConfTable : public Table {
   std::size_t getMaxNum() const;
 
  private:
-  RowStore<Row> rows_;
-  Map data_;
   mutable std::optional<std::size_t> maxNum_;
 };
 

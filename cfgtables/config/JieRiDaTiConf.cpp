@@ -8,7 +8,7 @@ JieRiDaTiConfTable JieRiDaTiConf;
 
 namespace {
 
-using Row = JieRiDaTiConfTable::Row;
+using Row = JieRiDaTiRow;
 
 // Fields: id, desc, rightOption, option_1 to option_4.
 constexpr Row kRows[] = {
@@ -68,18 +68,9 @@ constexpr Row kRows[] = {
 
 RowSource<Row> JieRiDaTiConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
-void JieRiDaTiConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  rows_.clear();
-  data_.clear();
-  collectRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.id}; });
-  markBuilt();
-}
+void JieRiDaTiConfTable::build(const RowSource<Row>& source) { collectFrom(source, &Row::id); }
 
-const Row* JieRiDaTiConfTable::getDataById(NumberArg id) const {
-  requireBuilt();
-  return findRowByNumber(data_, id);
-}
+const Row* JieRiDaTiConfTable::getDataById(NumberArg id) const { return rowByNumber(id); }
 
 const Row* JieRiDaTiConfTable::getDataById(TextArg) const {
   requireBuilt();

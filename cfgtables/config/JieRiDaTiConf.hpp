@@ -11,42 +11,34 @@
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API JieRiDaTiConfTable : public Table {
- public:
-  struct Row {
-    int id = 0;
-    std::string_view desc = {};
-    int rightOption = 0;  // 1 to 4
-    std::string_view option_1 = {};
-    std::string_view option_2 = {};
-    std::string_view option_3 = {};
-    std::string_view option_4 = {};
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
+struct CFGTABLES_API JieRiDaTiRow {
+  int id = 0;
+  std::string_view desc = {};
+  int rightOption = 0;  // 1 to 4
+  std::string_view option_1 = {};
+  std::string_view option_2 = {};
+  std::string_view option_3 = {};
+  std::string_view option_4 = {};
+};
 
-  JieRiDaTiConfTable() : Table("JieRiDaTiConf") {}
+class CFGTABLES_API JieRiDaTiConfTable : public KeyedTable<JieRiDaTiRow> {
+ public:
+  JieRiDaTiConfTable() : KeyedTable("JieRiDaTiConf") {}
 
   // The module's own 50 riddles.
   static RowSource<Row> moduleRows();
   // Empties `data`, then stores every row of `source` under its id.
   void build(const RowSource<Row>& source = moduleRows());
 
-  // The riddles by id.
-  const Map& data() const noexcept { return data_; }
-
   // The riddle of an id, or nullptr; the id is not converted, so a text finds nothing.
   const Row* getDataById(NumberArg id) const;
   const Row* getDataById(TextArg id) const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
 };
 
 extern CFGTABLES_API JieRiDaTiConfTable JieRiDaTiConf;

@@ -50,7 +50,7 @@ using StarUpgradeSink = RowSink<StarUpgradeRow>;
 // opens a block as large as the rows so far. Appending is a plain copy into the open block, and
 // a walk goes block by block: the build and the index's walk over every row stay a few
 // nanoseconds a row.
-class StarUpgradeRows {
+class CFGTABLES_API StarUpgradeRows {
   using Block = std::vector<StarUpgradeRow>;
 
  public:

@@ -8,7 +8,7 @@ WorldBossConfTable WorldBossConf;
 
 namespace {
 
-using Row = WorldBossConfTable::Row;
+using Row = WorldBossRow;
 
 constexpr Row kRows[] = {
     {.id = 1,
@@ -24,16 +24,11 @@ constexpr Row kRows[] = {
 RowSource<Row> WorldBossConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
 
 void WorldBossConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
   maxNum_.reset();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.id}; });
-  markBuilt();
+  publishFrom(source, &Row::id);
 }
 
-const Row* WorldBossConfTable::getData(NumberArg id) const {
-  requireBuilt();
-  return findRowByNumber(data_, id);
-}
+const Row* WorldBossConfTable::getData(NumberArg id) const { return rowByNumber(id); }
 
 std::size_t WorldBossConfTable::getMaxNum() const {
   requireBuilt();

@@ -34,4 +34,8 @@ inline std::size_t lineCount(std::string_view text) {
 // A source that gives the lines of `text` in order. `text` must outlive the source.
 RowSource<std::string> textLines(std::string_view text);
 
+// The same lines as views into `text`, for a list that keeps its entries where the text lies
+// (an embedded list, in static storage) instead of copying each one.
+RowSource<std::string_view> textLineViews(std::string_view text);
+
 }  // namespace cfg

@@ -114,7 +114,7 @@ class CFGTABLES_API WordListIndex {
 // The entries of a list to walk for one text, in list order: every entry (without an index),
 // or only the candidates of `index`. After the text changes (a mask replaced something),
 // `retarget` recomputes which of the entries can match it.
-class WordListWalk {
+class CFGTABLES_API WordListWalk {
  public:
   WordListWalk(const WordListIndex* index, std::size_t size, std::string_view text)
       : index_(index), size_(size) {

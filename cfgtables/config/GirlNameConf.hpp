@@ -1,0 +1,33 @@
+#pragma once
+// GirlNameConf: the female given names, two characters each (data/GirlNameConf.txt, one entry a
+// line). Read whole by getData or by position by getGirlNameByIndex; the list's form and its fill
+// are those of every name list (NameListTable.hpp).
+#include <optional>
+#include <string_view>
+
+#include "cfgtables/config/NameListTable.hpp"
+#include "cfgtables/core/Arguments.hpp"
+#include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/RowSource.hpp"
+
+namespace cfg {
+
+class CFGTABLES_API GirlNameConfTable : public NameListTable {
+ public:
+  GirlNameConfTable() : NameListTable("GirlNameConf") {}
+
+  // The module's own list, the lines of data/GirlNameConf.txt.
+  static RowSource<std::string_view> moduleRows();
+  void build(const RowSource<std::string_view>& source = moduleRows()) { fill(source); }
+
+  // The entry at position `index` (from 1), or nothing; a text or no index gives nothing.
+  std::optional<std::string_view> getGirlNameByIndex(
+      std::optional<NumberArg> index = std::nullopt) const {
+    return entryAt(index);
+  }
+  std::optional<std::string_view> getGirlNameByIndex(TextArg index) const { return entryAt(index); }
+};
+
+extern CFGTABLES_API GirlNameConfTable GirlNameConf;
+
+}  // namespace cfg

@@ -1,0 +1,35 @@
+#include "cfgtables/config/NameListTable.hpp"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "cfgtables/core/Keys.hpp"
+
+namespace cfg {
+
+void NameListTable::fill(const RowSource<std::string_view>& source) {
+  beginBuild();
+  data_.clear();
+  source([this](std::string_view entry) { data_.push_back(entry); });
+  markBuilt();
+}
+
+const NameListTable::Entries& NameListTable::getData() const {
+  requireBuilt();
+  return data_;
+}
+
+std::optional<std::string_view> NameListTable::entryAt(std::optional<NumberArg> index) const {
+  requireBuilt();
+  if (!index) return std::nullopt;
+  const auto key = wholeKey(*index);
+  if (!key || *key < 1 || static_cast<std::uint64_t>(*key) > data_.size()) return std::nullopt;
+  return data_[static_cast<std::size_t>(*key - 1)];
+}
+
+std::optional<std::string_view> NameListTable::entryAt(TextArg) const {
+  requireBuilt();
+  return std::nullopt;
+}
+
+}  // namespace cfg
