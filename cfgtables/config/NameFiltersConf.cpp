@@ -45,9 +45,14 @@ NameFiltersConfTable::Hit NameFiltersConfTable::checkFilterByWordReference(TextA
   return words_.check(str, false);
 }
 
-const std::string* NameFiltersConfTable::getWordByIndex(NumberArg index) const {
+const std::string* NameFiltersConfTable::getWordByIndex(std::optional<NumberArg> index) const {
   requireBuilt();
-  return words_.at(index);
+  return index ? words_.at(*index) : nullptr;
+}
+
+const std::string* NameFiltersConfTable::getWordByIndex(TextArg) const {
+  requireBuilt();
+  return nullptr;
 }
 
 }  // namespace cfg

@@ -12,7 +12,7 @@
 // writes to the list afterwards. Built on first use and then kept: the prefilter (on the first
 // check) and each entry's parsed pattern (on the entry's first walk). One thread; nothing is
 // locked.
-#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,8 +46,10 @@ class CFGTABLES_API NameFiltersConfTable : public Table {
   // The first entry found in `str` (a number is checked as its decimal text).
   Hit checkFilterByWord(TextArg str) const;
   Hit checkFilterByWord(NumberArg str) const;
-  // The entry at position `index` (from 1), or nullptr for any other index or a fraction.
-  const std::string* getWordByIndex(NumberArg index) const;
+  // The entry at position `index` (from 1); nullptr for any other index, a fraction, no index
+  // or a text, even one of digits (a position is never converted).
+  const std::string* getWordByIndex(std::optional<NumberArg> index = std::nullopt) const;
+  const std::string* getWordByIndex(TextArg index) const;
 
   // The check as a plain walk over every entry, in order: the same answer as
   // checkFilterByWord, which walks only the entries that the prefilter cannot rule out. Kept as

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "cfgtables/client/ClientServices.hpp"
+#include "cfgtables/config/BoyNameConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
+#include "cfgtables/config/FirstNameConf.hpp"
 #include "cfgtables/config/NameFiltersConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 #include "cfgtables/core/RowSource.hpp"
@@ -18,7 +22,8 @@ namespace cfg {
 namespace {
 
 CFG_NUMBER_OR_TEXT_KEY(cfg::NameFiltersConf.checkFilterByWord(a));
-CFG_NUMBER_KEY(cfg::NameFiltersConf.getWordByIndex(a));
+CFG_NUMBER_OR_TEXT_KEY(cfg::NameFiltersConf.getWordByIndex(a));
+CFG_OPTIONAL_NUMBER_KEY(cfg::NameFiltersConf.getWordByIndex(a));
 
 // A table over a fixture list; the list must outlive the table's build.
 struct Fixture {
@@ -174,6 +179,11 @@ TEST(NameCheck, ListAndPositions) {
   EXPECT_EQ(table.getWordByIndex(3.0), &table.data()[2]);
   for (double bad : {0.0, 4.0, 1.5, -1.0, std::nan("")})
     EXPECT_EQ(table.getWordByIndex(bad), nullptr) << bad;
+  // A position is never converted: a text, even of digits, and no index give nothing.
+  EXPECT_EQ(table.getWordByIndex("1"), nullptr);
+  EXPECT_EQ(table.getWordByIndex(std::string("2")), nullptr);
+  EXPECT_EQ(table.getWordByIndex(), nullptr);
+  EXPECT_EQ(table.getWordByIndex(std::nullopt), nullptr);
 }
 
 TEST(NameCheck, FailedBuildKeepsEntriesAndNoOperations) {
@@ -189,6 +199,7 @@ TEST(NameCheck, FailedBuildKeepsEntriesAndNoOperations) {
   EXPECT_THROW(table.getData(), TableUnavailable);
   EXPECT_THROW(table.checkFilterByWord("外挂"), TableUnavailable);
   EXPECT_THROW(table.getWordByIndex(1), TableUnavailable);
+  EXPECT_THROW(table.getWordByIndex("1"), TableUnavailable);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -240,6 +251,22 @@ TEST_F(ShippedNameList, StatedCases) {
   // No entry matches the text of a number.
   for (double n : {0.0, 8964.0, 1989.64, -64.0, 1e20, 1e-7})
     EXPECT_EQ(NameFiltersConf.checkFilterByWord(n).index, 0u) << n;
+}
+
+// The parts from which the client makes a name can spell a listed word only across their join:
+// each part alone passes, the whole name does not.
+TEST_F(ShippedNameList, AComposedNameIsCheckedWhole) {
+  FirstNameConf.build();
+  BoyNameConf.build();
+  const std::string_view surname = FirstNameConf.getData().front();
+  const auto& given = BoyNameConf.getData();
+  ASSERT_EQ(surname, "李");
+  ASSERT_NE(std::find(given.begin(), given.end(), "鹏"), given.end());
+  EXPECT_EQ(NameFiltersConf.checkFilterByWord(surname).index, 0u);
+  EXPECT_EQ(NameFiltersConf.checkFilterByWord("鹏").index, 0u);
+  const auto hit = NameFiltersConf.checkFilterByWord(std::string(surname) + "鹏");
+  ASSERT_NE(hit.word, nullptr);
+  EXPECT_EQ(*hit.word, "李鹏");
 }
 
 }  // namespace
