@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cfgtables/core/TextLines.hpp"
+#include "support/NameListLint.hpp"
 
 namespace cfg {
 namespace embedded {
@@ -129,25 +129,10 @@ bool matchesPartOf(std::string_view entry, const Automaton& texts) {
 // The problem of one entry, or "" when it obeys every rule.
 std::string entryProblem(std::string_view entry) {
   if (entry.empty()) return "empty entry";
-  // Strict UTF-8: no overlong form, no surrogate, nothing above U+10FFFF.
-  for (std::size_t i = 0; i < entry.size();) {
-    const auto b = static_cast<unsigned char>(entry[i]);
-    const std::size_t len = b < 0x80                 ? 1
-                            : b >= 0xC2 && b <= 0xDF ? 2
-                            : b >= 0xE0 && b <= 0xEF ? 3
-                            : b >= 0xF0 && b <= 0xF4 ? 4
-                                                     : 0;
-    if (len == 0 || i + len > entry.size()) return "not UTF-8";
-    char32_t cp = len == 1 ? b : len == 2 ? b & 0x1Fu : len == 3 ? b & 0x0Fu : b & 0x07u;
-    for (std::size_t k = 1; k < len; ++k) {
-      const auto c = static_cast<unsigned char>(entry[i + k]);
-      if ((c & 0xC0) != 0x80) return "not UTF-8";
-      cp = (cp << 6) | (c & 0x3Fu);
-    }
-    constexpr std::array<char32_t, 5> kLeast = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kLeast[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return "not UTF-8";
+  const auto cps = test::codePoints(entry);
+  if (!cps) return "not UTF-8";
+  for (char32_t cp : *cps) {
     if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) return "control character";
-    i += len;
   }
   if (entry.find('#') != std::string_view::npos) return "\"#\"";
   if (entry.find_first_of("[^$") != std::string_view::npos) return "\"[\", \"^\" or \"$\"";
@@ -165,15 +150,13 @@ std::string entryProblem(std::string_view entry) {
 }
 
 std::vector<std::string> listProblems(std::string_view text) {
+  const test::Entries entries = test::listEntries(text);
   std::vector<std::string> problems;
-  std::set<std::string> seen;
-  std::size_t line = 0;
-  textLines(text)([&](std::string entry) {
-    ++line;
-    std::string p = entryProblem(entry);
-    if (p.empty() && !seen.insert(entry).second) p = "repeated entry";
-    if (!p.empty()) problems.push_back("line " + std::to_string(line) + ": " + p + ": " + entry);
-  });
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (const std::string p = entryProblem(entries[i]); !p.empty())
+      problems.push_back(test::problemAt(i, p, entries[i]));
+  }
+  for (std::string& p : test::repeats(entries)) problems.push_back(std::move(p));
   if (!text.empty() && text.back() != '\n') problems.push_back("no newline at the end");
   return problems;
 }
@@ -237,60 +220,41 @@ TEST(NameWordListForm, LintFindsEachFault) {
   };
   for (const auto& c : cases) EXPECT_EQ(entryProblem(c.entry), c.problem) << c.entry;
   EXPECT_EQ(listProblems("x\ny"), std::vector<std::string>{"no newline at the end"});
-  EXPECT_EQ(listProblems("ab\ncd\nab\n"), std::vector<std::string>{"line 3: repeated entry: ab"});
+  EXPECT_EQ(listProblems("ab\ncd\nab\n"), std::vector<std::string>{"line 3: repeated: ab"});
 }
 
 TEST(NameWordListForm, ShippedListObeysEveryRule) {
   EXPECT_EQ(listProblems(embedded::NameFiltersConf()), std::vector<std::string>{});
 }
 
-std::vector<std::string> shippedList() {
-  std::vector<std::string> list;
-  textLines(embedded::NameFiltersConf())([&](std::string e) { list.push_back(std::move(e)); });
-  return list;
-}
-
-// The code points of a UTF-8 text that the lint has passed.
-std::vector<char32_t> codePoints(std::string_view text) {
-  std::vector<char32_t> out;
-  for (std::size_t i = 0; i < text.size();) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    const std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    char32_t cp = len == 1 ? b : b & (0x7Fu >> len);
-    for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (text[i + k] & 0x3Fu);
-    out.push_back(cp);
-    i += len;
-  }
-  return out;
-}
-
 TEST(NameWordListForm, ShippedListHoldsTheStatedEntries) {
-  const std::vector<std::string> list = shippedList();
+  const test::Entries list = test::listEntries(embedded::NameFiltersConf());
   ASSERT_EQ(list.size(), 2925u);
   // Position 1 is a person's name of three ideographs; the fixed single entries stand where the
   // check's users look for them.
-  const auto first = codePoints(list[0]);
+  const auto first = test::codePoints(list[0]).value();
   ASSERT_EQ(first.size(), 3u);
   for (char32_t c : first) EXPECT_TRUE(c >= 0x4E00 && c <= 0x9F9F);
   EXPECT_EQ(list[2644 - 1], "%");
   EXPECT_EQ(list[2645 - 1], "\"");
   EXPECT_EQ(list[2925 - 1], "@");
-  EXPECT_EQ((std::vector<std::string>(list.begin() + 2912, list.begin() + 2916)),
-            (std::vector<std::string>{"GM", "gm", "Gm", "gM"}));
+  EXPECT_EQ(test::Entries(list.begin() + 2912, list.begin() + 2916),
+            (test::Entries{"GM", "gm", "Gm", "gM"}));
 
   std::set<std::string> latinWords;
-  for (const std::string& entry : list) {
+  for (std::string_view entry : list) {
     // 1 to 42 bytes; outside ASCII only 3-byte characters, from the em dash to the full-width
     // forms, and ideographs of the basic block only.
     EXPECT_LE(entry.size(), 42u) << entry;
-    for (char32_t c : codePoints(entry)) {
+    const std::vector<char32_t> cps = test::codePoints(entry).value();
+    for (char32_t c : cps) {
       if (c < 0x80) continue;
       EXPECT_TRUE(c >= 0x2014 && c <= 0xFF35) << entry;
       if ((c >= 0x3400 && c < 0x4E00) || (c > 0x9F9F && c < 0xA000)) ADD_FAILURE() << entry;
     }
     // A Latin word stands in one letter case only; "GM" alone in all four.
     if (std::all_of(entry.begin(), entry.end(), [](char c) { return c > 0 && c < 0x7F; })) {
-      std::string folded = entry;
+      std::string folded(entry);
       for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
       if (folded != "gm") {
         EXPECT_TRUE(latinWords.insert(folded).second) << entry;
@@ -299,8 +263,9 @@ TEST(NameWordListForm, ShippedListHoldsTheStatedEntries) {
   }
   // The special forms the check treats as patterns, and the written forms beside them.
   auto holding = [&](std::string_view part) {
-    return std::count_if(list.begin(), list.end(),
-                         [&](const std::string& e) { return e.find(part) != std::string::npos; });
+    return std::count_if(list.begin(), list.end(), [&](std::string_view e) {
+      return e.find(part) != std::string_view::npos;
+    });
   };
   struct Form {
     std::string_view part;
@@ -311,10 +276,10 @@ TEST(NameWordListForm, ShippedListHoldsTheStatedEntries) {
   };
   for (const auto& f : forms) EXPECT_EQ(holding(f.part), f.entries) << f.part;
   EXPECT_EQ(std::count_if(list.begin(), list.end(),
-                          [](const std::string& e) { return e.size() > 1 && e.back() == ' '; }),
+                          [](std::string_view e) { return e.size() > 1 && e.back() == ' '; }),
             1);
   EXPECT_EQ(std::count_if(list.begin(), list.end(),
-                          [](const std::string& e) { return e.starts_with('*'); }),
+                          [](std::string_view e) { return e.starts_with('*'); }),
             2);
 }
 
