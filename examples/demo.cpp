@@ -14,6 +14,7 @@
 #include "cfgtables/config/FilterFontConf.hpp"
 #include "cfgtables/config/FirstNameConf.hpp"
 #include "cfgtables/config/GirlNameConf.hpp"
+#include "cfgtables/config/NameFiltersConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/platform/DecimalText.hpp"
@@ -99,6 +100,19 @@ void randomNames() {
   }
 }
 
+// A proposed character name, screened as the name-creation screen screens it.
+void nameCheck() {
+  std::puts("== Name check");
+  for (const char* name : {"云中鹤", "GM小助手", "李洪志大师"}) {
+    const auto hit = cfg::NameFiltersConf.checkFilterByWord(name);
+    if (hit.word) {
+      std::printf("%s -> rejected: \"%s\" (entry %zu)\n", name, hit.word->c_str(), hit.index);
+    } else {
+      std::printf("%s -> accepted\n", name);
+    }
+  }
+}
+
 }  // namespace
 
 // With --debug-log, the tables' debug log goes to stderr (the default services keep it quiet
@@ -120,5 +134,6 @@ int main(int argc, char** argv) {
   starUpgrade();
   textFilter();
   randomNames();
+  nameCheck();
   return 0;
 }

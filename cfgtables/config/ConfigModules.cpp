@@ -85,6 +85,7 @@
 #include "cfgtables/config/MountEquipQiangHuaConf.hpp"
 #include "cfgtables/config/MountEquipRecipeConf.hpp"
 #include "cfgtables/config/MountFlyAttrConf.hpp"
+#include "cfgtables/config/NameFiltersConf.hpp"
 #include "cfgtables/config/NpcSelfTalkConf.hpp"
 #include "cfgtables/config/NpcTalkConf.hpp"
 #include "cfgtables/config/PayShopConf.hpp"
@@ -276,6 +277,7 @@ constexpr ConfigModule kModules[] = {
     {"FirstNameConf", [] { FirstNameConf.build(); }},
 
     // Name filter.
+    {"NameFiltersConf", [] { NameFiltersConf.build(); }},
 
     // The star-upgrade table, last.
     {"EquipShengXingConf", [] { EquipShengXingConf.build(); }},

@@ -2,14 +2,11 @@
 // FilterFontConf: the forbidden-word list for text that players type, the check that reports
 // the first listed word in a text, and the mask that replaces every listed word by "**".
 //
-// Each entry is searched for as a text pattern (platform/TextPattern.hpp), in list order:
-// - every "-" of the text and of the entry stands as a placeholder, "#" in the check and "###"
-//   in the mask, so a hyphen matches only a hyphen (and, in the check, a typed "#");
-// - the entry "%" is searched as "%%", a literal percent sign;
-// - an entry without pattern characters is searched as plain bytes;
-// - an entry whose "(" is never closed counts as found when the rest of it matches, its groups
-//   closed at the entry's end, in the check and in the mask alike; an entry that is malformed in
-//   any other way (which the shipped list never is) counts as not found.
+// Each entry is searched for by the word-list matching rule of config/WordList.hpp, which the
+// name filter shares: a hyphen stands as a placeholder, "#" in the check and "###" in the mask,
+// so it matches only a hyphen (and, in the check, a typed "#"); "%" is a literal percent sign;
+// an entry without pattern characters is plain bytes; an entry whose "(" is never closed counts
+// as found when the rest of it matches, in the check and in the mask alike.
 //
 // The mask widens each masked stretch to whole characters: an entry ending in "?" or "*" after
 // a character, or in ".", can end its match inside a multi-byte character, and masking only
@@ -21,20 +18,16 @@
 // writes to the list afterwards. Built on first use and then kept: the prefilter (on the first
 // check or mask) and each entry's parsed patterns (on the entry's first walk). One thread;
 // nothing is locked.
-#include <cstddef>
-#include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
+#include "cfgtables/config/WordList.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/Table.hpp"
-#include "cfgtables/platform/TextPattern.hpp"
-#include "cfgtables/platform/WordListIndex.hpp"
 
 namespace cfg {
 
@@ -45,10 +38,7 @@ class CFGTABLES_API FilterFontConfTable : public Table {
 
   // The check's answer: the first entry found, as stored, and its position from 1; or nullptr
   // and 0 when no entry is found.
-  struct Hit {
-    const std::string* word = nullptr;
-    std::size_t index = 0;
-  };
+  using Hit = WordList::Hit;
 
   // `homophones` is the pass that the mask hands its text to while the homophone switch is on.
   explicit FilterFontConfTable(const TongYinZiPinYinConfTable& homophones = TongYinZiPinYinConf);
@@ -62,7 +52,7 @@ class CFGTABLES_API FilterFontConfTable : public Table {
   void build(const RowSource<std::string>& source);
 
   // The entries as appended so far (also before and after a failed build).
-  const std::vector<std::string>& data() const noexcept { return data_; }
+  const std::vector<std::string>& data() const noexcept { return words_.entries(); }
 
   // The word list itself.
   const std::vector<std::string>& getData() const;
@@ -84,23 +74,13 @@ class CFGTABLES_API FilterFontConfTable : public Table {
   std::string replaceFilterByWordReference(TextArg str) const;
 
  private:
-  // The entries parsed so far, by position (defined in the source).
-  class Searches;
-
-  void beginEntries();
-  void endEntries();
-  Hit check(std::string_view str, bool prefiltered) const;
   std::string mask(std::string_view str, bool prefiltered) const;
-  const WordListIndex& prefilter() const;
 
   const TongYinZiPinYinConfTable* homophones_;
-  std::vector<std::string> data_;
-  // Each entry as the check and the mask search for it, parsed on the entry's first walk: most
-  // entries never are, since the prefilter rules them out for nearly every text.
-  std::unique_ptr<Searches> searches_;
-  // The prefilter of the check and the mask (one index over both forms of every entry), built
-  // on first use and then kept.
-  mutable std::optional<WordListIndex> prefilter_;
+  // The entries; each as the check and the mask search for it, parsed on the entry's first walk
+  // (most entries never are, since the prefilter rules them out for nearly every text); and the
+  // prefilter of the check and the mask, one index over both forms of every entry.
+  WordList words_;
 };
 
 extern CFGTABLES_API FilterFontConfTable FilterFontConf;

@@ -1,5 +1,6 @@
 // The filter's check and mask against the plain per-entry walk, on generated chat lines over the
-// shipped word list: the results must be identical byte for byte, notices included.
+// shipped word list: the results must be identical byte for byte, notices included. The name
+// filter's check walks its own list the same way, and is held to its plain walk too.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
+#include "cfgtables/config/NameFiltersConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
 
 namespace cfg {
@@ -115,6 +117,24 @@ TEST(FilterFontConfDifferential, FastCheckAndMaskEqualTheReferenceWalk) {
   // Both found and clean lines are part of the corpus.
   EXPECT_GT(hits, 300);
   EXPECT_LT(hits, 1100);
+}
+
+TEST(FilterFontConfDifferential, NameCheckEqualsTheReferenceWalk) {
+  NameFiltersConfTable table;
+  table.build();
+  const std::uint32_t seed = 13;
+  LineGenerator gen(seed, table.getData());
+  int hits = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string name = gen.line();
+    const auto fast = table.checkFilterByWord(name);
+    const auto ref = table.checkFilterByWordReference(name);
+    ASSERT_EQ(fast.word, ref.word) << "seed " << seed << " name " << i << ": " << name;
+    ASSERT_EQ(fast.index, ref.index) << "seed " << seed << " name " << i << ": " << name;
+    hits += ref.index != 0;
+  }
+  EXPECT_GT(hits, 500);
+  EXPECT_LT(hits, 2900);
 }
 
 // A small list whose entries reach each other: masks that complete later "*" entries, hyphen

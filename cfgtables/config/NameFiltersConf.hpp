@@ -1,0 +1,65 @@
+#pragma once
+// NameFiltersConf: the forbidden-word list for names (of characters, guilds and pets) and the
+// check that reports the first listed word found in a proposed name.
+//
+// The check searches the list by the player text filter's word-list matching rule (see
+// config/WordList.hpp): "-" and "#" are one and the same in a name, marks and parentheses act as
+// text patterns, and the first entry in list order that is found wins, however long and wherever
+// it stands in the name. It only reports: it masks nothing, shows no notice and asks no switch.
+//
+// `data` is filled in place, one entry per line of data/NameFiltersConf.txt: a build that fails
+// keeps the entries appended before the failure and leaves the operations unavailable. Nothing
+// writes to the list afterwards. Built on first use and then kept: the prefilter (on the first
+// check) and each entry's parsed pattern (on the entry's first walk). One thread; nothing is
+// locked.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cfgtables/config/WordList.hpp"
+#include "cfgtables/core/Arguments.hpp"
+#include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/Table.hpp"
+
+namespace cfg {
+
+class CFGTABLES_API NameFiltersConfTable : public Table {
+ public:
+  // The check's answer: the first entry found, as stored, and its position from 1; or nullptr
+  // and 0 when no entry is found.
+  using Hit = WordList::Hit;
+
+  NameFiltersConfTable() : Table("NameFiltersConf") {}
+
+  // The module's own list, the lines of data/NameFiltersConf.txt.
+  static RowSource<std::string> moduleRows();
+  // The build step over the module's own list, read straight from its text.
+  void build();
+  void build(const RowSource<std::string>& source);
+
+  // The entries as appended so far (also before and after a failed build).
+  const std::vector<std::string>& data() const noexcept { return words_.entries(); }
+
+  // The word list itself.
+  const std::vector<std::string>& getData() const;
+  // The first entry found in `str` (a number is checked as its decimal text).
+  Hit checkFilterByWord(TextArg str) const;
+  Hit checkFilterByWord(NumberArg str) const;
+  // The entry at position `index` (from 1); nullptr for any other index, a fraction, no index
+  // or a text, even one of digits (a position is never converted).
+  const std::string* getWordByIndex(std::optional<NumberArg> index = std::nullopt) const;
+  const std::string* getWordByIndex(TextArg index) const;
+
+  // The check as a plain walk over every entry, in order: the same answer as
+  // checkFilterByWord, which walks only the entries that the prefilter cannot rule out. Kept as
+  // the reference the check is tested against.
+  Hit checkFilterByWordReference(TextArg str) const;
+
+ private:
+  WordList words_;
+};
+
+extern CFGTABLES_API NameFiltersConfTable NameFiltersConf;
+
+}  // namespace cfg
