@@ -156,7 +156,7 @@ const Row* ActivityAnswerConfTable::getDataById(std::optional<NumberArg> id) con
 
 const Row* ActivityAnswerConfTable::getDataById(TextArg id) const {
   requireBuilt();
-  const std::optional<double> number = valueToNumber(std::string(id));
+  const std::optional<double> number = textToNumber(id);
   return number ? findRowByNumber(data_, *number) : nullptr;
 }
 

@@ -62,7 +62,7 @@ std::vector<const Row*> ShopDialogConfTable::getAllDialogById(NumberArg id) cons
 
 std::vector<const Row*> ShopDialogConfTable::getAllDialogById(TextArg id) const {
   requireBuilt();
-  const auto number = valueToNumber(std::string(id.view()));
+  const auto number = textToNumber(id);
   if (!number) return {};
   return getAllDialogById(*number);
 }

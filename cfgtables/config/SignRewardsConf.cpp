@@ -33,8 +33,6 @@ constexpr DayReward kDayRewards[] = {
 // The days of months 1 to 12 in a leap year.
 constexpr int kMonthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-std::optional<double> numberOf(TextArg text) { return valueToNumber(std::string(text)); }
-
 }  // namespace
 
 RowSource<Row> SignRewardsConfTable::moduleRows() {
@@ -77,7 +75,7 @@ const SignRewardsConfTable::MonthList& SignRewardsConfTable::getMonthData(TextAr
   requireBuilt();
   const auto it = monData_.texts.find(mon.view());
   if (it != monData_.texts.end()) return it->second;
-  return monData_.texts.emplace(std::string(mon), rowsOfMonth(numberOf(mon))).first->second;
+  return monData_.texts.emplace(std::string(mon), rowsOfMonth(textToNumber(mon))).first->second;
 }
 
 const SignRewardsConfTable::MonthList& SignRewardsConfTable::getMonthData() const {
@@ -98,13 +96,13 @@ const Row* SignRewardsConfTable::getDataById(NumberArg mon, NumberArg day) const
   return find(mon.value(), day.value());
 }
 const Row* SignRewardsConfTable::getDataById(NumberArg mon, TextArg day) const {
-  return find(mon.value(), numberOf(day));
+  return find(mon.value(), textToNumber(day));
 }
 const Row* SignRewardsConfTable::getDataById(TextArg mon, NumberArg day) const {
-  return find(numberOf(mon), day.value());
+  return find(textToNumber(mon), day.value());
 }
 const Row* SignRewardsConfTable::getDataById(TextArg mon, TextArg day) const {
-  return find(numberOf(mon), numberOf(day));
+  return find(textToNumber(mon), textToNumber(day));
 }
 
 }  // namespace cfg

@@ -37,8 +37,6 @@ constexpr Row kRows[] = {
     {{15, 1, 1, 16, 300, 1, 13, 14, 1, 1, 1, 1, 160, 1}},
 };
 
-std::optional<double> numberOf(TextArg text) { return valueToNumber(std::string(text)); }
-
 }  // namespace
 
 RowSource<Row> VipConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
@@ -62,7 +60,7 @@ double VipConfTable::checkLvl(NumberArg lvl) const {
 
 std::optional<double> VipConfTable::checkLvl(TextArg lvl) const {
   requireBuilt();
-  const auto number = numberOf(lvl);
+  const auto number = textToNumber(lvl);
   if (!number) return std::nullopt;
   return checkLvl(*number);
 }
@@ -98,13 +96,13 @@ std::optional<int> VipConfTable::getVipInfo(NumberArg viplvl, NumberArg pos) con
   return valueOf(checkLvl(viplvl), pos.value());
 }
 std::optional<int> VipConfTable::getVipInfo(NumberArg viplvl, TextArg pos) const {
-  return valueOf(checkLvl(viplvl), numberOf(pos));
+  return valueOf(checkLvl(viplvl), textToNumber(pos));
 }
 std::optional<int> VipConfTable::getVipInfo(TextArg viplvl, NumberArg pos) const {
   return valueOf(checkLvl(viplvl), pos.value());
 }
 std::optional<int> VipConfTable::getVipInfo(TextArg viplvl, TextArg pos) const {
-  return valueOf(checkLvl(viplvl), numberOf(pos));
+  return valueOf(checkLvl(viplvl), textToNumber(pos));
 }
 
 }  // namespace cfg

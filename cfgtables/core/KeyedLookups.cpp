@@ -1,6 +1,6 @@
 #include "cfgtables/core/KeyedLookups.hpp"
 
-#include "cfgtables/platform/DecimalText.hpp"
+#include "cfgtables/core/Keys.hpp"
 
 namespace cfg {
 
@@ -12,8 +12,9 @@ std::optional<std::string> compositeKeyOf(std::initializer_list<std::optional<Ke
     if (part->isText()) {
       key += part->text();
     } else {
-      if (!wholeKey(part->number())) return std::nullopt;
-      key += decimalText(part->number());
+      const auto whole = wholeKey(part->number());
+      if (!whole) return std::nullopt;
+      detail::appendKeyPart(key, *whole);
     }
   }
   return key;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cfgtables/client/DeploymentSettings.hpp"
-#include "client/FakeDeployment.hpp"
+#include "support/FakeDeployment.hpp"
 
 namespace cfg {
 namespace {

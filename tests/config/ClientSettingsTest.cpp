@@ -10,7 +10,7 @@
 #include "cfgtables/config/GameConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
-#include "client/FakeDeployment.hpp"
+#include "support/FakeDeployment.hpp"
 #include "support/RecordingServices.hpp"
 
 namespace cfg {

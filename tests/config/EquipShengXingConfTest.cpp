@@ -12,7 +12,7 @@
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/EquipShengXingSeries.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
-#include "config/StarUpgradeTestSupport.hpp"
+#include "support/StarUpgradeTestSupport.hpp"
 #include "support/TracebackRecorder.hpp"
 
 namespace cfg {

@@ -14,7 +14,7 @@
 #include "cfgtables/config/EquipShengXingRows.hpp"
 #include "cfgtables/config/StarUpgradeRow.hpp"
 #include "cfgtables/core/List.hpp"
-#include "config/StarUpgradeTestSupport.hpp"
+#include "support/StarUpgradeTestSupport.hpp"
 
 namespace cfg {
 namespace {

@@ -5,7 +5,7 @@
 #include "cfgtables/config/ClientSettings.hpp"
 #include "cfgtables/config/GameConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
-#include "client/FakeDeployment.hpp"
+#include "support/FakeDeployment.hpp"
 
 namespace cfg {
 namespace {

@@ -9,9 +9,9 @@
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/MountEquipQiangHuaConf.hpp"
 #include "cfgtables/platform/FormulaTexts.hpp"
-#include "config/StarUpgradeTestSupport.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"
+#include "support/StarUpgradeTestSupport.hpp"
 
 namespace cfg {
 namespace {

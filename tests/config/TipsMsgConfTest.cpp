@@ -2,7 +2,7 @@
 
 #include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
-#include "client/FakeDeployment.hpp"
+#include "support/FakeDeployment.hpp"
 
 namespace cfg {
 namespace {
