@@ -8,7 +8,7 @@ namespace {
 
 using Row = BabyElementRow;
 
-// Fields: id, name, icon, desc. Every specialisation may give moon dew; the other two items
+// Fields: id, name, icon, desc. Every focus may give moon dew; the other two items
 // belong to its element.
 constexpr Row kRows[] = {
     {1, "金", 5122, "【专精效果】：\n宝贝制造时，随机获得：月华露*10、金精石*5、庚金砂*3"},

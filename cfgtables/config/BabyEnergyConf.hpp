@@ -1,5 +1,5 @@
 #pragma once
-// BabyEnergyConf: the five element specialisations of babies, each with its icon and a two-line
+// BabyEnergyConf: the five element focuses of babies, each with its icon and a two-line
 // description of the items a baby-making may give with it.
 //
 // Rows are kept by element (1 to 5) in `data`, published after the last row (a build that fails

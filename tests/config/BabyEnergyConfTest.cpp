@@ -26,7 +26,7 @@ class Babies : public ::testing::Test {
   }
 };
 
-TEST_F(Babies, ElementSpecialisations) {
+TEST_F(Babies, ElementFocuses) {
   const std::string_view names[] = {"金", "木", "水", "火", "土"};
   ASSERT_EQ(BabyEnergyConf.data().size(), 5u);
   for (int id = 1; id <= 5; ++id) {
