@@ -136,9 +136,9 @@ class Reader {
   // At a "#": a slot, an emoticon or a colour word.
   void hash() {
     const std::string_view rest = text_.substr(pos_ + 1);
+    // A slot is "#p" and one digit: in "#p12" the "2" is text after slot 1.
     if (rest.size() >= 2 && rest[0] == 'p' && isDigit(rest[1])) {
-      const bool oneDigit = rest.size() == 2 || !isDigit(rest[2]);
-      if (rest[1] < '1' || rest[1] > '3' || !oneDigit) return fail(RichTextFault::badArgSlot);
+      if (rest[1] < '1' || rest[1] > '3') return fail(RichTextFault::badArgSlot);
       return emit(RichTokenKind::argSlot, 3, {}, static_cast<std::uint32_t>(rest[1] - '0'));
     }
     if (!rest.empty() && isDigit(rest[0])) {

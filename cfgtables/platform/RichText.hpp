@@ -17,8 +17,9 @@
 //   <img="path">         an image drawn in line, by its resource path
 //   #green               colour word: green, coral, blue, yellow or white, followed at once by the
 //                        coloured text; runs to "</color>", the next colour word or the end
-//   #p1                  argument slot 1 to 3: the caller's argument of that number, filled in
-//                        after parsing, so an argument (a player's name) never becomes markup
+//   #p1                  argument slot 1 to 3: "#p" and one digit ("#p12" is slot 1, then the
+//                        text "2"); the caller's argument of that number, filled in after
+//                        parsing, so an argument (a player's name) never becomes markup
 //   #110                 emoticon: "#" and the decimal faceIndex, 1 to 175
 //   __                   line join: separates two lines of one text
 //
@@ -65,7 +66,7 @@ enum class RichTextFault : std::uint8_t {
   badSize,                // "<size=>", "<size=2a>"
   badImage,               // a path that is not double-quoted, or is empty
   strayColourEnd,         // "</color>" with no colour open
-  badArgSlot,             // "#p0", "#p4", "#p12"
+  badArgSlot,             // "#p0", "#p4"
   emoticonOutOfRange,     // "#0", "#176"
   unknownHashCode,        // a "#" that starts no construct ("#", "#red", "#num#")
   lineBreakWithoutStyle,  // "<br>" not followed at once by a style tag (also at the end)

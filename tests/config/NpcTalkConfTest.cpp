@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <map>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -32,6 +33,75 @@ std::vector<std::string_view> linesOf(std::string_view text) {
   }
 }
 
+enum class Of : std::uint8_t { NpcTalkConf, NpcSelfTalkConf, ShopDialogConf };
+constexpr std::string_view kTableNames[] = {"NpcTalkConf", "NpcSelfTalkConf", "ShopDialogConf"};
+
+struct StatedCount {
+  Of table;
+  std::optional<int> id;  // an NPC, or a quip id; none: the table's rows
+  std::size_t count;
+};
+
+// Every count that the three tables' content must meet: the rows of each table, the talk lines
+// of the NPCs that open the talk table, the idle lines of every NPC that has them, the quips of
+// every id.
+// clang-format off
+constexpr StatedCount kStatedCounts[] = {
+    {Of::NpcTalkConf, {}, 560},
+    {Of::NpcTalkConf, 140001, 3}, {Of::NpcTalkConf, 140002, 2},
+    {Of::NpcTalkConf, 140003, 1}, {Of::NpcTalkConf, 140004, 1}, {Of::NpcTalkConf, 140005, 1},
+    {Of::NpcTalkConf, 140006, 1}, {Of::NpcTalkConf, 140007, 1}, {Of::NpcTalkConf, 140008, 1},
+    {Of::NpcTalkConf, 140009, 1}, {Of::NpcTalkConf, 140010, 1}, {Of::NpcTalkConf, 140011, 1},
+    {Of::NpcTalkConf, 140012, 1}, {Of::NpcTalkConf, 140013, 1},
+
+    {Of::NpcSelfTalkConf, {}, 11},
+    {Of::NpcSelfTalkConf, 140002, 2}, {Of::NpcSelfTalkConf, 140003, 3},
+    {Of::NpcSelfTalkConf, 140008, 2}, {Of::NpcSelfTalkConf, 140012, 2},
+    {Of::NpcSelfTalkConf, 140603, 1}, {Of::NpcSelfTalkConf, 160013, 3},
+    {Of::NpcSelfTalkConf, 170005, 2}, {Of::NpcSelfTalkConf, 180009, 3},
+    {Of::NpcSelfTalkConf, 190012, 3}, {Of::NpcSelfTalkConf, 190013, 4},
+    {Of::NpcSelfTalkConf, 240028, 3},
+
+    {Of::ShopDialogConf, {}, 29},
+    {Of::ShopDialogConf, 1, 5}, {Of::ShopDialogConf, 2, 5}, {Of::ShopDialogConf, 3, 4},
+    {Of::ShopDialogConf, 4, 4}, {Of::ShopDialogConf, 5, 6}, {Of::ShopDialogConf, 100, 5},
+};
+// clang-format on
+
+TEST(NpcLines, EveryStatedCount) {
+  test::RecordingServices services;
+  ScopedClientServices scope{services};
+  NpcTalkConfTable talk;
+  NpcSelfTalkConfTable selfTalk;
+  ShopDialogConfTable shop;
+  talk.build();
+  selfTalk.build();
+  shop.build();
+  // Counted through the lookups: the lines an NPC's draw runs over, the lines of its idle text
+  // split at every "__", the quips of an id.
+  const auto countOf = [&](const StatedCount& c) -> std::size_t {
+    switch (c.table) {
+      case Of::NpcTalkConf:
+        if (!c.id) return talk.data().size();
+        services.randomCalls.clear();
+        if (!talk.getNpcTalkMsg(*c.id) || services.randomCalls.size() != 1) return 0;
+        return static_cast<std::size_t>(services.randomCalls[0].second);
+      case Of::NpcSelfTalkConf: {
+        if (!c.id) return selfTalk.data().size();
+        const auto text = selfTalk.getMsgById(*c.id);
+        return text ? linesOf(*text).size() : 0;
+      }
+      case Of::ShopDialogConf:
+        return c.id ? shop.getAllDialogById(*c.id).size() : shop.data().size();
+    }
+    return 0;
+  };
+  for (const StatedCount& c : kStatedCounts) {
+    EXPECT_EQ(countOf(c), c.count)
+        << kTableNames[static_cast<int>(c.table)] << " " << (c.id ? std::to_string(*c.id) : "rows");
+  }
+}
+
 class NpcTalk : public ::testing::Test {
  protected:
   void SetUp() override { table.build(); }
@@ -42,21 +112,16 @@ class NpcTalk : public ::testing::Test {
 
 TEST_F(NpcTalk, RowsAndTheirGroupingByNpc) {
   const auto& rows = table.data();
-  ASSERT_EQ(rows.size(), 560u);
-  // NPC 140001 has three lines, 140002 two, 140003 to 140013 one each; they open the table.
+  // The lines of NPCs 140001 to 140013 open the table.
   const int first[] = {140001, 140001, 140001, 140002, 140002, 140003, 140004, 140005,
                        140006, 140007, 140008, 140009, 140010, 140011, 140012, 140013};
+  ASSERT_GT(rows.size(), std::size(first));
   for (std::size_t i = 0; i < std::size(first); ++i) EXPECT_EQ(rows[i].npcid, first[i]) << i;
-  std::map<int, int> count;
   for (const auto& row : rows) {
-    ++count[row.npcid];
     EXPECT_GE(row.npcid, 140001);
     EXPECT_FALSE(row.msg.empty());
     EXPECT_FALSE(row.name.empty());
   }
-  EXPECT_EQ(count[140001], 3);
-  EXPECT_EQ(count[140002], 2);
-  for (int npc = 140003; npc <= 140013; ++npc) EXPECT_EQ(count[npc], 1) << npc;
   // The rows of one NPC stand together, NPCs in ascending order.
   for (std::size_t i = 1; i < rows.size(); ++i) {
     EXPECT_LE(rows[i - 1].npcid, rows[i].npcid) << i;
@@ -114,16 +179,8 @@ TEST_F(NpcTalk, EveryRowAddsOneEntryAndARebuildDropsTheGrouping) {
 TEST(NpcSelfTalkConf, IdleLinesJoinedByTwoUnderscores) {
   NpcSelfTalkConfTable table;
   table.build();
-  const std::pair<int, std::size_t> lines[] = {{140002, 2}, {140003, 3}, {140008, 2}, {140012, 2},
-                                               {140603, 1}, {160013, 3}, {170005, 3}, {180009, 3},
-                                               {190012, 3}, {190013, 4}, {240028, 3}};
-  EXPECT_EQ(table.data().size(), std::size(lines));
-  for (const auto& [npc, n] : lines) {
-    const auto text = table.getMsgById(npc);
-    ASSERT_TRUE(text) << npc;
-    const auto parts = linesOf(*text);
-    EXPECT_EQ(parts.size(), n) << *text;
-    for (std::string_view part : parts) EXPECT_FALSE(part.empty()) << *text;
+  for (const auto& [npc, text] : table.data()) {
+    for (std::string_view line : linesOf(text)) EXPECT_FALSE(line.empty()) << npc;
   }
   EXPECT_EQ(table.getMsgById(140603)->find("__"), std::string_view::npos);
   EXPECT_EQ(table.getMsgById(140001), std::nullopt);
@@ -133,16 +190,15 @@ TEST(NpcSelfTalkConf, IdleLinesJoinedByTwoUnderscores) {
 TEST(ShopDialogConf, QuipsOfAnIdInTableOrder) {
   ShopDialogConfTable table;
   table.build();
-  const auto& rows = table.data();
-  ASSERT_EQ(rows.size(), 29u);
-  const std::pair<int, std::size_t> groups[] = {{1, 5}, {2, 5}, {3, 4}, {4, 4}, {5, 6}, {100, 5}};
-  std::size_t at = 0;
-  for (const auto& [id, n] : groups) {
-    const auto quips = table.getAllDialogById(id);
-    ASSERT_EQ(quips.size(), n) << id;
-    for (std::size_t i = 0; i < n; ++i) EXPECT_EQ(quips[i], &rows[at + i]) << id;
-    at += n;
+  // The quips of the ids in turn are the stored rows, all of them, in table order: the rows of
+  // one id stand together.
+  std::vector<const ShopDialogConfTable::Row*> inTurn;
+  for (int id : {1, 2, 3, 4, 5, 100}) {
+    for (const auto* quip : table.getAllDialogById(id)) inTurn.push_back(quip);
   }
+  std::vector<const ShopDialogConfTable::Row*> stored;
+  for (const auto& row : table.data()) stored.push_back(&row);
+  EXPECT_EQ(inTurn, stored);
   const auto five = table.getAllDialogById(5);
   for (const char* text : {"5", "5.0", " 5 "}) {
     EXPECT_EQ(table.getAllDialogById(text), five) << text;

@@ -82,6 +82,13 @@ TEST(RichText, TokensOfEveryKind) {
       {"#160莫慌", {{K::emoticon, "#160", 160}, {K::text, "莫慌"}}},
       {"#1#175x", {{K::emoticon, "#1", 1}, {K::emoticon, "#175", 175}, {K::text, "x"}}},
       {"#p3", {{K::argSlot, "#p3", 3}}},
+      // A slot takes one digit; a digit after it is text.
+      {"#p12", {{K::argSlot, "#p1", 1}, {K::text, "2"}}},
+      {"#green#p31</color>",
+       {{K::colourWord, "green"},
+        {K::argSlot, "#p3", 3},
+        {K::text, "1"},
+        {K::colourEnd, "</color>"}}},
       {"#blue描述", {{K::colourWord, "blue"}, {K::text, "描述"}}},
       {"#greenBOSS", {{K::colourWord, "green"}, {K::text, "BOSS"}}},
       {"我这里什么都有__过来看看吧__童叟无欺",
@@ -132,7 +139,7 @@ TEST(RichText, MalformedFormsAreToldApart) {
       {"#green#p1</color></color>", {F::strayColourEnd, 17}, 3},
       {"#p0", {F::badArgSlot, 0}, 0},
       {"#p4", {F::badArgSlot, 0}, 0},
-      {"#green#p12</color>", {F::badArgSlot, 6}, 1},
+      {"#green#p05</color>", {F::badArgSlot, 6}, 1},
       {"#0", {F::emoticonOutOfRange, 0}, 0},
       {"好#176", {F::emoticonOutOfRange, 3}, 1},
       {"#99999999999999999999", {F::emoticonOutOfRange, 0}, 0},
@@ -183,6 +190,17 @@ TEST(RichText, RunsCarryTheStyleInEffect) {
     EXPECT_EQ(r.runs[1].style.colour, (RichColour{"green", 0}));
     EXPECT_EQ(r.runs[2].text, "加入帮派");
     EXPECT_EQ(r.runs[2].style.colour, std::nullopt);
+  }
+  {
+    // The digit after a slot is text, in the slot's colour.
+    const RichRuns r = parseRichText("#green#p12</color>");
+    ASSERT_TRUE(r.ok());
+    ASSERT_EQ(r.runs.size(), 2u);
+    EXPECT_EQ(r.runs[0].kind, RichRunKind::argSlot);
+    EXPECT_EQ(r.runs[0].number, 1u);
+    EXPECT_EQ(r.runs[1].kind, RichRunKind::text);
+    EXPECT_EQ(r.runs[1].text, "2");
+    EXPECT_EQ(r.runs[1].style.colour, (RichColour{"green", 0}));
   }
   {
     // A colour word runs to the next one, which takes its place.
