@@ -34,7 +34,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> AbilityFightKeysConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> AbilityFightKeysConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void AbilityFightKeysConfTable::build(const RowSource<Row>& source) {
   beginBuild();

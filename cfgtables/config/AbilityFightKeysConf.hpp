@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
@@ -21,11 +22,11 @@ class CFGTABLES_API AbilityFightKeysConfTable : public Table {
  public:
   struct Row {
     int index = 0;  // fightAbilityIndex, 1 to 17
-    std::string_view name;
+    Text name;
     int unit = 1;
     double scale = 10;
     int show = 0;
-    std::string_view desc;
+    Text desc;
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

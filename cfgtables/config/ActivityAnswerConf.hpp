@@ -24,8 +24,8 @@ class CFGTABLES_API ActivityAnswerConfTable : public Table {
  public:
   struct Row {
     int id = 0;
-    std::string_view question = {};      // one sentence ending in "？"
-    List<std::string_view> answer = {};  // four choices "text|1" or "text|0"
+    Text question = {};      // one sentence ending in "？"
+    List<Text> answer = {};  // four choices "text|1" or "text|0"
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

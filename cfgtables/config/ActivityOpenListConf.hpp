@@ -21,14 +21,14 @@ class CFGTABLES_API ActivityOpenListConfTable : public Table {
  public:
   struct Row {
     int index = 0;                      // 1 to 16, the slot's place in the list
-    List<std::string_view> time = {};   // hour and minute, two digits each: {"09", "00"}
-    List<std::string_view> day_1 = {};  // {id, name}, or {""} when nothing opens
-    List<std::string_view> day_2 = {};
-    List<std::string_view> day_3 = {};
-    List<std::string_view> day_4 = {};
-    List<std::string_view> day_5 = {};
-    List<std::string_view> day_6 = {};
-    List<std::string_view> day_7 = {};
+    List<Text> time = {};   // hour and minute, two digits each: {"09", "00"}
+    List<Text> day_1 = {};  // {id, name}, or {""} when nothing opens
+    List<Text> day_2 = {};
+    List<Text> day_3 = {};
+    List<Text> day_4 = {};
+    List<Text> day_5 = {};
+    List<Text> day_6 = {};
+    List<Text> day_7 = {};
   };
 
   ActivityOpenListConfTable() : Table("ActivityOpenListConf") {}

@@ -22,10 +22,10 @@ namespace cfg {
 
 struct CFGTABLES_API AnswerRow {
   int id = 0;
-  std::string_view desc = {};  // the question, saying how many heroes to find
-  List<std::string_view> option_1 = {};
-  List<std::string_view> option_2 = {};
-  List<std::string_view> option_3 = {};
+  Text desc = {};  // the question, saying how many heroes to find
+  List<Text> option_1 = {};
+  List<Text> option_2 = {};
+  List<Text> option_3 = {};
 };
 
 class CFGTABLES_API AnswerConfTable : public KeyedTable<AnswerRow> {

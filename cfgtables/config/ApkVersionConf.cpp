@@ -16,7 +16,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> ApkVersionConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> ApkVersionConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void ApkVersionConfTable::build(const RowSource<Row>& source) {
   beginBuild();

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/Table.hpp"
@@ -14,8 +15,8 @@ class CFGTABLES_API ApkVersionConfTable : public Table {
  public:
   struct Row {
     int index = 0;             // the row's position, from 1
-    std::string_view version;  // four dotted numbers, "0.90.34.5"
-    std::string_view desc;
+    Text version;  // four dotted numbers, "0.90.34.5"
+    Text desc;
   };
 
   ApkVersionConfTable() : Table("ApkVersionConf") {}

@@ -20,7 +20,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> BabyEnergyConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> BabyEnergyConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void BabyEnergyConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
 

@@ -8,6 +8,7 @@
 // locked.
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/KeyedTable.hpp"
@@ -17,9 +18,9 @@ namespace cfg {
 
 struct CFGTABLES_API BabyElementRow {
   int id = 0;  // the key
-  std::string_view name = {};
+  Text name = {};
   int icon = 0;
-  std::string_view desc = {};  // a heading line, then the line of the random items
+  Text desc = {};  // a heading line, then the line of the random items
 };
 
 class CFGTABLES_API BabyEnergyConfTable : public KeyedTable<BabyElementRow> {

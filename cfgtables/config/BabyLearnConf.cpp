@@ -18,7 +18,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> BabyLearnConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> BabyLearnConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void BabyLearnConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
 

@@ -7,6 +7,7 @@
 // nothing is locked.
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/KeyedTable.hpp"
@@ -16,8 +17,8 @@ namespace cfg {
 
 struct CFGTABLES_API BabySubjectRow {
   int id = 0;  // the key
-  std::string_view name = {};
-  std::string_view desc = {};
+  Text name = {};
+  Text desc = {};
 };
 
 class CFGTABLES_API BabyLearnConfTable : public KeyedTable<BabySubjectRow> {

@@ -18,7 +18,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> BabyLearnLevelConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> BabyLearnLevelConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void BabyLearnLevelConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
 

@@ -7,6 +7,7 @@
 // locked.
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/KeyedTable.hpp"
@@ -16,7 +17,7 @@ namespace cfg {
 
 struct CFGTABLES_API BabyGradeRow {
   int id = 0;  // the key
-  std::string_view name = {};
+  Text name = {};
   int count = 0;
   int ts = 0;
 };

@@ -22,8 +22,8 @@ namespace cfg {
 struct CFGTABLES_API BadgeRow {
   int badgeId = 0;  // the grade's id; the row's key
   int petId = 0;    // the pet whose badge this grade is
-  std::string_view name = {};
-  std::string_view desc = {};  // the activation condition as shown
+  Text name = {};
+  Text desc = {};  // the activation condition as shown
   List<int> propertys = {};    // pair list: property key, value, ...
   int nextBadgeId = 0;         // the same pet's next grade; 0 at the top grade
   int icon = 0;

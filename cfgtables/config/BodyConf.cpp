@@ -16,7 +16,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> BodyConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> BodyConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void BodyConfTable::build(const RowSource<Row>& source) {
   beginBuild();

@@ -24,7 +24,7 @@ constexpr RulesPageTable::Row kRows[] = {
 }  // namespace
 
 RowSource<RulesPageTable::Row> CampDescConfTable::moduleRows() {
-  return rowsFrom<RulesPageTable::Row>(kRows);
+  return rowsInPlace(kRows);
 }
 
 }  // namespace cfg

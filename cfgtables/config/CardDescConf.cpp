@@ -42,7 +42,7 @@ std::vector<const Row*> benefitsOf(const CardDescConfTable::Map& data, IsCard is
 
 }  // namespace
 
-RowSource<Row> CardDescConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> CardDescConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void CardDescConfTable::build(const RowSource<Row>& source) {
   beginBuild();

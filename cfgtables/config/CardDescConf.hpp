@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
@@ -22,8 +23,8 @@ class CFGTABLES_API CardDescConfTable : public Table {
   struct Row {
     int index = 0;  // display order
     int mtype = 0;  // the card: 1 or 2, or 0 for a benefit of both
-    std::string_view name = {};
-    std::string_view desc = {};
+    Text name = {};
+    Text desc = {};
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

@@ -20,7 +20,7 @@ constexpr RulesPageTable::Row kRows[] = {
 }  // namespace
 
 RowSource<RulesPageTable::Row> ChallengeDescConfTable::moduleRows() {
-  return rowsFrom<RulesPageTable::Row>(kRows);
+  return rowsInPlace(kRows);
 }
 
 }  // namespace cfg

@@ -15,21 +15,21 @@ namespace {
 using Row = ChatQiPaoConfTable::Row;
 
 // Placements shared by most styles, and their mirrored forms (the second number negated).
-constexpr List<int> kHead{{0, -20, -17}};
-constexpr List<int> kHeadFlip{{0, 20, -17}};
-constexpr List<int> kTail{{0, 10, 13}};
-constexpr List<int> kTailFlip{{0, -10, 13}};
-constexpr List<int> kLongTail{{0, 22, 21}};
-constexpr List<int> kLongTailFlip{{0, -22, 21}};
+constexpr List<int> kHead = list<0, -20, -17>;
+constexpr List<int> kHeadFlip = list<0, 20, -17>;
+constexpr List<int> kTail = list<0, 10, 13>;
+constexpr List<int> kTailFlip = list<0, -10, 13>;
+constexpr List<int> kLongTail = list<0, 22, 21>;
+constexpr List<int> kLongTailFlip = list<0, -22, 21>;
 
-constexpr List<int> kTop{{0, 4, 26}};
-constexpr List<int> kTopFlip{{0, -4, 26}};
-constexpr List<int> kBottom{{0, -6, -25}};
-constexpr List<int> kBottomFlip{{0, 6, -25}};
+constexpr List<int> kTop = list<0, 4, 26>;
+constexpr List<int> kTopFlip = list<0, -4, 26>;
+constexpr List<int> kBottom = list<0, -6, -25>;
+constexpr List<int> kBottomFlip = list<0, 6, -25>;
 
-constexpr std::string_view kBlue = "0x0F3C8CFF";
-constexpr std::string_view kJobOnly = "本职业专用";
-constexpr std::string_view kJobLock = "角色达到69级后，本职业玩家即可使用该聊天气泡";
+constexpr Text kBlue = "0x0F3C8CFF";
+constexpr Text kJobOnly = "本职业专用";
+constexpr Text kJobLock = "角色达到69级后，本职业玩家即可使用该聊天气泡";
 
 // Styles 1 to 10 serve every job; 11 to 20 (kind 20) each serve one job class.
 constexpr Row kRows[] = {
@@ -58,7 +58,7 @@ constexpr Row kRows[] = {
      .weiPos = kLongTail,
      .touFlipPos = kHeadFlip,
      .weiFlipPos = kLongTailFlip,
-     .unlockid = {{21000, 21001, 21002, 21003, 21004, 21005, 21006, 21007, 21008}},
+     .unlockid = list<21000, 21001, 21002, 21003, 21004, 21005, 21006, 21007, 21008>,
      .tsTimeDesc = "跨服冠军专用",
      .tsLockDesc = "成为跨服竞技冠军的玩家才可使用该聊天气泡"},
     {.index = 4,
@@ -72,7 +72,7 @@ constexpr Row kRows[] = {
      .weiPos = kTail,
      .touFlipPos = kHeadFlip,
      .weiFlipPos = kTailFlip,
-     .unlockid = {{20000, 20001, 20002, 20003, 20004, 20005, 20006, 20007, 20008}}},
+     .unlockid = list<20000, 20001, 20002, 20003, 20004, 20005, 20006, 20007, 20008>},
     {.index = 5,
      .id = 5,
      .name = "暖冬气泡",
@@ -84,7 +84,7 @@ constexpr Row kRows[] = {
      .weiPos = kTail,
      .touFlipPos = kHeadFlip,
      .weiFlipPos = kTailFlip,
-     .unlockid = {{20100, 20101, 20102, 20103, 20104, 20105, 20106, 20107, 20108}}},
+     .unlockid = list<20100, 20101, 20102, 20103, 20104, 20105, 20106, 20107, 20108>},
     {.index = 6,
      .id = 6,
      .name = "樱花气泡",
@@ -96,7 +96,7 @@ constexpr Row kRows[] = {
      .weiPos = kTail,
      .touFlipPos = kHeadFlip,
      .weiFlipPos = kTailFlip,
-     .unlockid = {{20200, 20201, 20202, 20203, 20204, 20205, 20206, 20207, 20208}}},
+     .unlockid = list<20200, 20201, 20202, 20203, 20204, 20205, 20206, 20207, 20208>},
     {.index = 7,
      .id = 7,
      .name = "星河气泡",
@@ -110,7 +110,7 @@ constexpr Row kRows[] = {
      .touFlipPos = kHeadFlip,
      .weiFlipPos = kTailFlip,
      .shangFlipPos = kTopFlip,
-     .unlockid = {{20300, 20301, 20302, 20303, 20304, 20305, 20306, 20307, 20308}}},
+     .unlockid = list<20300, 20301, 20302, 20303, 20304, 20305, 20306, 20307, 20308>},
     {.index = 8,
      .id = 8,
      .name = "金秋气泡",
@@ -122,7 +122,7 @@ constexpr Row kRows[] = {
      .weiPos = kTail,
      .touFlipPos = kHeadFlip,
      .weiFlipPos = kTailFlip,
-     .unlockid = {{20400, 20401, 20402, 20403, 20404, 20405, 20406, 20407, 20408}}},
+     .unlockid = list<20400, 20401, 20402, 20403, 20404, 20405, 20406, 20407, 20408>},
     {.index = 9,
      .id = 9,
      .name = "新春气泡",
@@ -136,7 +136,7 @@ constexpr Row kRows[] = {
      .touFlipPos = kHeadFlip,
      .weiFlipPos = kTailFlip,
      .xiaFlipPos = kBottomFlip,
-     .unlockid = {{20500, 20501, 20502, 20503, 20504, 20505, 20506, 20507, 20508}}},
+     .unlockid = list<20500, 20501, 20502, 20503, 20504, 20505, 20506, 20507, 20508>},
     {.index = 10,
      .id = 10,
      .name = "情缘气泡",
@@ -148,7 +148,7 @@ constexpr Row kRows[] = {
      .weiPos = kLongTail,
      .touFlipPos = kHeadFlip,
      .weiFlipPos = kLongTailFlip,
-     .unlockid = {{21100, 21101, 21102, 21103, 21104, 21105, 21106, 21107, 21108}},
+     .unlockid = list<21100, 21101, 21102, 21103, 21104, 21105, 21106, 21107, 21108>,
      .tsTimeDesc = "夫妻专用",
      .tsLockDesc = "与心仪之人结为夫妻后才可使用该聊天气泡"},
     {.index = 11,
@@ -163,7 +163,7 @@ constexpr Row kRows[] = {
      .weiPos = kTail,
      .touFlipPos = kHeadFlip,
      .weiFlipPos = kTailFlip,
-     .unlockid = {{22000, 22001, 22002, 22003, 22004, 22005, 22006, 22007, 22008}},
+     .unlockid = list<22000, 22001, 22002, 22003, 22004, 22005, 22006, 22007, 22008>,
      .tsTimeDesc = kJobOnly,
      .tsLockDesc = kJobLock},
     {.index = 12,
@@ -178,7 +178,7 @@ constexpr Row kRows[] = {
      .weiPos = kTail,
      .touFlipPos = kHeadFlip,
      .weiFlipPos = kTailFlip,
-     .unlockid = {{22100, 22101, 22102, 22103, 22104, 22105, 22106, 22107, 22108}},
+     .unlockid = list<22100, 22101, 22102, 22103, 22104, 22105, 22106, 22107, 22108>,
      .tsTimeDesc = kJobOnly,
      .tsLockDesc = kJobLock},
     {.index = 13,
@@ -193,7 +193,7 @@ constexpr Row kRows[] = {
      .weiPos = kTail,
      .touFlipPos = kHeadFlip,
      .weiFlipPos = kTailFlip,
-     .unlockid = {{22200, 22201, 22202, 22203, 22204, 22205, 22206, 22207, 22208}},
+     .unlockid = list<22200, 22201, 22202, 22203, 22204, 22205, 22206, 22207, 22208>,
      .tsTimeDesc = kJobOnly,
      .tsLockDesc = kJobLock},
     {.index = 14,
@@ -208,7 +208,7 @@ constexpr Row kRows[] = {
      .weiPos = kTail,
      .touFlipPos = kHeadFlip,
      .weiFlipPos = kTailFlip,
-     .unlockid = {{22300, 22301, 22302, 22303, 22304, 22305, 22306, 22307, 22308}},
+     .unlockid = list<22300, 22301, 22302, 22303, 22304, 22305, 22306, 22307, 22308>,
      .tsTimeDesc = kJobOnly,
      .tsLockDesc = kJobLock},
     {.index = 15,
@@ -223,7 +223,7 @@ constexpr Row kRows[] = {
      .weiPos = kTail,
      .touFlipPos = kHeadFlip,
      .weiFlipPos = kTailFlip,
-     .unlockid = {{22400, 22401, 22402, 22403, 22404, 22405, 22406, 22407, 22408}},
+     .unlockid = list<22400, 22401, 22402, 22403, 22404, 22405, 22406, 22407, 22408>,
      .tsTimeDesc = kJobOnly,
      .tsLockDesc = kJobLock},
     {.index = 16,
@@ -238,7 +238,7 @@ constexpr Row kRows[] = {
      .weiPos = kTail,
      .touFlipPos = kHeadFlip,
      .weiFlipPos = kTailFlip,
-     .unlockid = {{22500, 22501, 22502, 22503, 22504, 22505, 22506, 22507, 22508}},
+     .unlockid = list<22500, 22501, 22502, 22503, 22504, 22505, 22506, 22507, 22508>,
      .tsTimeDesc = kJobOnly,
      .tsLockDesc = kJobLock},
     {.index = 17,
@@ -253,7 +253,7 @@ constexpr Row kRows[] = {
      .weiPos = kTail,
      .touFlipPos = kHeadFlip,
      .weiFlipPos = kTailFlip,
-     .unlockid = {{22600, 22601, 22602, 22603, 22604, 22605, 22606, 22607, 22608}},
+     .unlockid = list<22600, 22601, 22602, 22603, 22604, 22605, 22606, 22607, 22608>,
      .tsTimeDesc = kJobOnly,
      .tsLockDesc = kJobLock},
     {.index = 18,
@@ -268,7 +268,7 @@ constexpr Row kRows[] = {
      .weiPos = kTail,
      .touFlipPos = kHeadFlip,
      .weiFlipPos = kTailFlip,
-     .unlockid = {{22700, 22701, 22702, 22703, 22704, 22705, 22706, 22707, 22708}},
+     .unlockid = list<22700, 22701, 22702, 22703, 22704, 22705, 22706, 22707, 22708>,
      .tsTimeDesc = kJobOnly,
      .tsLockDesc = kJobLock},
     {.index = 19,
@@ -283,7 +283,7 @@ constexpr Row kRows[] = {
      .weiPos = kTail,
      .touFlipPos = kHeadFlip,
      .weiFlipPos = kTailFlip,
-     .unlockid = {{22800, 22801, 22802, 22803, 22804, 22805, 22806, 22807, 22808}},
+     .unlockid = list<22800, 22801, 22802, 22803, 22804, 22805, 22806, 22807, 22808>,
      .tsTimeDesc = kJobOnly,
      .tsLockDesc = kJobLock},
     {.index = 20,
@@ -298,14 +298,14 @@ constexpr Row kRows[] = {
      .weiPos = kTail,
      .touFlipPos = kHeadFlip,
      .weiFlipPos = kTailFlip,
-     .unlockid = {{22900, 22901, 22902, 22903, 22904, 22905, 22906, 22907, 22908}},
+     .unlockid = list<22900, 22901, 22902, 22903, 22904, 22905, 22906, 22907, 22908>,
      .tsTimeDesc = kJobOnly,
      .tsLockDesc = kJobLock},
 };
 
 }  // namespace
 
-RowSource<Row> ChatQiPaoConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> ChatQiPaoConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void ChatQiPaoConfTable::build(const RowSource<Row>& source) {
   beginBuild();

@@ -24,12 +24,12 @@ class CFGTABLES_API ChatQiPaoConfTable : public Table {
   struct Row {
     int index = 0;  // position in dataTb
     int id = 0;     // key in data
-    std::string_view name = {};
+    Text name = {};
     int sort = 0;                 // order of the screens' style lists
     int sType = 0;                // the style kind
-    std::string_view color = {};  // "0x" and eight hexadecimal digits: red, green, blue, alpha
+    Text color = {};  // "0x" and eight hexadecimal digits: red, green, blue, alpha
     int job = 0;                  // 0: every job; else the jobClass (1 to 10) that may use it
-    std::string_view bgName = {};
+    Text bgName = {};
     // Placements of the head, tail, top and bottom parts (three numbers, or empty), and the same
     // for a mirrored bubble.
     List<int> touPos = {};
@@ -42,8 +42,8 @@ class CFGTABLES_API ChatQiPaoConfTable : public Table {
     List<int> xiaFlipPos = {};
     List<int> unlockid = {};  // ids that unlock the style, or empty
     int visible = 0;
-    std::string_view tsTimeDesc = {};  // who may use the style, or ""
-    std::string_view tsLockDesc = {};  // shown while the style is locked, or ""
+    Text tsTimeDesc = {};  // who may use the style, or ""
+    Text tsLockDesc = {};  // shown while the style is locked, or ""
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

@@ -16,7 +16,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> CloakBaseAttrConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> CloakBaseAttrConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void CloakBaseAttrConfTable::build(const RowSource<Row>& source) {
   publishFrom(source, &Row::attkey);

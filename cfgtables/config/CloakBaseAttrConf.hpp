@@ -7,6 +7,7 @@
 // literal data in static storage. One thread; nothing is locked.
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/KeyedTable.hpp"
@@ -16,7 +17,7 @@ namespace cfg {
 
 struct CFGTABLES_API CloakAttributeRangeRow {
   int attkey = 0;  // abilityIndex of a primary attribute; the key
-  std::string_view name = {};
+  Text name = {};
   int mmin = 0;
   int mmax = 0;
   int mstep = 0;

@@ -19,7 +19,7 @@ constexpr PetCombinationRow kRows[] = {
 }  // namespace
 
 RowSource<PetCombinationRow> CombinTZConfTable::moduleRows() {
-  return rowsFrom<PetCombinationRow>(kRows);
+  return rowsInPlace(kRows);
 }
 
 void CombinTZConfTable::build(const RowSource<PetCombinationRow>& source) {

@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Export.hpp"
 
 namespace cfg {
@@ -15,7 +16,7 @@ CFGTABLES_API void loadConfigModules();
 
 // One table's place in the load order: its name and its build step (with the module's own rows).
 struct CFGTABLES_API ConfigModule {
-  std::string_view name;
+  Text name;
   void (*build)();
 };
 

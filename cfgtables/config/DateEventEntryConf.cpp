@@ -24,12 +24,12 @@ constexpr Row kRows[] = {
      .uiEndDateTime = "2015/1/30 0:00",
      .beginDate = "2015/1/25",
      .endDate = "2015/1/30",
-     .timeStr = {{"10:00:00-11:00:00|19:00:00-20:00:00"sv}}},
+     .timeStr = texts<"10:00:00-11:00:00|19:00:00-20:00:00">},
 };
 
 }  // namespace
 
-RowSource<Row> DateEventEntryConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> DateEventEntryConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void DateEventEntryConfTable::build(const RowSource<Row>& source) {
   publishFrom(source, &Row::index);

@@ -21,12 +21,12 @@ namespace cfg {
 struct CFGTABLES_API DateEventEntryRow {
   int index = 0;  // the row's key
   int eventId = 0;
-  std::string_view eventName = {};
-  std::string_view uiBeginDateTime = {};
-  std::string_view uiEndDateTime = {};
-  std::string_view beginDate = {};
-  std::string_view endDate = {};
-  List<std::string_view> timeStr = {};  // one time window list
+  Text eventName = {};
+  Text uiBeginDateTime = {};
+  Text uiEndDateTime = {};
+  Text beginDate = {};
+  Text endDate = {};
+  List<Text> timeStr = {};  // one time window list
 };
 
 class CFGTABLES_API DateEventEntryConfTable : public KeyedTable<DateEventEntryRow> {

@@ -24,13 +24,13 @@ constexpr Row kRows[] = {
      .uiEndDateTime = "2015/1/30 0:00",
      .beginDate = "2015/1/27",
      .endDate = "2015/1/30",
-     .dayTimeStr = {{"0_10:00:00-11:00:00|19:00:00-20:00:00"sv,
-                     "1_10:00:00-11:00:00|19:00:00-20:00:00"sv}}},
+     .dayTimeStr = texts<"0_10:00:00-11:00:00|19:00:00-20:00:00",
+                     "1_10:00:00-11:00:00|19:00:00-20:00:00">},
 };
 
 }  // namespace
 
-RowSource<Row> DayEventEntryConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> DayEventEntryConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void DayEventEntryConfTable::build(const RowSource<Row>& source) {
   publishFrom(source, &Row::index);

@@ -22,12 +22,12 @@ namespace cfg {
 struct CFGTABLES_API DayEventEntryRow {
   int index = 0;  // the row's key
   int eventId = 0;
-  std::string_view eventName = {};
-  std::string_view uiBeginDateTime = {};
-  std::string_view uiEndDateTime = {};
-  std::string_view beginDate = {};
-  std::string_view endDate = {};
-  List<std::string_view> dayTimeStr = {};  // the windows of each day number, in day order
+  Text eventName = {};
+  Text uiBeginDateTime = {};
+  Text uiEndDateTime = {};
+  Text beginDate = {};
+  Text endDate = {};
+  List<Text> dayTimeStr = {};  // the windows of each day number, in day order
 };
 
 class CFGTABLES_API DayEventEntryConfTable : public KeyedTable<DayEventEntryRow> {

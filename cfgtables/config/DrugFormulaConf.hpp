@@ -20,12 +20,12 @@ namespace cfg {
 
 struct CFGTABLES_API DrugFormulaRow {
   int id = 0;  // the formula's item id; the key
-  std::string_view name = {};
+  Text name = {};
   int sortIndex = 0;       // the shown order
   List<int> spStuff = {};  // the special material: item id, count
   int cost = 0;            // the money paid
   List<int> stuff = {};    // the materials: item id, count, ...
-  std::string_view desc = {};
+  Text desc = {};
 };
 
 class CFGTABLES_API DrugFormulaConfTable : public ListedKeyedTable<DrugFormulaRow> {

@@ -25,51 +25,51 @@ constexpr std::string_view kFallbackLog =
 
 // Row 1 answers for every id without a row.
 constexpr Row kRows[] = {
-    {.id = 1, .speed = {{0.08}}, .fx = -60, .fy = -60},
+    {.id = 1, .speed = list<0.08>, .fx = -60, .fy = -60},
     // Frost burst.
-    {.id = 2, .seat = 2, .speed = {{0.08}}, .fx = -60, .fy = -90, .sound = "ice.mp3"},
+    {.id = 2, .seat = 2, .speed = list<0.08>, .fx = -60, .fy = -90, .sound = "ice.mp3"},
     // Stars circling a dazed head.
-    {.id = 3, .seat = 5, .loop = 1, .speed = {{0.12}}, .fx = -45, .fy = -150, .sound = "dizzy.mp3"},
+    {.id = 3, .seat = 5, .loop = 1, .speed = list<0.12>, .fx = -45, .fy = -150, .sound = "dizzy.mp3"},
     // Hit spark.
-    {.id = 4, .seat = 3, .speed = {{0.08}}, .fx = -75, .fy = -110},
+    {.id = 4, .seat = 3, .speed = list<0.08>, .fx = -75, .fy = -110},
     // Level-up pillar of light, kept in the display's cache.
-    {.id = 6, .speed = {{0.12}}, .fx = -100, .fy = -200, .sound = "Levelup.mp3", .cache = {{1}}},
+    {.id = 6, .speed = list<0.12>, .fx = -100, .fy = -200, .sound = "Levelup.mp3", .cache = list<1>},
     // Ring on the ground under the unit.
-    {.id = 7, .behind = 1, .loop = 1, .speed = {{0.12}}, .fx = -80, .fy = -40},
+    {.id = 7, .behind = 1, .loop = 1, .speed = list<0.12>, .fx = -80, .fy = -40},
     // Sword flash; its sound file is named "0".
-    {.id = 8, .seat = 2, .speed = {{0.08}}, .fx = -60, .fy = -120, .sound = "0"},
+    {.id = 8, .seat = 2, .speed = list<0.08>, .fx = -60, .fy = -120, .sound = "0"},
     // Fire burst.
-    {.id = 9, .seat = 3, .speed = {{0.08}}, .fx = -90, .fy = -130, .sound = "sf12.mp3"},
+    {.id = 9, .seat = 3, .speed = list<0.08>, .fx = -90, .fy = -130, .sound = "sf12.mp3"},
     // Ice prison, facing right and facing left.
-    {.id = 101, .loop = 1, .speed = {{0.12}}, .fx = -60, .fy = -100},
-    {.id = 102, .loop = 1, .speed = {{0.12}}, .fx = -60, .fy = -100},
+    {.id = 101, .loop = 1, .speed = list<0.12>, .fx = -60, .fy = -100},
+    {.id = 102, .loop = 1, .speed = list<0.12>, .fx = -60, .fy = -100},
     // Curse mark over the head.
-    {.id = 103, .seat = 5, .loop = 1, .speed = {{0.12}}, .fx = -30, .fy = -160},
+    {.id = 103, .seat = 5, .loop = 1, .speed = list<0.12>, .fx = -30, .fy = -160},
     // Shield bubble, drawn smaller and half see-through.
     {.id = 104,
      .loop = 1,
-     .speed = {{0.12}},
+     .speed = list<0.12>,
      .fx = -70,
      .fy = -120,
-     .scale = {{60}},
-     .alpha = {{200}}},
+     .scale = list<60>,
+     .alpha = list<200>},
     // Binding vines.
-    {.id = 105, .loop = 1, .speed = {{0.12}}, .fx = -60, .fy = -50},
+    {.id = 105, .loop = 1, .speed = list<0.12>, .fx = -60, .fy = -50},
     // Guarding glow behind the unit.
-    {.id = 106, .behind = 1, .loop = 1, .speed = {{0.12}}, .fx = -90, .fy = -30},
+    {.id = 106, .behind = 1, .loop = 1, .speed = list<0.12>, .fx = -90, .fy = -30},
     // Rebirth.
-    {.id = 314, .speed = {{0.08}}, .fx = -100, .fy = -220},
+    {.id = 314, .speed = list<0.08>, .fx = -100, .fy = -220},
     // Flying arrow; flying talisman.
-    {.id = 404, .seat = 3, .speed = {{0.08}}, .fx = -30, .fy = -80},
-    {.id = 405, .seat = 3, .speed = {{0.08}}, .fx = -40, .fy = -80},
+    {.id = 404, .seat = 3, .speed = list<0.08>, .fx = -30, .fy = -80},
+    {.id = 405, .seat = 3, .speed = list<0.08>, .fx = -40, .fy = -80},
     // Counter-shock.
-    {.id = 111308, .seat = 2, .speed = {{0.08}}, .fx = -80, .fy = -120},
+    {.id = 111308, .seat = 2, .speed = list<0.08>, .fx = -80, .fy = -120},
     // A seal or a dispel that failed.
-    {.id = 111330, .seat = 5, .speed = {{0.08}}, .fx = -60, .fy = -160},
+    {.id = 111330, .seat = 5, .speed = list<0.08>, .fx = -60, .fy = -160},
     // Moon-step aura behind the unit.
-    {.id = 111395, .behind = 1, .loop = 1, .speed = {{0.12}}, .fx = -120, .fy = -60},
+    {.id = 111395, .behind = 1, .loop = 1, .speed = list<0.12>, .fx = -120, .fy = -60},
     // Battle spirit of the heavens: a full-screen effect.
-    {.id = 111919, .speed = {{1}}, .fx = -185, .fy = -270, .sound = "sf12.mp3"},
+    {.id = 111919, .speed = list<1>, .fx = -185, .fy = -270, .sound = "sf12.mp3"},
 };
 
 }  // namespace
@@ -83,7 +83,7 @@ std::optional<std::string> soundPathOf(std::string_view fileName) {
   return path;
 }
 
-RowSource<Row> EffectConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> EffectConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void EffectConfTable::build(const RowSource<Row>& source) {
   // The prefix comes first, so that it stands even if the rows fail.

@@ -43,7 +43,7 @@ class CFGTABLES_API EffectConfTable : public Table {
     List<double> speed = {};      // one entry: the frame delay
     int fx = 0;                   // horizontal offset
     int fy = 0;                   // vertical offset
-    std::string_view sound = {};  // file name below the prefix; empty for no sound
+    Text sound = {};  // file name below the prefix; empty for no sound
     int angle = 0;
     List<int> scale = {};  // at most one entry: size in percent
     List<int> alpha = {};  // at most one entry: opacity, 0 clear to 255 solid

@@ -27,20 +27,20 @@ class CFGTABLES_API EquipConfTable : public Table {
  public:
   struct Row {
     int id = 0;  // equipId in this table's numbering, from 1001
-    std::string_view name = {};
+    Text name = {};
     int type = 0;   // kind of piece: 0 helmet, ... 5 shoes
     int level = 0;  // level attached to the step
     int quality = 0;
     int star = 0;  // star level within the tier, from 0
     int icon = 0;  // one per tier
     int job = 0;
-    std::string_view desc = {};
+    Text desc = {};
     int cost = 0;
     List<int> materials = {};   // pair list: (EquipMaterialsConf id, count)
     List<int> propertys = {};   // pair list: (abilityIndex, amount) that this star step adds
     List<int> stoneType = {};   // gem kinds the piece takes
     List<int> maxStoneLv = {};  // one item id per entry of stoneType
-    std::string_view stoneInlayDesc = {};  // "" when the piece takes no gems
+    Text stoneInlayDesc = {};  // "" when the piece takes no gems
   };
   using Map = FlatMap<std::string, const Row*>;
 

@@ -23,12 +23,12 @@ class CFGTABLES_API EquipMaterialsConfTable : public Table {
   // A stage where the material drops: its id and its display name.
   struct Stage {
     int id = 0;
-    std::string_view name = {};
+    Text name = {};
     friend constexpr bool operator==(const Stage&, const Stage&) = default;
   };
   struct Row {
     int id = 0;  // 1000 to 1168
-    std::string_view name = {};
+    Text name = {};
     int icon = 0;
     List<int> materials = {};  // empty
     List<Stage> level = {};    // the stages where it can be won

@@ -13,22 +13,21 @@ namespace {
 // the piece's attribute groups, one upgrade item, and its skills.
 constexpr int kAccessoryQuality = 4;
 constexpr int kAccessoryTopStar = 10;
-constexpr List<int> kAccessoryItems{{204}};     // xlid
-constexpr List<int> kAccessoryItemCounts{{1}};  // xlcnt
+constexpr List<int> kAccessoryItems = list<204>;     // xlid
+constexpr List<int> kAccessoryItemCounts = list<1>;  // xlcnt
 constexpr int kLastSkillUnlockStar = 8;         // the last skill pair's flag turns 1 here
 
 // A piece's (skillId, flag) pairs below kLastSkillUnlockStar and from it on: every pair but the
 // last is active at every star level; the last one becomes active at kLastSkillUnlockStar.
 struct AccessoryDescriptor {
   int id;
-  std::string_view name;
+  Text name;
   List<int> skills;
   List<int> unlockedSkills;
 };
 
 // Groups of five: abilityIndex, then four numbers stored as they stand.
-constexpr List<int> kRingAttr{{
-    0,  2, 20, 150, 50,  // LI
+constexpr List<int> kRingAttr = list<0,  2, 20, 150, 50,  // LI
     4,  2, 15, 120, 50,  // XIN
     2,  1, 10, 150, 50,  // MIN
     9,  3, 30, 150, 50,  // GJ
@@ -39,10 +38,9 @@ constexpr List<int> kRingAttr{{
     30, 1, 10, 100, 70,  // ZLXG
     22, 1, 10, 100, 70,  // ZLIAO
     18, 1, 10, 100, 70,  // FL
-}};
+>;
 
-constexpr List<int> kNecklaceAttr{{
-    1,  2,  20,  150, 50,   // TI
+constexpr List<int> kNecklaceAttr = list<1,  2,  20,  150, 50,   // TI
     3,  2,  20,  150, 50,   // NAI
     12, 5,  40,  150, 60,   // JR
     10, 3,  30,  150, 50,   // FS
@@ -51,17 +49,17 @@ constexpr List<int> kNecklaceAttr{{
     26, 1,  10,  100, 120,  // FSS
     17, 1,  10,  100, 120,  // ZK
     19, 1,  10,  100, 120,  // FK
-}};
+>;
 
 constexpr AccessoryDescriptor kRings[] = {
-    {200000, "铂金对戒", {{9000, 1, 9004, 0}}, {{9000, 1, 9004, 1}}},
-    {200001, "钻石对戒", {{9002, 1, 9005, 0}}, {{9002, 1, 9005, 1}}},
-    {200002, "黄金对戒", {{9003, 1, 9007, 0}}, {{9003, 1, 9007, 1}}},
-    {200003, "黑玉蛇戒", {{9010, 0}}, {{9010, 1}}},
-    {200004, "骷髅魔戒", {{9015, 0}}, {{9015, 1}}},
-    {200005, "神圣翠戒", {{9013, 0}}, {{9013, 1}}},
-    {200006, "神泪之戒", {{9014, 0}}, {{9014, 1}}},
-    {200007, "灵眸神戒", {{9016, 1, 9017, 0}}, {{9016, 1, 9017, 1}}},
+    {200000, "铂金对戒", list<9000, 1, 9004, 0>, list<9000, 1, 9004, 1>},
+    {200001, "钻石对戒", list<9002, 1, 9005, 0>, list<9002, 1, 9005, 1>},
+    {200002, "黄金对戒", list<9003, 1, 9007, 0>, list<9003, 1, 9007, 1>},
+    {200003, "黑玉蛇戒", list<9010, 0>, list<9010, 1>},
+    {200004, "骷髅魔戒", list<9015, 0>, list<9015, 1>},
+    {200005, "神圣翠戒", list<9013, 0>, list<9013, 1>},
+    {200006, "神泪之戒", list<9014, 0>, list<9014, 1>},
+    {200007, "灵眸神戒", list<9016, 1, 9017, 0>, list<9016, 1, 9017, 1>},
     {200008, "玄灵古戒", {}, {}},
 };
 
@@ -69,8 +67,8 @@ constexpr AccessoryDescriptor kNecklaces[] = {
     {201000, "仗义之链", {}, {}},
     {201001, "肝胆相照", {}, {}},
     {201002, "同心项链", {}, {}},
-    {201003, "水晶珠链", {{9009, 0}}, {{9009, 1}}},
-    {201004, "五色香囊", {{9012, 0}}, {{9012, 1}}},
+    {201003, "水晶珠链", list<9009, 0>, list<9009, 1>},
+    {201004, "五色香囊", list<9012, 0>, list<9012, 1>},
     {201005, "烈焰血璧", {}, {}},
     {201006, "六芒星印", {}, {}},
     {201007, "朱焰妖瞳", {}, {}},

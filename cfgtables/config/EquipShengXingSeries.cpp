@@ -30,7 +30,7 @@ constexpr int kDownRate = 750;
 
 }  // namespace
 
-StarUpgradeRow seriesRow(int id, std::string_view name, int material, int quality, int starLv) {
+StarUpgradeRow seriesRow(int id, Text name, int material, int quality, int starLv) {
   const StarTerms& t = kByStar.at(static_cast<std::size_t>(starLv - 1));
   const auto& rate = kStarRate.at(static_cast<std::size_t>(quality - 1));
   return {.id = id,

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/config/StarUpgradeRow.hpp"
 
 namespace cfg::starup {
@@ -23,12 +24,12 @@ inline constexpr int kAccessoryStuff = 618;
 
 // The row of the series for one quality (1 to 4) and star level (1 to 10), with the given id,
 // name (a view of `name`) and material in stuffId and downStuffId, and four empty lists.
-StarUpgradeRow seriesRow(int id, std::string_view name, int material, int quality, int starLv);
+StarUpgradeRow seriesRow(int id, Text name, int material, int quality, int starLv);
 
 // Rows `firstRow` to `lastRow` (1 to 40, inclusive) of one standard block.
 struct BlockDescriptor {
   int id;
-  std::string_view name;
+  Text name;
   int material;
   int firstRow = 1;
   int lastRow = 40;

@@ -20,7 +20,7 @@ namespace cfg {
 struct CFGTABLES_API EscortMapRow {
   int id = 0;
   List<int> posArr = {};       // x1, y1, x2, y2, ...: the route's points in order
-  std::string_view desc = {};  // the points' names joined by "-"
+  Text desc = {};  // the points' names joined by "-"
 };
 
 class CFGTABLES_API EscortMapConfTable : public KeyedTable<EscortMapRow> {

@@ -16,7 +16,7 @@ namespace cfg {
 
 struct CFGTABLES_API EscortQualityRow {
   int quality = 0;
-  std::string_view name = {};
+  Text name = {};
   List<int> item = {};  // itemPairs: item id, count, ...
   int gold = 0;
   int safeTime = 0;

@@ -21,7 +21,7 @@ namespace cfg {
 
 struct CFGTABLES_API FactionBossRow {
   int id = 0;  // the key
-  std::string_view name = {};
+  Text name = {};
   int body = 0;            // bodyId of the figure
   int scale = 0;           // the figure's scale: 100 or 150
   List<int> skill = {};    // skillIds, in list order

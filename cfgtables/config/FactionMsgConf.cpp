@@ -22,7 +22,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> FactionMsgConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> FactionMsgConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void FactionMsgConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
 

@@ -8,6 +8,7 @@
 // the module's literal data. One thread; nothing is locked.
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/KeyedTable.hpp"
@@ -17,7 +18,7 @@ namespace cfg {
 
 struct CFGTABLES_API FactionMsgRow {
   int id = 0;
-  std::string_view msg = {};
+  Text msg = {};
 };
 
 class CFGTABLES_API FactionMsgConfTable : public KeyedTable<FactionMsgRow> {

@@ -13,8 +13,8 @@ namespace {
 
 using Entry = FbEnterConfTable::Entry;
 
-constexpr List<int> kRewards = {{1000, 1}};
-constexpr std::string_view kGreyButton = "newui/fb/fb_gray.png";
+constexpr List<int> kRewards = list<1000, 1>;
+constexpr Text kGreyButton = "newui/fb/fb_gray.png";
 
 // Group 1 opens its two palaces on alternate weekdays, both on Sundays; groups 2 and 3 are open
 // all day, group 3 for no energy. Group 3 gives the palace names the other dungeon list.
@@ -22,35 +22,35 @@ constexpr std::string_view kGreyButton = "newui/fb/fb_gray.png";
 // desc, desc2.
 // clang-format off
 constexpr Entry kRows[] = {
-    {1, {"龙宫", 1, 1063, {{1, 2, 3, 4, 5, 6}}, kRewards, 20, "newui/fb/fbenterbg_2.png",
+    {1, {"龙宫", 1, 1063, list<1, 2, 3, 4, 5, 6>, kRewards, 20, "newui/fb/fbenterbg_2.png",
          kGreyButton, 36, "星期一、三、五、日开启", ""}},
-    {2, {"仙宫", 1, 1059, {{7, 8, 9, 10, 11, 12}}, kRewards, 20, "newui/fb/fbenterbg_1.png",
+    {2, {"仙宫", 1, 1059, list<7, 8, 9, 10, 11, 12>, kRewards, 20, "newui/fb/fbenterbg_1.png",
          kGreyButton, 36, "星期二、四、六、日开启", ""}},
-    {3, {"万剑冢", 2, 118, {{13, 14, 15, 16, 17, 18}}, kRewards, 20, "newui/fb/fbenterbg_3.png",
+    {3, {"万剑冢", 2, 118, list<13, 14, 15, 16, 17, 18>, kRewards, 20, "newui/fb/fbenterbg_3.png",
          kGreyButton, 25, "全天开启", ""}},
-    {4, {"飞仙涯", 2, 120, {{19, 20, 21, 22, 23, 24}}, kRewards, 20, "newui/fb/fbenterbg_4.png",
+    {4, {"飞仙涯", 2, 120, list<19, 20, 21, 22, 23, 24>, kRewards, 20, "newui/fb/fbenterbg_4.png",
          kGreyButton, 25, "全天开启", ""}},
-    {5, {"不死山", 2, 1049, {{25, 26, 27, 28, 29, 30}}, kRewards, 20, "newui/fb/fbenterbg_5.png",
+    {5, {"不死山", 2, 1049, list<25, 26, 27, 28, 29, 30>, kRewards, 20, "newui/fb/fbenterbg_5.png",
          kGreyButton, 25, "全天开启", ""}},
-    {6, {"仙宫", 3, 1055, {{1, 2, 3, 4, 5, 6}}, kRewards, 0, "newui/fb/fbenterbg_1.png",
+    {6, {"仙宫", 3, 1055, list<1, 2, 3, 4, 5, 6>, kRewards, 0, "newui/fb/fbenterbg_1.png",
          kGreyButton, 36, "全天开启", ""}},
-    {7, {"龙宫", 3, 1063, {{7, 8, 9, 10, 11, 12}}, kRewards, 0, "newui/fb/fbenterbg_2.png",
+    {7, {"龙宫", 3, 1063, list<7, 8, 9, 10, 11, 12>, kRewards, 0, "newui/fb/fbenterbg_2.png",
          kGreyButton, 36, "全天开启", ""}},
 };
 // clang-format on
 
 }  // namespace
 
-RowSource<Entry> FbEnterConfTable::moduleRows() { return rowsFrom<Entry>(kRows); }
+RowSource<Entry> FbEnterConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void FbEnterConfTable::build(const RowSource<Entry>& source) {
   beginBuild();
   groupCounts_.clear();
   data_.clear();
   rows_.clear();
-  RowStore<Row> rows;
+  RowStore<Entry> rows;
   std::vector<std::pair<std::int64_t, const Row*>> cards;
-  source([&](Entry e) { cards.emplace_back(e.key, &rows.add(std::move(e.row))); });
+  rows.take(source, [&](const Entry& e) { cards.emplace_back(e.key, &e.row); });
   rows_ = std::move(rows);
   data_.assign(std::move(cards));
   markBuilt();

@@ -23,17 +23,17 @@ namespace cfg {
 class CFGTABLES_API FbEnterConfTable : public Table {
  public:
   struct Row {
-    std::string_view name = {};
+    Text name = {};
     int groupType = 0;                  // 1, 2 or 3
     int avatarid = 0;                   // bodyId of the figure on the card
     List<int> fbArr = {};               // the six dungeon ids
     List<int> rewards = {};             // item id, count, ...
     int energy = 0;                     // energy cost
-    std::string_view bgurl = {};        // background image
-    std::string_view btnDisabled = {};  // image of the greyed button
+    Text bgurl = {};        // background image
+    Text btnDisabled = {};  // image of the greyed button
     int level = 0;
-    std::string_view desc = {};  // the opening days
-    std::string_view desc2 = {};
+    Text desc = {};  // the opening days
+    Text desc2 = {};
   };
   // What a row source hands the build step: a card and its key.
   struct Entry {
@@ -62,7 +62,7 @@ class CFGTABLES_API FbEnterConfTable : public Table {
   std::vector<std::int64_t> getFbEnterIdList(NumberArg groupType) const;
 
  private:
-  RowStore<Row> rows_;
+  RowStore<Entry> rows_;
   Map data_;
   mutable std::vector<std::pair<std::int64_t, int>> groupCounts_;  // group -> count, as asked
 };

@@ -21,7 +21,7 @@ const FightCtrlConfTable::RowList kNoRows;
 
 }  // namespace
 
-RowSource<Row> FightCtrlConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> FightCtrlConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void FightCtrlConfTable::build(const RowSource<Row>& source) {
   beginBuild();

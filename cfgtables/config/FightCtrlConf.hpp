@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
@@ -28,7 +29,7 @@ class CFGTABLES_API FightCtrlConfTable : public Table {
   struct Row {
     int index = 0;  // the mark, the key
     int mtype = 0;  // the group
-    std::string_view desc = {};
+    Text desc = {};
   };
   using Map = FlatMap<std::int64_t, const Row*>;
   using RowList = std::vector<const Row*>;

@@ -13,7 +13,7 @@ constexpr RewardSlotTable::Row kRows[] = {
 }  // namespace
 
 RowSource<RewardSlotTable::Row> FirstRechargePosConfTable::moduleRows() {
-  return rowsFrom<Row>(kRows);
+  return rowsInPlace(kRows);
 }
 
 }  // namespace cfg

@@ -19,7 +19,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> FuQiItemListConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> FuQiItemListConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void FuQiItemListConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
 

@@ -7,6 +7,7 @@
 // Read-only after. One thread; nothing is locked.
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/KeyedTable.hpp"
@@ -16,7 +17,7 @@ namespace cfg {
 
 struct CFGTABLES_API FuQiItemRow {
   int id = 0;  // itemId of the gift
-  std::string_view name = {};
+  Text name = {};
   int weight = 0;  // place in the list, 1 to 10
   int price = 0;
   int iconType = 0;  // costType of the price

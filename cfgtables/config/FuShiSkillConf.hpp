@@ -17,7 +17,7 @@ namespace cfg {
 
 struct CFGTABLES_API RuneComboSkillRow {
   int id = 0;  // skillId; the key
-  std::string_view name = {};
+  Text name = {};
   List<int> fuShiId = {};  // the stone kinds that together grant the skill, in stored order
 };
 

@@ -22,7 +22,7 @@ class CFGTABLES_API GuajiMapConfTable : public Table {
   struct Row {
     int index = 0;  // the key
     int body = 0;   // bodyId of the map's figure
-    std::string_view name = {};
+    Text name = {};
     int mapid = 0;
     int minlv = 0;
     int maxlv = 0;

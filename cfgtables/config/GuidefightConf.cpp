@@ -13,18 +13,18 @@ using Row = GuidefightConfTable::Row;
 constexpr Row kRows[] = {
     {.taskid = 16010,
      .mecmd = 4,
-     .meround = {{1}},
-     .meid = {{1001, 2201, 3001, 4002, 5201, 6001, 70001, 8001}},
+     .meround = list<1>,
+     .meid = list<1001, 2201, 3001, 4002, 5201, 6001, 70001, 8001>,
      .metarget = 1,
      .petcmd = 4,
-     .petround = {{1}},
-     .petid = {{80400}},
+     .petround = list<1>,
+     .petid = list<80400>,
      .pettarget = 1},
 };
 
 }  // namespace
 
-RowSource<Row> GuidefightConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> GuidefightConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void GuidefightConfTable::build(const RowSource<Row>& source) {
   beginBuild();

@@ -11,9 +11,9 @@ namespace {
 using Row = HDXYBossConfTable::Row;
 
 struct Monster {
-  std::string_view name;
+  Text name;
   int shape;
-  std::string_view monDesc;
+  Text monDesc;
 };
 
 // A group of the roster: its first id and its five monsters, the leading boss first. The group

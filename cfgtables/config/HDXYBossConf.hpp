@@ -12,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
@@ -25,12 +26,12 @@ class CFGTABLES_API HDXYBossConfTable : public Table {
  public:
   struct Row {
     int id = 0;  // the monster id, the key
-    std::string_view name = {};
+    Text name = {};
     int shape = 0;  // bodyId of the figure
     int scale = 0;
     int bossType = 0;  // 1 the leading boss, 0 the others
     // Rich text shown to the player: "#blue" and one or two sentences; returned unchanged.
-    std::string_view monDesc = {};
+    Text monDesc = {};
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

@@ -28,7 +28,7 @@ constexpr std::string_view kTexts[] = {
 }  // namespace
 
 RowSource<std::string_view> HDemonDescConfTable::moduleRows() {
-  return rowsFrom<std::string_view>(kTexts);
+  return rowsInPlace(kTexts);
 }
 
 }  // namespace cfg

@@ -36,7 +36,7 @@ constexpr HeroBookHeroRow kRows[] = {
 }  // namespace
 
 RowSource<HeroBookHeroRow> HeroBookHeroConfTable::moduleRows() {
-  return rowsFrom<HeroBookHeroRow>(kRows);
+  return rowsInPlace(kRows);
 }
 
 void HeroBookHeroConfTable::build(const RowSource<HeroBookHeroRow>& source) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/config/FormulaBonus.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
@@ -24,11 +25,11 @@ namespace cfg {
 struct CFGTABLES_API HeroBookHeroRow {
   int heroId = 0;  // the row's key
   int heroIcon = 0;
-  std::string_view heroName = {};
+  Text heroName = {};
   int starId = 0;
   int heroQuality = 0;                // 1 to 4
-  std::string_view heroDesc = {};     // holds "Formula" where the amount goes
-  std::string_view descFormula = {};  // formula text over "Level"
+  Text heroDesc = {};     // holds "Formula" where the amount goes
+  Text descFormula = {};  // formula text over "Level"
   int formulaKey = 0;                 // abilityIndex of the attribute the amount adds to
 };
 

@@ -14,7 +14,7 @@ namespace {
 constexpr HeroBookKarmaRow kRows[] = {
     {300698,
      "好汉缘·冲",
-     {{300679, 300683, 300689, 300693}},
+     list<300679, 300683, 300689, 300693>,
      "攻击力：+Formula1 \n精神力：+Formula2 ",
      "1*Level+0",
      "1*Level+0",
@@ -22,7 +22,7 @@ constexpr HeroBookKarmaRow kRows[] = {
      11},
     {300699,
      "好汉缘·灭",
-     {{300680, 300684, 300688, 300694}},
+     list<300680, 300684, 300688, 300694>,
      "物伤加成：+Formula1% \n魔伤加成：+Formula2% ",
      "0.1*Level +0",
      "0.1*Level +0",
@@ -30,7 +30,7 @@ constexpr HeroBookKarmaRow kRows[] = {
      25},
     {300700,
      "好汉缘·渡",
-     {{300678, 300685, 300692, 300695}},
+     list<300678, 300685, 300692, 300695>,
      "回血效果：+Formula1% \n重击抵抗：+Formula2% ",
      "0.1*Level +0",
      "0.1*Level +0",
@@ -38,7 +38,7 @@ constexpr HeroBookKarmaRow kRows[] = {
      17},
     {300701,
      "好汉缘·机",
-     {{300682, 300686, 300691, 300696}},
+     list<300682, 300686, 300691, 300696>,
      "生命值：+Formula1 \n封印概率：+Formula2% ",
      "8*Level +0",
      "0.1*Level +0",
@@ -46,7 +46,7 @@ constexpr HeroBookKarmaRow kRows[] = {
      18},
     {300702,
      "好汉缘·暴",
-     {{300681, 300687, 300690, 300697}},
+     list<300681, 300687, 300690, 300697>,
      "重击概率：+Formula1% \n重击伤害：+Formula2% ",
      "0.1*Level +0",
      "0.1*Level +0",
@@ -70,7 +70,7 @@ double amount(std::string_view formula, double level) {
 }  // namespace
 
 RowSource<HeroBookKarmaRow> HeroBookKarmaConfTable::moduleRows() {
-  return rowsFrom<HeroBookKarmaRow>(kRows);
+  return rowsInPlace(kRows);
 }
 
 void HeroBookKarmaConfTable::build(const RowSource<HeroBookKarmaRow>& source) {

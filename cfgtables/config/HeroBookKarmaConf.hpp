@@ -27,11 +27,11 @@ namespace cfg {
 
 struct CFGTABLES_API HeroBookKarmaRow {
   int karmaId = 0;  // the row's key
-  std::string_view karmaName = {};
+  Text karmaName = {};
   List<int> heroId = {};            // four heroIds, quality 1 to 4
-  std::string_view karmaDesc = {};  // two lines: "Formula1" in the first, "Formula2" in the second
-  std::string_view descFormula1 = {};
-  std::string_view descFormula2 = {};
+  Text karmaDesc = {};  // two lines: "Formula1" in the first, "Formula2" in the second
+  Text descFormula1 = {};
+  Text descFormula2 = {};
   int formulaKey1 = 0;
   int formulaKey2 = 0;
 };

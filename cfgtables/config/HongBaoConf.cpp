@@ -25,7 +25,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> HongBaoConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> HongBaoConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void HongBaoConfTable::build(const RowSource<Row>& source) {
   publishFrom(source, [](const Row& r) { return compositeKey(r.id, r.playersouce); });

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/KeyedLookups.hpp"
@@ -22,7 +23,7 @@ struct CFGTABLES_API HongBaoRow {
   int costvalue = 0;
   int playercount = 0;  // number of shares
   int playersouce = 0;  // source kind
-  std::string_view desc = {};
+  Text desc = {};
 };
 
 class CFGTABLES_API HongBaoConfTable : public KeyedTable<HongBaoRow, std::string> {

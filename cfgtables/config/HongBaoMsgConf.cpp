@@ -22,7 +22,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> HongBaoMsgConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> HongBaoMsgConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void HongBaoMsgConfTable::build(const RowSource<Row>& source) {
   length_ = 0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/KeyedTable.hpp"
@@ -17,7 +18,7 @@ namespace cfg {
 
 struct CFGTABLES_API HongBaoMsgRow {
   int index = 0;
-  std::string_view msg = {};
+  Text msg = {};
 };
 
 class CFGTABLES_API HongBaoMsgConfTable : public KeyedTable<HongBaoMsgRow> {

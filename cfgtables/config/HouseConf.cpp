@@ -19,7 +19,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> HouseConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> HouseConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void HouseConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
 

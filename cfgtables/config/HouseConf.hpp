@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/KeyedTable.hpp"
@@ -16,14 +17,14 @@ namespace cfg {
 
 struct CFGTABLES_API HouseRow {
   int id = 0;
-  std::string_view name = {};
+  Text name = {};
   int buylv = 0;  // roleLv needed to buy
   std::int64_t buymoney = 0;
   int maxjjcnt = 0;
   std::int64_t maxmoney = 0;
   int taskminmoney = 0;
   int taskaddss = 0;
-  std::string_view desc = {};
+  Text desc = {};
 };
 
 class CFGTABLES_API HouseConfTable : public KeyedTable<HouseRow> {

@@ -21,7 +21,7 @@ constexpr SpecialAttributeParamRow kRows[] = {
 }  // namespace
 
 RowSource<SpecialAttributeParamRow> HuiJiTssxConfTable::moduleRows() {
-  return rowsFrom<SpecialAttributeParamRow>(kRows);
+  return rowsInPlace(kRows);
 }
 
 void HuiJiTssxConfTable::build(const RowSource<SpecialAttributeParamRow>& source) {

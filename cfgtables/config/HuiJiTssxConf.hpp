@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
@@ -19,7 +20,7 @@ namespace cfg {
 
 struct CFGTABLES_API SpecialAttributeParamRow {
   int index = 0;               // the attribute's abilityIndex; the row's key
-  std::string_view name = {};  // the attribute's shown name
+  Text name = {};  // the attribute's shown name
   int minParamA = 0;
   int minParamB = 0;
   int minParamC = 0;

@@ -20,7 +20,7 @@ constexpr std::string_view kTexts[] = {
 }  // namespace
 
 RowSource<std::string_view> HuoLiPKDescConfTable::moduleRows() {
-  return rowsFrom<std::string_view>(kTexts);
+  return rowsInPlace(kTexts);
 }
 
 }  // namespace cfg

@@ -20,7 +20,7 @@ namespace cfg {
 
 struct CFGTABLES_API FestivalRecipeRow {
   int id = 0;  // the item made; the key
-  std::string_view name = {};
+  Text name = {};
   int actType = 0;    // 1 mooncakes, 2 rice dumplings
   int sortIndex = 0;  // equal to the row's place in tbData
   // Each one material {item id, count}, or empty for no material.

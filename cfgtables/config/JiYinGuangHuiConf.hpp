@@ -17,11 +17,11 @@ namespace cfg {
 
 struct CFGTABLES_API GloryRow {
   int id = 0;  // the key
-  std::string_view name = {};
+  Text name = {};
   int icon = 0;
   List<int> effectId = {};  // two effect ids
   List<int> unlockId = {};  // the item that unlocks the appearance
-  std::string_view tipsDesc = {};
+  Text tipsDesc = {};
   List<int> sxParam = {};  // attribute pairs: abilityIndex, stored value, ...
 };
 

@@ -19,7 +19,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> JieHunFanPaiConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> JieHunFanPaiConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void JieHunFanPaiConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
 

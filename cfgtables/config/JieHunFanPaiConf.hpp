@@ -6,6 +6,7 @@
 // once a build has completed. One thread; nothing is locked.
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/KeyedTable.hpp"
@@ -16,7 +17,7 @@ namespace cfg {
 struct CFGTABLES_API JieHunFanPaiRow {
   int id = 0;
   int shape = 0;  // bodyId of the figure on the face
-  std::string_view desc = {};
+  Text desc = {};
 };
 
 class CFGTABLES_API JieHunFanPaiConfTable : public KeyedTable<JieHunFanPaiRow> {

@@ -66,7 +66,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> JieRiDaTiConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> JieRiDaTiConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void JieRiDaTiConfTable::build(const RowSource<Row>& source) { collectFrom(source, &Row::id); }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
@@ -19,12 +20,12 @@ namespace cfg {
 
 struct CFGTABLES_API JieRiDaTiRow {
   int id = 0;
-  std::string_view desc = {};
+  Text desc = {};
   int rightOption = 0;  // 1 to 4
-  std::string_view option_1 = {};
-  std::string_view option_2 = {};
-  std::string_view option_3 = {};
-  std::string_view option_4 = {};
+  Text option_1 = {};
+  Text option_2 = {};
+  Text option_3 = {};
+  Text option_4 = {};
 };
 
 class CFGTABLES_API JieRiDaTiConfTable : public KeyedTable<JieRiDaTiRow> {

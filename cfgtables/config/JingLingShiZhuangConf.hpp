@@ -17,12 +17,12 @@ namespace cfg {
 
 struct CFGTABLES_API SpriteOutfitRow {
   int id = 0;  // the key
-  std::string_view name = {};
+  Text name = {};
   List<int> icon = {};               // one icon number
   List<int> body = {};               // one body number
   List<int> unlockid = {};           // the item that unlocks the outfit
   List<int> attr = {};               // attribute pairs: abilityIndex, stored value
-  List<std::string_view> desc = {};  // one text
+  List<Text> desc = {};  // one text
 };
 
 class CFGTABLES_API JingLingShiZhuangConfTable : public KeyedTable<SpriteOutfitRow> {

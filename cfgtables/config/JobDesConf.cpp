@@ -15,7 +15,7 @@ namespace {
 using Row = JobDesConfTable::Row;
 
 // One text per class 1 to 9; jobs 2c-1 and 2c of class c share it.
-constexpr std::string_view kClassTexts[] = {
+constexpr Text kClassTexts[] = {
     "物理单攻、守护", "法术群攻、分身", "双系、陷阱、驯兽", "辅助、治疗、复活", "封印、诅咒、吸血",
     "物理暴力输出",   "召唤、干扰",     "蓄力输出、控场",   "物理群攻、强身",
 };
@@ -25,7 +25,7 @@ constexpr std::string_view kClassTexts[] = {
 RowSource<Row> JobDesConfTable::moduleRows() {
   return [](const RowSink<Row>& sink) {
     int job = 1;
-    for (std::string_view text : kClassTexts) {
+    for (Text text : kClassTexts) {
       sink({job++, text});
       sink({job++, text});
     }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
@@ -22,7 +23,7 @@ class CFGTABLES_API JobDesConfTable : public Table {
   // What a row source hands the build step: a job and its text.
   struct Row {
     int job = 0;
-    std::string_view des = {};
+    Text des = {};
   };
   using Map = FlatMap<std::int64_t, std::string_view>;
 

@@ -17,7 +17,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> JobNameConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> JobNameConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void JobNameConfTable::build(const RowSource<Row>& source) {
   beginBuild();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
@@ -21,7 +22,7 @@ class CFGTABLES_API JobNameConfTable : public Table {
  public:
   struct Row {
     int sType = 0;  // the role type
-    std::string_view name = {};
+    Text name = {};
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

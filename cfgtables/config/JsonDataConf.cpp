@@ -39,7 +39,7 @@ const JsonDataConfTable::Row kRows[] = {
 
 }  // namespace
 
-RowSource<JsonDataConfTable::Row> JsonDataConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<JsonDataConfTable::Row> JsonDataConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void JsonDataConfTable::build(const RowSource<Row>& source) {
   beginBuild();

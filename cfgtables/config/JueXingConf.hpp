@@ -24,7 +24,7 @@ struct CFGTABLES_API AcupointRow {
   int job = 0;    // first key part
   int pos = 0;    // position on the job's chart, from 1; second key part
   int level = 0;  // awakening level, from 1; third key part
-  std::string_view name = {};
+  Text name = {};
   List<int> posXY = {};       // two x, y coordinate pairs on the chart
   int roleLv = 0;             // character level required
   List<int> property = {};    // attribute pairs: abilityIndex, stored value, ...

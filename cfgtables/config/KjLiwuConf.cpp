@@ -19,7 +19,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> KjLiwuConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> KjLiwuConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void KjLiwuConfTable::build(const RowSource<Row>& source) {
   beginBuild();

@@ -60,7 +60,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> KuaFuPWSRewardConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> KuaFuPWSRewardConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void KuaFuPWSRewardConfTable::build(const RowSource<Row>& source) {
   beginBuild();

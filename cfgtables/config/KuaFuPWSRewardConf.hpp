@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
@@ -23,9 +24,9 @@ class CFGTABLES_API KuaFuPWSRewardConfTable : public Table {
   struct Row {
     int index = 0;                // the key
     int sLevel = 0;               // sub-tier number, rising with the tier
-    std::string_view sName = {};  // the tier name and "III", "II" or "I" (III the lowest)
+    Text sName = {};  // the tier name and "III", "II" or "I" (III the lowest)
     int bLevel = 0;               // tier number
-    std::string_view bName = {};  // tier name
+    Text bName = {};  // tier name
     int cType = 0;                // the contest kind
     int money = 0;
     int gold = 0;

@@ -21,7 +21,7 @@ class CFGTABLES_API KuaFuRewardConfTable : public Table {
  public:
   struct Row {
     int index = 0;                // the key
-    std::string_view title = {};  // shown as the pack's name
+    Text title = {};  // shown as the pack's name
     List<int> items = {};         // groups of four: item id, count, 0, 0
   };
   using Map = FlatMap<std::int64_t, const Row*>;

@@ -24,9 +24,9 @@ class CFGTABLES_API KuaFuSJZBConfTable : public Table {
  public:
   struct Row {
     int id = 0;  // the key
-    std::string_view name = {};
+    Text name = {};
     List<int> linkIds = {};         // the places it borders, in the order given
-    std::string_view imgPath = {};  // image key of the place's picture
+    Text imgPath = {};  // image key of the place's picture
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

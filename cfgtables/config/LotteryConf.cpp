@@ -19,7 +19,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> LotteryConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> LotteryConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void LotteryConfTable::build(const RowSource<Row>& source) {
   beginBuild();

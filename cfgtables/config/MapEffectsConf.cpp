@@ -24,7 +24,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> MapEffectsConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> MapEffectsConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void MapEffectsConfTable::build(const RowSource<Row>& source) {
   beginBuild();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
@@ -22,7 +23,7 @@ class CFGTABLES_API MapEffectsConfTable : public Table {
     int x = 0;
     int y = 0;
     int type = 0;  // effect kind 1, 2 or 3
-    std::string_view name = {};
+    Text name = {};
     int fullscreen = 0;
   };
 

@@ -68,7 +68,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> MapTeleportsConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> MapTeleportsConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void MapTeleportsConfTable::build(const RowSource<Row>& source) {
   beginBuild();

@@ -59,10 +59,12 @@ void MarketCategoryTable::build(const RowSource<MarketCategoryRow>& source) {
   data_ = &loadTimeData_;
   builtTrees_.clear();
   confData_.clear();
-  source([this](MarketCategoryRow row) {
+  std::vector<MarketCategoryRow> made;
+  source([&](MarketCategoryRow row) {
     row.children.clear();
-    confData_.add(std::move(row));
+    made.push_back(std::move(row));
   });
+  confData_.take(rowsFrom(made));
   markBuilt();
 }
 

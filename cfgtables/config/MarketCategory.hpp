@@ -37,7 +37,7 @@ using MarketCategoryTree = std::map<std::int64_t, const MarketCategoryRow*>;
 // that entry's all entry; (f, s, t) the third-level entry t. -1 in `firstType` marks a row that
 // belongs nowhere. The build places a row by free slots, not by form (see parstConfData).
 struct CFGTABLES_API MarketCategoryRow {
-  std::string_view typeName;  // "全部" for every all entry
+  Text typeName;  // "全部" for every all entry
   int weight = 0;             // display order of the row's first-level category
   int firstType = -1;
   int secondType = -1;
@@ -47,7 +47,7 @@ struct CFGTABLES_API MarketCategoryRow {
   int thirdIcon = 0;   // the same for a third-level entry
   // The level filter: pairs ("全部", 0), ("30级", 30), ...; a row without one holds one empty
   // text and no number.
-  List<std::string_view> lvTypeNames = {};
+  List<Text> lvTypeNames = {};
   List<int> lvTypeIdxs = {};
 
   // The node's children, keyed by secondType under a first-level node and by thirdType under a

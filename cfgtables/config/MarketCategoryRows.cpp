@@ -11,16 +11,16 @@ using namespace std::string_view_literals;
 using Row = MarketCategoryRow;
 
 // The level filters: none (one empty text, no number), 30 to 130, and 45 to 135, in steps of 10.
-constexpr List<std::string_view> kNoFilterNames = {{""sv}};
+constexpr List<Text> kNoFilterNames = texts<"">;
 constexpr List<int> kNoFilterIdxs = {};
-constexpr List<std::string_view> kLv30Names = {{"全部"sv, "30级"sv, "40级"sv, "50级"sv, "60级"sv,
-                                                "70级"sv, "80级"sv, "90级"sv, "100级"sv, "110级"sv,
-                                                "120级"sv, "130级"sv}};
-constexpr List<int> kLv30Idxs = {{0, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130}};
-constexpr List<std::string_view> kLv45Names = {{"全部"sv, "45级"sv, "55级"sv, "65级"sv, "75级"sv,
-                                                "85级"sv, "95级"sv, "105级"sv, "115级"sv, "125级"sv,
-                                                "135级"sv}};
-constexpr List<int> kLv45Idxs = {{0, 45, 55, 65, 75, 85, 95, 105, 115, 125, 135}};
+constexpr List<Text> kLv30Names = texts<"全部", "30级", "40级", "50级", "60级",
+                                                "70级", "80级", "90级", "100级", "110级",
+                                                "120级", "130级">;
+constexpr List<int> kLv30Idxs = list<0, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130>;
+constexpr List<Text> kLv45Names = texts<"全部", "45级", "55级", "65级", "75级",
+                                                "85级", "95级", "105级", "115级", "125级",
+                                                "135级">;
+constexpr List<int> kLv45Idxs = list<0, 45, 55, 65, 75, 85, 95, 105, 115, 125, 135>;
 
 // Which filter the nodes without children of a first-level category offer.
 enum class Filter { None, Lv30, Lv45 };
@@ -35,7 +35,7 @@ struct IconRun {
 // A second-level entry: its name and icon, and its third-level entries (keys 1 upward) with
 // their icons.
 struct Entry {
-  std::string_view name;
+  Text name;
   int icon;
   std::span<const std::string_view> thirds = {};
   std::span<const IconRun> thirdIcons = {};
@@ -46,7 +46,7 @@ struct Entry {
 // category's own block of rows; the rest come among the later rows.
 struct Category {
   int firstType;
-  std::string_view name;
+  Text name;
   int weight;
   std::span<const Entry> entries;
   Filter filter = Filter::None;
@@ -55,9 +55,9 @@ struct Category {
 };
 
 // Third-level names.
-constexpr std::string_view kWeapons[] = {"剑",   "杖", "弓",   "葫芦", "铃铛",
+constexpr Text kWeapons[] = {"剑",   "杖", "弓",   "葫芦", "铃铛",
                                          "拳套", "扇", "机枪", "刀",   "卷轴"};
-constexpr std::string_view kGarments[] = {"战铠", "术服", "胄",   "医袍", "道袍",
+constexpr Text kGarments[] = {"战铠", "术服", "胄",   "医袍", "道袍",
                                           "武服", "布衣", "机甲", "铠甲", "灵袍"};
 constexpr std::string_view kZhuLingSkills[21][6] = {
     {"青云·冰心诀", "青云·御剑术", "青云·清风咒", "青云·太极印", "青云·流云步", "青云·凝霜剑"},
@@ -83,7 +83,7 @@ constexpr std::string_view kZhuLingSkills[21][6] = {
     {"魔道·魔焰诀", "魔道·噬血术", "魔道·天魔解体", "魔道·魔心咒", "魔道·堕落印", "魔道·魔影爪"},
     {"仙灵·仙灵诀", "仙灵·飞仙步", "仙灵·灵犀咒", "仙灵·霓裳舞", "仙灵·羽化术", "仙灵·云鹄术"},
 };
-constexpr std::string_view kStarCards[] = {
+constexpr Text kStarCards[] = {
     "战刃突袭", "连击",     "反击",     "夜战",     "隐匿",     "洞察",     "必杀",     "偷袭",
     "恢复",     "神佑",     "不死",     "吸血",     "驱邪",     "幸运",     "迅捷",     "坚甲",
     "蛮力",     "剧毒",     "魔心",     "法术连击", "法术暴击", "法术波动", "冥想",     "灵慧",
@@ -94,7 +94,7 @@ constexpr std::string_view kStarCards[] = {
     "惊雷咒",   "落石咒",   "冰封",     "追击",     "坚韧领域", "守护领域", "反震",     "法术反弹",
     "法力涌动", "突袭",     "法力源泉", "迟钝",
 };
-constexpr std::string_view kAdvancedStarCards[] = {
+constexpr Text kAdvancedStarCards[] = {
     "高级战刃突袭", "高级连击",     "高级反击",     "高级夜战",     "高级隐匿",     "高级洞察",
     "强力必杀",     "高级偷袭",     "强力恢复",     "高级神佑",     "高级不死",     "高级吸血",
     "高级驱邪",     "高级幸运",     "高级迅捷",     "高级坚甲",     "高级蛮力",     "高级剧毒",
@@ -108,26 +108,26 @@ constexpr std::string_view kAdvancedStarCards[] = {
     "高级守护领域", "高级反震",     "高级法术反弹", "高级法力涌动", "高级突袭",     "高级法力源泉",
     "高级迟钝",
 };
-constexpr std::string_view kAttributePills[] = {"召唤兽属性丹", "力量属性丹", "体力属性丹",
+constexpr Text kAttributePills[] = {"召唤兽属性丹", "力量属性丹", "体力属性丹",
                                                 "敏捷属性丹",   "耐力属性丹", "心力属性丹"};
-constexpr std::string_view kBasicBooks[] = {
+constexpr Text kBasicBooks[] = {
     "全能之书", "力量之书", "体力之书", "敏捷之书", "耐力之书", "心力之书", "生命之书", "技能之书",
     "攻击之书", "防御之书", "精神之书", "坚韧之书", "灵巧之书", "命中之书", "闪避之书", "重击之书"};
-constexpr std::string_view kSpecialManuals[] = {
+constexpr Text kSpecialManuals[] = {
     "初级天罡秘籍", "中级天罡秘籍", "高级天罡秘籍", "初级地煞秘籍", "中级地煞秘籍", "高级地煞秘籍",
     "坦克天罡秘籍", "输出天罡秘籍", "辅助天罡秘籍", "坦克地煞秘籍", "输出地煞秘籍", "辅助地煞秘籍"};
 
 // Third-level icons.
 constexpr IconRun kWeaponIcons[] = {{1, 101208, 1000}, {10, 112208, 0}};
 constexpr IconRun kGarmentIcons[] = {{1, 101108, 1000}, {10, 112108, 0}};
-constexpr IconRun kZhuLingIcons[] = {{1, 101208, 0}};
+constexpr IconRun kZhuLingIcons[] = list<1, 101208, 0>;
 constexpr IconRun kStarCardIcons[] = {
     {1, 7000, 1}, {34, 7034, 1}, {46, 7047, 1}, {55, 7400, 1}, {60, 7056, 1}};
 constexpr IconRun kAdvancedStarCardIcons[] = {
     {1, 7200, 1}, {34, 7234, 1}, {46, 7247, 1}, {55, 7405, 1}, {59, 7256, 1}};
 constexpr IconRun kAttributePillIcons[] = {{1, 10033, 0}, {2, 10035, 1}};
 constexpr IconRun kBasicBookIcons[] = {{1, 129, 0}, {2, 114, 1}};
-constexpr IconRun kSpecialManualIcons[] = {{1, 130, 1}};
+constexpr IconRun kSpecialManualIcons[] = list<1, 130, 1>;
 
 // Second-level entries, by first-level category.
 constexpr Entry kEquipment[] = {{"武器", 101208, kWeapons, kWeaponIcons},

@@ -16,17 +16,17 @@
 namespace cfg {
 
 struct CFGTABLES_API MarryingRow {
-  std::string_view key = {};
+  Text key = {};
   int id = 0;   // the figure placed; 0 on the decoration row
   int dir = 0;  // the direction the figure first stands in
-  std::string_view name = {};
+  Text name = {};
   // A person's point, x then y; on the decoration row a placement list of (x, y, kind)
   // triples.
   List<int> addpos = {};
   List<int> movetopos = {};  // the point walked to, x then y; empty when the figure stays
   List<int> movespeed = {};  // one number, or empty
   List<int> enddir = {};     // the direction at the end of the walk, or empty
-  List<std::string_view> npctalk = {};  // the calls, in order; one empty text: nothing is said
+  List<Text> npctalk = {};  // the calls, in order; one empty text: nothing is said
   List<int> npctalktime = {};           // one number, or empty
 };
 

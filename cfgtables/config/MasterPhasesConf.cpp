@@ -87,10 +87,10 @@ void MasterPhasesConfTable::build(const RowSource<Entry>& source) {
   beginBuild();
   data_.clear();
   rows_.clear();
-  RowStore<Row> rows;
+  RowStore<Entry> rows;
   Map sets;
-  source([&](Entry entry) {
-    sets[entry.type].insert_or_assign(entry.phase, &rows.add(std::move(entry.row)));
+  rows.take(source, [&](const Entry& entry) {
+    sets[entry.type].insert_or_assign(entry.phase, &entry.row);
   });
   rows_ = std::move(rows);
   data_ = std::move(sets);

@@ -74,7 +74,7 @@ class CFGTABLES_API MasterPhasesConfTable : public Table {
   std::optional<double> getDuanZaoThumpProbability(NumberArg phase) const;
 
  private:
-  RowStore<Row> rows_;
+  RowStore<Entry> rows_;
   Map data_;
 };
 

@@ -17,7 +17,7 @@ namespace cfg {
 
 struct CFGTABLES_API LifeSoulAttributeRow {
   int index = 0;  // abilityIndex; the key
-  std::string_view name = {};
+  Text name = {};
   List<int> paramA = {};  // value bands: low, high
   List<int> paramB = {};
   List<int> paramC = {};

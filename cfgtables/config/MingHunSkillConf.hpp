@@ -19,14 +19,14 @@ namespace cfg {
 
 struct CFGTABLES_API LifeSoulSkillRow {
   int id = 0;  // skillId; the key
-  std::string_view name = {};
+  Text name = {};
   List<int> starNum = {};  // the star counts of the six tiers, ascending
   List<double> effectNum_1 = {};
-  std::string_view sign_1 = {};  // "%%" for a percentage, "" for a plain number or no effect
+  Text sign_1 = {};  // "%%" for a percentage, "" for a plain number or no effect
   List<double> effectNum_2 = {};
-  std::string_view sign_2 = {};
+  Text sign_2 = {};
   List<double> effectNum_3 = {};
-  std::string_view sign_3 = {};
+  Text sign_3 = {};
 };
 
 class CFGTABLES_API MingHunSkillConfTable : public KeyedTable<LifeSoulSkillRow> {

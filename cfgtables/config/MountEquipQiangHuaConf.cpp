@@ -22,20 +22,20 @@ using QualityMap = MountEquipQiangHuaConfTable::QualityMap;
 using Index = MountEquipQiangHuaConfTable::Index;
 
 // The four terms that every range row computes.
-constexpr std::string_view kStarRate = "return starLv*4+1";
-constexpr std::string_view kStuffCnt = "return math.floor(starLv/10) + 5";
-constexpr std::string_view kUpRate =
+constexpr Text kStarRate = "return starLv*4+1";
+constexpr Text kStuffCnt = "return math.floor(starLv/10) + 5";
+constexpr Text kUpRate =
     "if starLv < 10 then return 100 elseif starLv < 20 then return 85 "
     "elseif starLv < 30 then return 70 elseif starLv < 40 then return 55 "
     "elseif starLv < 50 then return 40 elseif starLv < 60 then return 30 "
     "elseif starLv < 70 then return 20 elseif starLv < 80 then return 15 "
     "elseif starLv < 90 then return 10 else return 7 end";
-constexpr std::string_view kDownStuffCnt = "return starLv";
+constexpr Text kDownStuffCnt = "return starLv";
 
-constexpr std::string_view kCrown = "鎏金马冠";
-constexpr std::string_view kNecklace = "鸾铃项圈";
-constexpr std::string_view kArmour = "玄甲马铠";
-constexpr std::string_view kBoots = "追风蹄铁";
+constexpr Text kCrown = "鎏金马冠";
+constexpr Text kNecklace = "鸾铃项圈";
+constexpr Text kArmour = "玄甲马铠";
+constexpr Text kBoots = "追风蹄铁";
 
 // Fields: id, name, quality, starLvBeg, starLvEnd, starRate, stuffId, stuffCnt, stuffMoney,
 // upRate, downStarLv, downStuffId, downStuffCntRate, downStuffCnt, downStuffMoneyRate,
@@ -137,7 +137,7 @@ const typename Map::mapped_type* entry(const Map& map, NumberArg key) {
 }  // namespace
 
 RowSource<StarUpgradeRangeRow> MountEquipQiangHuaConfTable::moduleRows() {
-  return rowsFrom<StarUpgradeRangeRow>(kRows);
+  return rowsInPlace(kRows);
 }
 
 void MountEquipQiangHuaConfTable::build(const RowSource<StarUpgradeRangeRow>& source) {
@@ -146,7 +146,7 @@ void MountEquipQiangHuaConfTable::build(const RowSource<StarUpgradeRangeRow>& so
   data_ = &loadTimeData_;
   expansions_.clear();
   confData_.clear();
-  source([this](StarUpgradeRangeRow row) { confData_.add(std::move(row)); });
+  confData_.take(source);
   markBuilt();
 }
 

@@ -41,19 +41,19 @@ namespace cfg {
 // level and four terms held as star formula texts.
 struct CFGTABLES_API StarUpgradeRangeRow {
   int id = 0;
-  std::string_view name = {};
+  Text name = {};
   int quality = 0;
   int starLvBeg = 0;
   int starLvEnd = 0;
-  std::string_view starRate = {};  // star formula
+  Text starRate = {};  // star formula
   int stuffId = 0;
-  std::string_view stuffCnt = {};  // star formula
+  Text stuffCnt = {};  // star formula
   int stuffMoney = 0;
-  std::string_view upRate = {};  // star formula
+  Text upRate = {};  // star formula
   int downStarLv = 0;
   int downStuffId = 0;
   int downStuffCntRate = 0;
-  std::string_view downStuffCnt = {};  // star formula
+  Text downStuffCnt = {};  // star formula
   int downStuffMoneyRate = 0;
   int downStuffMoney = 0;
   List<int> attr = {};
@@ -69,7 +69,7 @@ class CFGTABLES_API MountEquipQiangHuaConfTable : public Table {
   // reached no "return"; the other fields are those of the range row.
   struct Row {
     int id = 0;
-    std::string_view name = {};
+    Text name = {};
     int quality = 0;
     int starLv = 0;
     std::optional<double> starRate = std::nullopt;

@@ -12,23 +12,19 @@ namespace {
 using Row = MountEquipRecipeConfTable::Row;
 
 // The lists that every piece shares.
-constexpr List<int> kNone = {{0}};              // no material, no spirit stone
-constexpr List<int> kMaterial = {{210005, 1}};  // item 210005, one of it
+constexpr List<int> kNone = list<0>;              // no material, no spirit stone
+constexpr List<int> kMaterial = list<210005, 1>;  // item 210005, one of it
 // The special attributes' bounds by quality, the same on every piece: from 0.5% at quality 1 to
 // 3% at quality 4, each quality going on from the one below.
 // clang-format off
-constexpr List<int> kSpecial1 = {{
-    16, 5, 10,  17, 5, 10,  18, 5, 10,  19, 5, 10,  20, 5, 10,  21, 5, 10,
-    23, 5, 10,  24, 5, 10,  25, 5, 10,  26, 5, 10,  30, 5, 10}};
-constexpr List<int> kSpecial2 = {{
-    16, 10, 16,  17, 10, 16,  18, 10, 16,  19, 10, 16,  20, 10, 16,  21, 10, 16,
-    23, 10, 16,  24, 10, 16,  25, 10, 16,  26, 10, 16,  30, 10, 16}};
-constexpr List<int> kSpecial3 = {{
-    16, 16, 23,  17, 16, 23,  18, 16, 23,  19, 16, 23,  20, 16, 23,  21, 16, 23,
-    23, 16, 23,  24, 16, 23,  25, 16, 23,  26, 16, 23,  30, 16, 23}};
-constexpr List<int> kSpecial4 = {{
-    16, 23, 30,  17, 23, 30,  18, 23, 30,  19, 23, 30,  20, 23, 30,  21, 23, 30,
-    23, 23, 30,  24, 23, 30,  25, 23, 30,  26, 23, 30,  30, 23, 30}};
+constexpr List<int> kSpecial1 = list<16, 5, 10,  17, 5, 10,  18, 5, 10,  19, 5, 10,  20, 5, 10,  21, 5, 10,
+    23, 5, 10,  24, 5, 10,  25, 5, 10,  26, 5, 10,  30, 5, 10>;
+constexpr List<int> kSpecial2 = list<16, 10, 16,  17, 10, 16,  18, 10, 16,  19, 10, 16,  20, 10, 16,  21, 10, 16,
+    23, 10, 16,  24, 10, 16,  25, 10, 16,  26, 10, 16,  30, 10, 16>;
+constexpr List<int> kSpecial3 = list<16, 16, 23,  17, 16, 23,  18, 16, 23,  19, 16, 23,  20, 16, 23,  21, 16, 23,
+    23, 16, 23,  24, 16, 23,  25, 16, 23,  26, 16, 23,  30, 16, 23>;
+constexpr List<int> kSpecial4 = list<16, 23, 30,  17, 23, 30,  18, 23, 30,  19, 23, 30,  20, 23, 30,  21, 23, 30,
+    23, 23, 30,  24, 23, 30,  25, 23, 30,  26, 23, 30,  30, 23, 30>;
 // clang-format on
 
 // Two attributes per piece, their bounds rising with the quality.
@@ -41,11 +37,11 @@ constexpr Row kRows[] = {
      .stuffId_3 = kNone,
      .stuffId_4 = kMaterial,
      .cost = 35000,
-     .quality_0 = {{9, 12, 60, 11, 12, 60}},
-     .quality_1 = {{9, 60, 105, 11, 60, 105}},
-     .quality_2 = {{9, 105, 160, 11, 105, 160}},
-     .quality_3 = {{9, 160, 219, 11, 160, 219}},
-     .quality_4 = {{9, 219, 300, 11, 219, 300}},
+     .quality_0 = list<9, 12, 60, 11, 12, 60>,
+     .quality_1 = list<9, 60, 105, 11, 60, 105>,
+     .quality_2 = list<9, 105, 160, 11, 105, 160>,
+     .quality_3 = list<9, 160, 219, 11, 160, 219>,
+     .quality_4 = list<9, 219, 300, 11, 219, 300>,
      .qualityTs_0 = {},
      .qualityTs_1 = kSpecial1,
      .qualityTs_2 = kSpecial2,
@@ -63,11 +59,11 @@ constexpr Row kRows[] = {
      .stuffId_3 = kNone,
      .stuffId_4 = kMaterial,
      .cost = 35000,
-     .quality_0 = {{6, 60, 300, 8, 60, 300}},
-     .quality_1 = {{6, 300, 525, 8, 300, 525}},
-     .quality_2 = {{6, 525, 800, 8, 525, 800}},
-     .quality_3 = {{6, 800, 1095, 8, 800, 1095}},
-     .quality_4 = {{6, 1095, 1500, 8, 1095, 1500}},
+     .quality_0 = list<6, 60, 300, 8, 60, 300>,
+     .quality_1 = list<6, 300, 525, 8, 300, 525>,
+     .quality_2 = list<6, 525, 800, 8, 525, 800>,
+     .quality_3 = list<6, 800, 1095, 8, 800, 1095>,
+     .quality_4 = list<6, 1095, 1500, 8, 1095, 1500>,
      .qualityTs_0 = {},
      .qualityTs_1 = kSpecial1,
      .qualityTs_2 = kSpecial2,
@@ -85,11 +81,11 @@ constexpr Row kRows[] = {
      .stuffId_3 = kNone,
      .stuffId_4 = kMaterial,
      .cost = 35000,
-     .quality_0 = {{10, 12, 60, 12, 12, 60}},
-     .quality_1 = {{10, 60, 105, 12, 60, 105}},
-     .quality_2 = {{10, 105, 160, 12, 105, 160}},
-     .quality_3 = {{10, 160, 219, 12, 160, 219}},
-     .quality_4 = {{10, 219, 300, 12, 219, 300}},
+     .quality_0 = list<10, 12, 60, 12, 12, 60>,
+     .quality_1 = list<10, 60, 105, 12, 60, 105>,
+     .quality_2 = list<10, 105, 160, 12, 105, 160>,
+     .quality_3 = list<10, 160, 219, 12, 160, 219>,
+     .quality_4 = list<10, 219, 300, 12, 219, 300>,
      .qualityTs_0 = {},
      .qualityTs_1 = kSpecial1,
      .qualityTs_2 = kSpecial2,
@@ -107,11 +103,11 @@ constexpr Row kRows[] = {
      .stuffId_3 = kNone,
      .stuffId_4 = kMaterial,
      .cost = 35000,
-     .quality_0 = {{13, 6, 30, 14, 12, 60}},
-     .quality_1 = {{13, 30, 52, 14, 60, 105}},
-     .quality_2 = {{13, 52, 80, 14, 105, 160}},
-     .quality_3 = {{13, 80, 109, 14, 160, 219}},
-     .quality_4 = {{13, 109, 150, 14, 219, 300}},
+     .quality_0 = list<13, 6, 30, 14, 12, 60>,
+     .quality_1 = list<13, 30, 52, 14, 60, 105>,
+     .quality_2 = list<13, 52, 80, 14, 105, 160>,
+     .quality_3 = list<13, 80, 109, 14, 160, 219>,
+     .quality_4 = list<13, 109, 150, 14, 219, 300>,
      .qualityTs_0 = {},
      .qualityTs_1 = kSpecial1,
      .qualityTs_2 = kSpecial2,
@@ -125,7 +121,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> MountEquipRecipeConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> MountEquipRecipeConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void MountEquipRecipeConfTable::build(const RowSource<Row>& source) {
   beginBuild();

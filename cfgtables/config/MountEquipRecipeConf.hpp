@@ -26,7 +26,7 @@ class CFGTABLES_API MountEquipRecipeConfTable : public Table {
   // The attribute lists are triples: abilityIndex, lower bound, upper bound.
   struct Row {
     int id = 0;
-    std::string_view name = {};
+    Text name = {};
     int sortIndex = 0;
     List<int> stuffId_1 = {};  // {0}: no material
     List<int> stuffId_2 = {};
@@ -47,7 +47,7 @@ class CFGTABLES_API MountEquipRecipeConfTable : public Table {
     List<int> lingShiSubType = {};
     List<int> lingShiTypeId = {};
     int maxLingShiLv = 0;
-    std::string_view lingShiXqDesc = {};
+    Text lingShiXqDesc = {};
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

@@ -32,7 +32,7 @@ constexpr FlightAttributeRow kRows[] = {
 }  // namespace
 
 RowSource<FlightAttributeRow> MountFlyAttrConfTable::moduleRows() {
-  return rowsFrom<FlightAttributeRow>(kRows);
+  return rowsInPlace(kRows);
 }
 
 void MountFlyAttrConfTable::build(const RowSource<FlightAttributeRow>& source) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/config/FormulaBonus.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
@@ -24,8 +25,8 @@ namespace cfg {
 
 struct CFGTABLES_API FlightAttributeRow {
   int skillId = 0;                    // the row's key
-  std::string_view skillDesc = {};    // holds "Formula" where the bonus goes
-  std::string_view descFormula = {};  // formula text over "Level"
+  Text skillDesc = {};    // holds "Formula" where the bonus goes
+  Text descFormula = {};  // formula text over "Level"
   int formulaKey = 0;                 // abilityIndex of the attribute the bonus goes to
 };
 

@@ -31,7 +31,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> NpcSelfTalkConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> NpcSelfTalkConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void NpcSelfTalkConfTable::build(const RowSource<Row>& source) {
   beginBuild();

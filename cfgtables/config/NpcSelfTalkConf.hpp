@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
@@ -21,7 +22,7 @@ class CFGTABLES_API NpcSelfTalkConfTable : public Table {
   // One entry as the module writes it.
   struct Row {
     int npcId = 0;
-    std::string_view selfTalkLines = {};
+    Text selfTalkLines = {};
   };
   using Map = FlatMap<std::int64_t, std::string_view>;
 

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
@@ -25,8 +26,8 @@ class CFGTABLES_API NpcTalkConfTable : public Table {
  public:
   struct Row {
     int npcid = 0;
-    std::string_view name = {};  // the NPC's name as shown
-    std::string_view msg = {};   // one talk line
+    Text name = {};  // the NPC's name as shown
+    Text msg = {};   // one talk line
   };
 
   NpcTalkConfTable() : Table("NpcTalkConf") {}

@@ -30,7 +30,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> PayShopConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> PayShopConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void PayShopConfTable::build(const RowSource<Row>& source) {
   beginBuild();

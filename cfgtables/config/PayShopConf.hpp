@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
@@ -21,7 +22,7 @@ class CFGTABLES_API PayShopConfTable : public Table {
  public:
   struct Row {
     int id = 0;
-    std::string_view name = {};  // the gold amount followed by "元宝"
+    Text name = {};  // the gold amount followed by "元宝"
     int payType = 0;             // 0 ordinary product, 1 limited offer
     int price = 0;               // in real money
     int gold = 0;                // ten times the price
@@ -31,9 +32,9 @@ class CFGTABLES_API PayShopConfTable : public Table {
     int vipPointAward = 0;
     int sort = 0;   // display order
     int mutex = 0;  // 0, or the id of the ordinary product this offer excludes
-    std::string_view icon = {};
-    std::string_view hotspot = {};  // "1" on the limited offers
-    std::string_view description = {};
+    Text icon = {};
+    Text hotspot = {};  // "1" on the limited offers
+    Text description = {};
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

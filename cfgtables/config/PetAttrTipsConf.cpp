@@ -48,7 +48,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> PetAttrTipsConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> PetAttrTipsConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void PetAttrTipsConfTable::build(const RowSource<Row>& source) {
   beginBuild();

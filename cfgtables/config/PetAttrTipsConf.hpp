@@ -5,6 +5,7 @@
 // Built once by `build`, published after the last row; read-only after. One thread.
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
@@ -18,9 +19,9 @@ namespace cfg {
 class CFGTABLES_API PetAttrTipsConfTable : public Table {
  public:
   struct Row {
-    std::string_view key;
-    std::string_view title;
-    std::string_view info;
+    Text key;
+    Text title;
+    Text info;
   };
   using Map = FlatMap<std::string_view, const Row*>;
 

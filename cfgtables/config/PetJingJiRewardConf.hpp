@@ -22,7 +22,7 @@ namespace cfg {
 struct CFGTABLES_API PetArenaRewardRow {
   int index = 0;               // 1 to 14, the row's position in `data`
   int type = 0;                // reward type, 1 or 2
-  std::string_view desc = {};  // the tier's label, ending in a full-width colon
+  Text desc = {};  // the tier's label, ending in a full-width colon
   // itemQuads: groups of four numbers, item id, count, a third and a fourth value, stored and
   // handed out as given.
   List<int> items = {};

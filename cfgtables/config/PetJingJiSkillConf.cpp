@@ -21,7 +21,7 @@ constexpr PetArenaSkillRow kRows[] = {
 }  // namespace
 
 RowSource<PetArenaSkillRow> PetJingJiSkillConfTable::moduleRows() {
-  return rowsFrom<PetArenaSkillRow>(kRows);
+  return rowsInPlace(kRows);
 }
 
 void PetJingJiSkillConfTable::build(const RowSource<PetArenaSkillRow>& source) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
@@ -20,7 +21,7 @@ namespace cfg {
 struct CFGTABLES_API PetArenaSkillRow {
   int id = 0;      // the skillId; the row's key
   int weight = 0;  // ordering weight
-  std::string_view name = {};
+  Text name = {};
   int itemId = 0;
   int needJiFen = 0;  // arena points needed to take the skill
 };

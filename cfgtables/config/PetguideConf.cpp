@@ -16,7 +16,7 @@ constexpr PetGuideRow kRows[] = {
 
 }  // namespace
 
-RowSource<PetGuideRow> PetguideConfTable::moduleRows() { return rowsFrom<PetGuideRow>(kRows); }
+RowSource<PetGuideRow> PetguideConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void PetguideConfTable::build(const RowSource<PetGuideRow>& source) {
   beginBuild();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
@@ -19,7 +20,7 @@ namespace cfg {
 struct CFGTABLES_API PetGuideRow {
   int id = 0;                  // the guide id; the row's key
   int petid = 0;               // the petId of the star general to try out
-  std::string_view desc = {};  // dialogue line with style tags, naming the star general
+  Text desc = {};  // dialogue line with style tags, naming the star general
 };
 
 class CFGTABLES_API PetguideConfTable : public Table {

@@ -17,28 +17,28 @@ using Entry = PetsConfTable::Entry;
 
 // Aptitudes by advancement level 1 to 30, in tenths: flat at both ends, rising in steps.
 // The role's first-job figures:
-constexpr List<int> kRoleLiliangFactor = {{40,  40,  40,  40,  40,  45,  52,  52,  52,  52,
+constexpr List<int> kRoleLiliangFactor = list<40,  40,  40,  40,  40,  45,  52,  52,  52,  52,
                                            58,  64,  70,  70,  70,  77,  84,  91,  98,  98,
-                                           105, 112, 121, 130, 139, 139, 139, 139, 139, 139}};
-constexpr List<int> kRoleJingshenFactor = {{24, 24, 24, 24, 24, 26, 28, 28, 28, 28,
+                                           105, 112, 121, 130, 139, 139, 139, 139, 139, 139>;
+constexpr List<int> kRoleJingshenFactor = list<24, 24, 24, 24, 24, 26, 28, 28, 28, 28,
                                             31, 34, 37, 37, 37, 41, 45, 49, 53, 53,
-                                            57, 61, 65, 69, 73, 73, 73, 73, 73, 73}};
-constexpr List<int> kRoleTizhiFactor = {{35, 35, 35,  35,  35,  39,  43,  43,  43,  43,
+                                            57, 61, 65, 69, 73, 73, 73, 73, 73, 73>;
+constexpr List<int> kRoleTizhiFactor = list<35, 35, 35,  35,  35,  39,  43,  43,  43,  43,
                                          48, 53, 58,  58,  58,  64,  70,  76,  82,  82,
-                                         88, 94, 101, 108, 115, 115, 115, 115, 115, 115}};
-constexpr List<int> kAddition = {{0,    0,    0,    0,    0,    100,  200,  200,  200,  200,
+                                         88, 94, 101, 108, 115, 115, 115, 115, 115, 115>;
+constexpr List<int> kAddition = list<0,    0,    0,    0,    0,    100,  200,  200,  200,  200,
                                   350,  500,  650,  650,  650,  850,  1050, 1250, 1450, 1450,
-                                  1700, 1950, 2200, 2450, 2700, 2700, 2700, 2700, 2700, 2700}};
+                                  1700, 1950, 2200, 2450, 2700, 2700, 2700, 2700, 2700, 2700>;
 // The guardian star general (a constitution build):
-constexpr List<int> kGuardLiliangFactor = {{36, 36, 36,  36,  36,  40,  46,  46,  46,  46,
+constexpr List<int> kGuardLiliangFactor = list<36, 36, 36,  36,  36,  40,  46,  46,  46,  46,
                                             51, 56, 61,  61,  61,  67,  73,  79,  85,  85,
-                                            91, 97, 104, 111, 118, 118, 118, 118, 118, 118}};
-constexpr List<int> kGuardJingshenFactor = {{22, 22, 22, 22, 22, 24, 26, 26, 26, 26,
+                                            91, 97, 104, 111, 118, 118, 118, 118, 118, 118>;
+constexpr List<int> kGuardJingshenFactor = list<22, 22, 22, 22, 22, 24, 26, 26, 26, 26,
                                              28, 30, 33, 33, 33, 36, 39, 42, 46, 46,
-                                             50, 54, 58, 62, 66, 66, 66, 66, 66, 66}};
-constexpr List<int> kGuardTizhiFactor = {{42,  42,  42,  42,  42,  47,  52,  52,  52,  52,
+                                             50, 54, 58, 62, 66, 66, 66, 66, 66, 66>;
+constexpr List<int> kGuardTizhiFactor = list<42,  42,  42,  42,  42,  47,  52,  52,  52,  52,
                                           58,  64,  70,  70,  70,  77,  84,  91,  98,  98,
-                                          106, 114, 122, 130, 139, 139, 139, 139, 139, 139}};
+                                          106, 114, 122, 130, 139, 139, 139, 139, 139, 139>;
 
 // Rows 1 and 2 are the first job's two figures and differ only in `body`; 101 is the star
 // general whom the tutorial's guide prompt offers for a trial.
@@ -47,8 +47,8 @@ constexpr PetRow kFirstJobFigure = {
     .job = 1,
     .lv = 1,
     .body = 1,
-    .ActiveSkills = {{100}},
-    .PassiveSkills = {{1001, 1002, 1003}},
+    .ActiveSkills = list<100>,
+    .PassiveSkills = list<1001, 1002, 1003>,
     .unlockid = 101,
     .unlockcnt = 10,
     .cardprice = 1,
@@ -58,9 +58,9 @@ constexpr PetRow kFirstJobFigure = {
     .lockPK = 1,
     .qualityPK = 5,
     .starPK = 5,
-    .FirstAttrInitial = {{8, 3, 7, 10}},
-    .firstAttrFactorMin = {{800, 300, 700, 1000}},
-    .firstAttrFactorMax = {{800, 300, 700, 1000}},
+    .FirstAttrInitial = list<8, 3, 7, 10>,
+    .firstAttrFactorMin = list<800, 300, 700, 1000>,
+    .firstAttrFactorMax = list<800, 300, 700, 1000>,
     .LiliangFactor = kRoleLiliangFactor,
     .JingshenFactor = kRoleJingshenFactor,
     .TizhiFactor = kRoleTizhiFactor,
@@ -73,7 +73,7 @@ constexpr PetRow kFirstJobFigure = {
     .growMax = 1000,
     .extractId = 105,
     .extractCnt = 1,
-    .recommend = {{3, 0, 1, 1, 0}},
+    .recommend = list<3, 0, 1, 1, 0>,
     .source = "",
     .handbook = 1,
 };
@@ -92,7 +92,7 @@ constexpr Entry kEntries[] = {
          .job = 1,
          .lv = 1,
          .body = 101,
-         .ActiveSkills = {{100}},
+         .ActiveSkills = list<100>,
          .unlockid = 101,
          .unlockcnt = 30,
          .cardprice = 1,
@@ -103,9 +103,9 @@ constexpr Entry kEntries[] = {
          .lockPK = 1,
          .qualityPK = 5,
          .starPK = 5,
-         .FirstAttrInitial = {{7, 3, 9, 10}},
-         .firstAttrFactorMin = {{700, 300, 900, 1000}},
-         .firstAttrFactorMax = {{700, 300, 900, 1000}},
+         .FirstAttrInitial = list<7, 3, 9, 10>,
+         .firstAttrFactorMin = list<700, 300, 900, 1000>,
+         .firstAttrFactorMax = list<700, 300, 900, 1000>,
          .LiliangFactor = kGuardLiliangFactor,
          .JingshenFactor = kGuardJingshenFactor,
          .TizhiFactor = kGuardTizhiFactor,
@@ -119,7 +119,7 @@ constexpr Entry kEntries[] = {
          .growMax = 1050,
          .extractId = 105,
          .extractCnt = 1,
-         .recommend = {{1, 0, 3, 1, 0}},
+         .recommend = list<1, 0, 3, 1, 0>,
          .source = "新手引导中试用后获得",
          .guide = 1,
          .handbook = 1,
@@ -151,15 +151,15 @@ double tenthsAt(const List<int>& list, double lv) {
 
 }  // namespace
 
-RowSource<Entry> PetsConfTable::moduleRows() { return rowsFrom<Entry>(kEntries); }
+RowSource<Entry> PetsConfTable::moduleRows() { return rowsInPlace(kEntries); }
 
 void PetsConfTable::build(const RowSource<Entry>& source) {
   beginBuild();
   data_.clear();
   rows_.clear();
-  RowStore<PetRow> rows;
+  RowStore<Entry> rows;
   std::vector<Map::value_type> keyed;
-  source([&](Entry entry) { keyed.emplace_back(entry.petId, &rows.add(std::move(entry.row))); });
+  rows.take(source, [&](const Entry& entry) { keyed.emplace_back(entry.petId, &entry.row); });
   Map map;
   map.assign(std::move(keyed));
   rows_ = std::move(rows);

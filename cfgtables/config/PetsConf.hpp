@@ -22,7 +22,7 @@ namespace cfg {
 
 // An aptitude list holds 30 entries, one per advancement level from 1, stored in tenths.
 struct CFGTABLES_API PetRow {
-  std::string_view name = {};
+  Text name = {};
   int avdId = 0;
   int avdLv = 0;
   int avdItemId = 0;
@@ -38,7 +38,7 @@ struct CFGTABLES_API PetRow {
   int position = 0;
   int cardprice = 0;
   int weight = 0;
-  std::string_view desc = {};
+  Text desc = {};
   int petType = 0;
   int visible = 0;
   int lockPK = 0;
@@ -66,7 +66,7 @@ struct CFGTABLES_API PetRow {
   List<int> recommend = {};
   int unlockDisable = 0;
   int combin = 0;
-  std::string_view source = {};
+  Text source = {};
   List<int> bigStuffItems = {};
   List<int> smallStuffItems = {};
   int guide = 0;
@@ -120,7 +120,7 @@ class CFGTABLES_API PetsConfTable : public Table {
   std::optional<std::int64_t> getPetIdByBodyid(NumberArg bodyid) const;
 
  private:
-  RowStore<PetRow> rows_;
+  RowStore<Entry> rows_;
   Map data_;
 };
 

@@ -16,7 +16,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> RechargeConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> RechargeConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void RechargeConfTable::build(const RowSource<Row>& source) {
   beginBuild();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
@@ -20,8 +21,8 @@ namespace cfg {
 class CFGTABLES_API RulesPageTable : public Table {
  public:
   struct Row {
-    std::string_view key = {};
-    std::string_view desc = {};
+    Text key = {};
+    Text desc = {};
   };
   using Map = FlatMap<std::string_view, const Row*>;
 

@@ -13,24 +13,24 @@ using Row = SHItemTypesConfTable::Row;
 using namespace std::string_view_literals;
 
 constexpr Row kRows[] = {
-    {1, "星石", {{1, 2, 3}}, {{"1级星石"sv, "2级星石"sv, "3级星石"sv}}},
-    {2, "宠物道具", {{1, 2, 3, 4}}, {{"星华露"sv, "大星华露"sv, "月华露"sv, "大月华露"sv}}},
+    {1, "星石", list<1, 2, 3>, texts<"1级星石", "2级星石", "3级星石">},
+    {2, "宠物道具", list<1, 2, 3, 4>, texts<"星华露", "大星华露", "月华露", "大月华露">},
     {3,
      "阵法书",
-     {{1, 2, 3, 4, 5, 6, 7, 8}},
-     {{"鱼鳞阵法书"sv, "锋矢阵法书"sv, "鹤翼阵法书"sv, "偃月阵法书"sv, "方圆阵法书"sv,
-       "雁行阵法书"sv, "长蛇阵法书"sv, "云龙阵法书"sv}}},
-    {4, "生产材料", {{1, 2, 3, 4}}, {{"药草"sv, "矿石"sv, "皮草"sv, "异品"sv}}},
-    {6, "萌宠", {{1}}, {{"萌宠食物"sv}}},
+     list<1, 2, 3, 4, 5, 6, 7, 8>,
+     texts<"鱼鳞阵法书", "锋矢阵法书", "鹤翼阵法书", "偃月阵法书", "方圆阵法书",
+       "雁行阵法书", "长蛇阵法书", "云龙阵法书">},
+    {4, "生产材料", list<1, 2, 3, 4>, texts<"药草", "矿石", "皮草", "异品">},
+    {6, "萌宠", list<1>, texts<"萌宠食物">},
     {5,
      "其他",
-     {{1, 2, 3, 4, 5, 6}},
-     {{"星将碎片"sv, "小雏菊"sv, "活力丹"sv, "什锦饭团"sv, "工坊用品"sv, "新年鞭炮"sv}}},
+     list<1, 2, 3, 4, 5, 6>,
+     texts<"星将碎片", "小雏菊", "活力丹", "什锦饭团", "工坊用品", "新年鞭炮">},
 };
 
 }  // namespace
 
-RowSource<Row> SHItemTypesConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> SHItemTypesConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void SHItemTypesConfTable::build(const RowSource<Row>& source) {
   beginBuild();

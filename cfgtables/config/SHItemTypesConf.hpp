@@ -23,9 +23,9 @@ class CFGTABLES_API SHItemTypesConfTable : public Table {
  public:
   struct Row {
     int itemType = 0;  // 1 to 6, the key in `data`
-    std::string_view typeName;
+    Text typeName;
     List<int> subTypes;                   // 1 up to the count, ascending
-    List<std::string_view> subtypeNames;  // paired with subTypes by position
+    List<Text> subtypeNames;  // paired with subTypes by position
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

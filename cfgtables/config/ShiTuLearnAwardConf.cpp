@@ -19,7 +19,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> ShiTuLearnAwardConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> ShiTuLearnAwardConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void ShiTuLearnAwardConfTable::build(const RowSource<Row>& source) {
   publishFrom(source, &Row::key);

@@ -6,6 +6,7 @@
 // locked.
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/KeyedTable.hpp"
@@ -16,7 +17,7 @@ namespace cfg {
 struct CFGTABLES_API ShiTuLearnAwardRow {
   int key = 0;
   int level = 0;  // the apprentice level the goal belongs to
-  std::string_view desc = {};
+  Text desc = {};
   int totalCnt = 0;  // the count to reach, the number written in desc
 };
 

@@ -47,7 +47,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> ShopDialogConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> ShopDialogConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void ShopDialogConfTable::build(const RowSource<Row>& source) {
   beginBuild();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
@@ -19,7 +20,7 @@ class CFGTABLES_API ShopDialogConfTable : public Table {
  public:
   struct Row {
     int id = 0;
-    std::string_view msg = {};
+    Text msg = {};
   };
 
   ShopDialogConfTable() : Table("ShopDialogConf") {}

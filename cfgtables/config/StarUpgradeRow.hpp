@@ -20,7 +20,7 @@ namespace cfg {
 
 struct CFGTABLES_API StarUpgradeRow {
   int id = 0;  // equipId: 100000 + 1000 * job + 100 * slot + tier; rings 2000xx, necklaces 2010xx
-  std::string_view name;
+  Text name;
   int quality = 0;
   int starLv = 0;
   int starRate = 0;

@@ -10,7 +10,7 @@ namespace {
 
 using Row = StatusConfTable::Row;
 
-constexpr List<int> kNone = {{0}};
+constexpr List<int> kNone = list<0>;
 
 constexpr Row kRows[] = {
     {.id = 10010,
@@ -23,19 +23,19 @@ constexpr Row kRows[] = {
      .tipsicon = 1002,
      .tipstype = 1},
     {.id = 10020,
-     .effectid = {{111395}},
+     .effectid = list<111395>,
      .effectid_1 = kNone,
      .bodyid = kNone,
      .name = "步月流影",
      .desc = "步月流影技能伤害提高",
-     .showid = {{38}},
+     .showid = list<38>,
      .tipsicon = 1002,
      .tipstype = 1,
      .beforeattack = 1,
      .weight = 5},
     // The ice prison faces the side the fighter stands on.
     {.id = 10120,
-     .effectid = {{101, 102}},
+     .effectid = list<101, 102>,
      .effectid_1 = kNone,
      .bodyid = kNone,
      .name = "冰封",
@@ -51,15 +51,15 @@ constexpr Row kRows[] = {
      .desc = "防御力降低",
      .showid = kNone},
     {.id = 10320,
-     .effectid = {{3}},
+     .effectid = list<3>,
      .effectid_1 = kNone,
      .bodyid = kNone,
      .name = "眩晕",
      .desc = "头晕目眩，无法行动",
      .showid = kNone},
     {.id = 10420,
-     .effectid = {{104}},
-     .effectid_1 = {{106}},
+     .effectid = list<104>,
+     .effectid_1 = list<106>,
      .bodyid = kNone,
      .name = "金钟护体",
      .desc = "吸收受到的伤害",
@@ -69,19 +69,19 @@ constexpr Row kRows[] = {
      .weight = 5},
     // Laid on its targets by the skill 缠魂咒 (5105).
     {.id = 51050,
-     .effectid = {{103}},
+     .effectid = list<103>,
      .effectid_1 = kNone,
      .bodyid = kNone,
      .name = "缠魂咒",
      .desc = "每回合损失生命",
      .showid = kNone},
     {.id = 903330,
-     .effectid = {{106}},
-     .effectid_1 = {{7}},
+     .effectid = list<106>,
+     .effectid_1 = list<7>,
      .bodyid = kNone,
      .name = "天罡战意",
      .desc = "伤害大幅提高",
-     .showid = {{38}},
+     .showid = list<38>,
      .tipsicon = 1002,
      .tipstype = 1,
      .beforeattack = 1,
@@ -101,7 +101,7 @@ bool positive(std::optional<int> effect) { return effect && *effect > 0; }
 
 }  // namespace
 
-RowSource<Row> StatusConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> StatusConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void StatusConfTable::build(const RowSource<Row>& source) {
   beginBuild();

@@ -30,8 +30,8 @@ class CFGTABLES_API StatusConfTable : public Table {
     List<int> effectid_1 = {};  // the second effect list, of the same form
     int effectfont = 0;         // text effect number
     List<int> bodyid = {};      // body the status gives the fighter
-    std::string_view name = {};
-    std::string_view desc = {};
+    Text name = {};
+    Text desc = {};
     List<int> showid = {};
     int showeffectid = 0;
     int showeffectid2 = 0;

@@ -19,7 +19,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> StatusEffectConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> StatusEffectConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void StatusEffectConfTable::build(const RowSource<Row>& source) {
   beginBuild();

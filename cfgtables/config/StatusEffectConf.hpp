@@ -7,6 +7,7 @@
 // is locked.
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
@@ -19,9 +20,9 @@ namespace cfg {
 class CFGTABLES_API StatusEffectConfTable : public Table {
  public:
   struct Row {
-    std::string_view key = {};  // the event code, the key
+    Text key = {};  // the event code, the key
     int effectid = 0;
-    std::string_view name = {};  // shown label
+    Text name = {};  // shown label
   };
   using Map = FlatMap<std::string_view, const Row*>;
 

@@ -19,7 +19,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> SuHunPfspConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> SuHunPfspConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void SuHunPfspConfTable::build(const RowSource<Row>& source) { collectFrom(source, &Row::id); }
 

@@ -8,6 +8,7 @@
 // data in static storage. One thread; nothing is locked.
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/KeyedTable.hpp"
@@ -17,7 +18,7 @@ namespace cfg {
 
 struct CFGTABLES_API ExchangeItemRow {
   int id = 0;  // the item id; the key
-  std::string_view name = {};
+  Text name = {};
   int type = 0;
   int subType = 0;
   int weight = 0;  // the order within the list

@@ -108,7 +108,7 @@ constexpr Row kRows[] = {
 // order after kRows; their indexes run on from kFirstBossIndex.
 struct BossKind {
   int mtype;
-  std::string_view name;
+  Text name;
   int minLevel;
 };
 constexpr BossKind kBossKinds[] = {
@@ -120,7 +120,7 @@ constexpr BossKind kBossKinds[] = {
     {206, "高级·红莲孽火", 130}, {207, "高级·魔能使者", 130}, {208, "高级·暗影术士", 130},
     {209, "高级·堕落射手", 130}, {210, "高级·一击必杀", 130},
 };
-constexpr std::string_view kStars[] = {"1星", "2星", "3星", "4星", "5星",
+constexpr Text kStars[] = {"1星", "2星", "3星", "4星", "5星",
                                        "6星", "7星", "8星", "9星", "10星"};
 constexpr int kFirstBossIndex = 91;
 constexpr int kBossActivity = 1056;
@@ -146,7 +146,7 @@ void TeamConfTable::build(const RowSource<Row>& source) {
   rows_.clear();
   RowStore<Row> rows;
   std::vector<const Row*> list;
-  source([&](Row row) { list.push_back(&rows.add(std::move(row))); });
+  rows.take(source, [&](const Row& row) { list.push_back(&row); });
   rows_ = std::move(rows);
   data_ = std::move(list);
   markBuilt();

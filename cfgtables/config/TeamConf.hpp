@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/KeyedLookups.hpp"
@@ -25,24 +26,24 @@ class CFGTABLES_API TeamConfTable : public Table {
     int mtype = 0;               // target kind: the rows of one kind make one folder
     int actId = 0;               // activity or event of the target; 0 for none
     int actType = 0;             // 1 on the festival rows, else 0; only callers read it
-    std::string_view name = {};  // name of the kind (the folder takes its first qualifying row's)
+    Text name = {};  // name of the kind (the folder takes its first qualifying row's)
     int subType = 0;
-    std::string_view subName = {};
+    Text subName = {};
     int minLevel = 0;  // the target is offered when minLevel <= level <= maxLevel
     int maxLevel = 0;
-    std::string_view timeStr = {};  // opening times as shown to the player
+    Text timeStr = {};  // opening times as shown to the player
   };
 
   // One listed sub-target of a folder.
   struct FileInfo {
-    std::string_view name = {};  // the row's subName
+    Text name = {};  // the row's subName
     int type = 0;                // the row's mtype
     int subType = 0;
   };
   // One folder: a target kind with its sub-targets offered at the level asked for.
   struct FolderInfo {
     int type = 0;  // the kind's mtype
-    std::string_view name = {};
+    Text name = {};
     bool bShow = false;  // false when built; the caller's own afterwards
     std::vector<FileInfo> list = {};
   };

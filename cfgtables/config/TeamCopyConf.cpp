@@ -10,11 +10,11 @@ namespace {
 
 using Row = TeamCopyConfTable::Row;
 
-constexpr std::string_view kJingYangGang =
+constexpr Text kJingYangGang =
     "三碗不过冈的酒劲尚未散去，吊睛白额大虫已从乱树丛中扑了出来。";
-constexpr std::string_view kHuangNiGang =
+constexpr Text kHuangNiGang =
     "烈日当空，一担白酒、七辆江州车，生辰纲就在这黄泥岗上换了主人。";
-constexpr std::string_view kQingHeXian = "紫石街上风声渐紧，一桩兄弟血仇要在清河县里做个了断。";
+constexpr Text kQingHeXian = "紫石街上风声渐紧，一桩兄弟血仇要在清河县里做个了断。";
 
 constexpr Row kRows[] = {
     {.index = 6, .hard = 1, .name = "梦回景阳冈", .body = 1090, .level = 35, .desc = kJingYangGang},
@@ -27,7 +27,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> TeamCopyConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> TeamCopyConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void TeamCopyConfTable::build(const RowSource<Row>& source) {
   beginBuild();

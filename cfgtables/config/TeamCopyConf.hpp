@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
@@ -22,10 +23,10 @@ class CFGTABLES_API TeamCopyConfTable : public Table {
   struct Row {
     int index = 0;  // the key
     int hard = 0;   // difficulty: 1 or 2
-    std::string_view name = {};
+    Text name = {};
     int body = 0;                // bodyId of the figure shown for the dungeon
     int level = 0;               // the character level at which the dungeon opens
-    std::string_view desc = {};  // flavour text, the same for both difficulties
+    Text desc = {};  // flavour text, the same for both difficulties
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

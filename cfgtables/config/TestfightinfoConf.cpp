@@ -13,8 +13,8 @@ using Conf = TestfightinfoConfTable;
 using Row = Conf::Row;
 using Record = Conf::PositionRecord;
 
-constexpr List<int> kHeroes = {{2, 3, 4, 5, 6, 7, 8}};
-constexpr List<int> kDemons = {{32, 33, 34, 35, 36, 37, 38}};
+constexpr List<int> kHeroes = list<2, 3, 4, 5, 6, 7, 8>;
+constexpr List<int> kDemons = list<32, 33, 34, 35, 36, 37, 38>;
 
 // 缠魂咒 (skill 5105) strikes six demons and lays its curse (status 51050) on each.
 constexpr List<Record> kCurseLaid = {{
@@ -50,7 +50,7 @@ constexpr Row kRows[] = {
      .test = 2,
      .bout = 0,
      .fightstate = Conf::kTalk,
-     .talkbody = {{20301}},
+     .talkbody = list<20301>,
      .talkname = "九幽魔尊",
      .talkinfo = "<26|00>区区凡人，也敢踏入我九幽魔域？#151",
      .talkshowindex = kDemons},
@@ -58,7 +58,7 @@ constexpr Row kRows[] = {
      .test = 2,
      .bout = 0,
      .fightstate = Conf::kTalk,
-     .talkbody = {{10011}},
+     .talkbody = list<10011>,
      .talkname = "镇魔天师",
      .talkinfo = "<26|00>魔尊休得猖狂！#yellow众位侠士#white，随我除魔卫道！",
      .talkshowindex = kHeroes},
@@ -66,24 +66,24 @@ constexpr Row kRows[] = {
      .test = 2,
      .bout = 0,
      .fightstate = Conf::kTalk,
-     .talkbody = {{0}},
+     .talkbody = list<0>,
      .talkinfo = "<26|00>一场#coral正邪之战#white就此展开……#12"},
     {.index = 4,
      .test = 2,
      .bout = 1,
      .fightstate = Conf::kAction,
-     .fightatk = {{6}},
-     .fighthurt = {{31, 32, 33, 34, 35, 36}},
-     .fightskill = {{5105}},
+     .fightatk = list<6>,
+     .fighthurt = list<31, 32, 33, 34, 35, 36>,
+     .fightskill = list<5105>,
      .fightinfo = {{kCurseLaid}}},
     {.index = 5,
      .test = 2,
      .bout = 1,
      .fightstate = Conf::kAction,
-     .fightjob = {{0}},
-     .fightatk = {{4}},
-     .fighthurt = {{33}},
-     .fightskill = {{1001}},
+     .fightjob = list<0>,
+     .fightatk = list<4>,
+     .fighthurt = list<33>,
+     .fightskill = list<1001>,
      .fightinfo = {{{{{.pos = 33, .ar = 1, .drt = 3, .tag = 1}}}}}},
     {.index = 6,
      .test = 2,
@@ -100,27 +100,27 @@ constexpr Row kRows[] = {
      .test = 2,
      .bout = 2,
      .fightstate = Conf::kAction,
-     .fightjob = {{1}},
-     .fightatk = {{3}},
-     .fighthurt = {{31}},
-     .fightskill = {{1001}},
+     .fightjob = list<1>,
+     .fightatk = list<3>,
+     .fighthurt = list<31>,
+     .fightskill = list<1001>,
      .fightinfo = {{{{{.pos = 31, .ar = 1, .drt = 3, .tag = 1}}}}}},
     {.index = 9,
      .test = 2,
      .bout = 2,
      .fightstate = Conf::kAction,
-     .fightjob = {{3}},
-     .fightatk = {{3}},
-     .fighthurt = {{31, 32, 33, 34, 35}},
-     .fightskill = {{2201}},
+     .fightjob = list<3>,
+     .fightatk = list<3>,
+     .fighthurt = list<31, 32, 33, 34, 35>,
+     .fightskill = list<2201>,
      .fightinfo = {{kFlamesOnFive}}},
     {.index = 10,
      .test = 2,
      .bout = 2,
      .fightstate = Conf::kAction,
-     .fightatk = {{33}},
-     .fighthurt = {{4}},
-     .fightskill = {{101}},
+     .fightatk = list<33>,
+     .fighthurt = list<4>,
+     .fightskill = list<101>,
      .fightinfo = {{{{{.pos = 4, .ar = 1, .drt = 3, .tag = 1}}}}}},
     {.index = 11,
      .test = 2,
@@ -136,15 +136,15 @@ constexpr Row kRows[] = {
      .test = 2,
      .bout = 3,
      .fightstate = Conf::kTalk,
-     .talkbody = {{20301}},
+     .talkbody = list<20301>,
      .talkname = "九幽魔尊",
      .talkinfo = "<26|00>今日暂且饶你们一命，来日定要#coral血洗人间#white！",
-     .talkshowindex = {{38}}},
+     .talkshowindex = list<38>},
     {.index = 14,
      .test = 2,
      .bout = 3,
      .fightstate = Conf::kTalk,
-     .talkbody = {{10011}},
+     .talkbody = list<10011>,
      .talkname = "镇魔天师",
      .talkinfo = "<26|00>魔尊已退。#yellow少侠#white，你的修行之路才刚刚开始。#151",
      .talkshowindex = kHeroes},
@@ -157,7 +157,7 @@ bool forJob(const Row& row, double job) {
 
 }  // namespace
 
-RowSource<Row> TestfightinfoConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> TestfightinfoConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void TestfightinfoConfTable::build(const RowSource<Row>& source) {
   beginBuild();

@@ -40,7 +40,7 @@ class CFGTABLES_API TestfightinfoConfTable : public Table {
     std::optional<int> tag = std::nullopt;
     std::optional<int> status = std::nullopt;
     std::optional<int> add = std::nullopt;
-    std::optional<std::string_view> talk = std::nullopt;
+    std::optional<Text> talk = std::nullopt;
   };
 
   // Battle positions: the player's side from 2, the opposing side from 31.
@@ -52,8 +52,8 @@ class CFGTABLES_API TestfightinfoConfTable : public Table {
     // Talk: the speaker's body (0 for none), name (empty for none) and line (rich text), and the
     // positions shown with it.
     List<int> talkbody = {};
-    std::string_view talkname = {};
-    std::string_view talkinfo = {};
+    Text talkname = {};
+    Text talkinfo = {};
     List<int> talkshowindex = {};
     // Action: the job it is for (empty, or 0 or less, for every job), the acting fighter, the
     // targets, the skill (SkillsConf id), and the outcome.

@@ -22,10 +22,10 @@ class CFGTABLES_API TianGangMiZangConfTable : public Table {
   struct Row {
     int index = 0;  // 1 to 3
     int type = 0;   // the key, 0 to 2
-    std::string_view name = {};
+    Text name = {};
     int weight = 0;
     int icon = 0;
-    std::string_view level = {};  // a text ("90"), not a number
+    Text level = {};  // a text ("90"), not a number
     int team = 0;
     int costItem = 0;           // itemId paid per run
     int costNum = 0;            // count paid per run

@@ -20,7 +20,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> TipsMsgConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> TipsMsgConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void TipsMsgConfTable::build(const RowSource<Row>& source) {
   beginBuild();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
@@ -18,7 +19,7 @@ class CFGTABLES_API TipsMsgConfTable : public Table {
  public:
   struct Row {
     std::int64_t id = 0;
-    std::string_view msg;
+    Text msg;
   };
 
   using Map = FlatMap<std::int64_t, const Row*>;

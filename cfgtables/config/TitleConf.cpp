@@ -8,7 +8,7 @@ namespace {
 
 using Row = TitleRow;
 
-constexpr std::string_view kGiftPack = "使用礼包获得";
+constexpr Text kGiftPack = "使用礼包获得";
 
 // Fields: index, mtype, effectid, addtext, tid, name, desc, get. The teacher titles are reached
 // at cumulative teacher points 13700, 20550, 82200 and 205500.
@@ -30,12 +30,12 @@ constexpr Row kRows[] = {
 };
 // clang-format on
 
-constexpr std::string_view kMaster = "帮主";
-constexpr std::string_view kViceMaster = "副帮主";
+constexpr Text kMaster = "帮主";
+constexpr Text kViceMaster = "副帮主";
 
 }  // namespace
 
-RowSource<Row> TitleConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> TitleConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void TitleConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::index); }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/KeyedTable.hpp"
@@ -21,9 +22,9 @@ struct CFGTABLES_API TitleRow {
   int effectid = 0;
   int addtext = 0;
   int tid = 0;  // the sub-kind inside a type
-  std::string_view name = {};
-  std::string_view desc = {};
-  std::string_view get = {};  // how the title is obtained
+  Text name = {};
+  Text desc = {};
+  Text get = {};  // how the title is obtained
 };
 
 class CFGTABLES_API TitleConfTable : public KeyedTable<TitleRow> {

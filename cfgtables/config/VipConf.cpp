@@ -39,7 +39,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> VipConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> VipConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void VipConfTable::build(const RowSource<Row>& source) {
   beginBuild();

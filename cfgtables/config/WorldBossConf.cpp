@@ -15,13 +15,13 @@ constexpr Row kRows[] = {
      .name = "魔神蚩尤",
      .body = 1117,
      .scale = 100,
-     .bossSkill = {{300166, 300164, 300165, 300228, 300327, 1002}},
-     .roleSkill = {{300340, 300341}}},
+     .bossSkill = list<300166, 300164, 300165, 300228, 300327, 1002>,
+     .roleSkill = list<300340, 300341>},
 };
 
 }  // namespace
 
-RowSource<Row> WorldBossConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> WorldBossConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void WorldBossConfTable::build(const RowSource<Row>& source) {
   maxNum_.reset();

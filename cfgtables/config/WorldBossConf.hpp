@@ -21,7 +21,7 @@ namespace cfg {
 
 struct CFGTABLES_API WorldBossRow {
   int id = 0;  // the key
-  std::string_view name = {};
+  Text name = {};
   int body = 0;  // bodyId of the figure
   int scale = 0;
   List<int> bossSkill = {};  // the boss's skillIds

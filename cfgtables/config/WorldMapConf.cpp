@@ -16,7 +16,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> WorldMapConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> WorldMapConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void WorldMapConfTable::build(const RowSource<Row>& source) {
   beginBuild();

@@ -23,11 +23,11 @@ namespace cfg {
 struct CFGTABLES_API TalismanRow {
   int index = 0;  // display position; first sort key
   int id = 0;     // the key; second sort key
-  std::string_view name = {};
+  Text name = {};
   int icon = 0;
   int cType = 0;                    // 1 character talisman, 2 summoned-beast talisman
-  std::string_view cTypeDesc = {};  // the shown kind
-  std::string_view desc = {};       // holds "#num#" where a level's factor goes
+  Text cTypeDesc = {};  // the shown kind
+  Text desc = {};       // holds "#num#" where a level's factor goes
   List<double> upgradeNum = {};     // the factor at talisman level 1 to 10
   int unlockCnt = 0;
   int upItemId = 0;          // the item that upgrades consume

@@ -25,7 +25,7 @@ struct CFGTABLES_API BloodlineRow {
   int groupId = 0;  // first key part
   int posId = 0;    // position within the group, from 1; second key part
   int level = 0;    // third key part
-  std::string_view name = {};
+  Text name = {};
   int icon = 0;
   int maxLv = 0;                  // the position's highest level
   int skillId = 0;                // the skill tied to the position

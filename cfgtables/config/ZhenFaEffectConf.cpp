@@ -15,46 +15,46 @@ using namespace std::string_view_literals;
 using Row = ZhenFaEffectConfTable::Row;
 
 // A value list with base B holds B, B + 1, B + 2, B + 3.5 and B + 5 percent.
-constexpr List<std::string_view> kBase5 = {{"5%"sv, "6%"sv, "7%"sv, "8.5%"sv, "10%"sv}};
-constexpr List<std::string_view> kBase10 = {{"10%"sv, "11%"sv, "12%"sv, "13.5%"sv, "15%"sv}};
-constexpr List<std::string_view> kBase15 = {{"15%"sv, "16%"sv, "17%"sv, "18.5%"sv, "20%"sv}};
-constexpr List<std::string_view> kBase20 = {{"20%"sv, "21%"sv, "22%"sv, "23.5%"sv, "25%"sv}};
-constexpr List<std::string_view> kBase25 = {{"25%"sv, "26%"sv, "27%"sv, "28.5%"sv, "30%"sv}};
+constexpr List<Text> kBase5 = texts<"5%", "6%", "7%", "8.5%", "10%">;
+constexpr List<Text> kBase10 = texts<"10%", "11%", "12%", "13.5%", "15%">;
+constexpr List<Text> kBase15 = texts<"15%", "16%", "17%", "18.5%", "20%">;
+constexpr List<Text> kBase20 = texts<"20%", "21%", "22%", "23.5%", "25%">;
+constexpr List<Text> kBase25 = texts<"25%", "26%", "27%", "28.5%", "30%">;
 
-constexpr List<int> kAllPositions = {{1, 2, 3, 4, 5}};
+constexpr List<int> kAllPositions = list<1, 2, 3, 4, 5>;
 
 // Rows 1 to 25, by formation.
 constexpr Row kRows[] = {
     {1, kAllPositions, "物伤减免", "+", kBase10},
-    {2, {{1}}, "伤害加成", "+", kBase20},
-    {2, {{3, 5}}, "灵巧", "+", kBase10},
-    {2, {{2, 4}}, "伤害加成", "+", kBase5},
-    {2, {{2, 4}}, "伤害减免", "-", kBase10},
-    {3, {{3}}, "伤害减免", "-", kBase10},
-    {3, {{3}}, "伤害加成", "+", kBase10},
-    {3, {{2, 4}}, "伤害减免", "+", kBase5},
-    {3, {{1}}, "伤害减免", "+", kBase10},
-    {3, {{5}}, "灵巧", "+", kBase10},
-    {3, {{5}}, "伤害减免", "-", kBase10},
-    {4, {{3, 5}}, "伤害加成", "+", kBase15},
-    {4, {{2, 4}}, "伤害减免", "-", kBase10},
-    {4, {{2, 4}}, "封印抵抗", "+", kBase10},
-    {4, {{1}}, "伤害减免", "+", kBase10},
+    {2, list<1>, "伤害加成", "+", kBase20},
+    {2, list<3, 5>, "灵巧", "+", kBase10},
+    {2, list<2, 4>, "伤害加成", "+", kBase5},
+    {2, list<2, 4>, "伤害减免", "-", kBase10},
+    {3, list<3>, "伤害减免", "-", kBase10},
+    {3, list<3>, "伤害加成", "+", kBase10},
+    {3, list<2, 4>, "伤害减免", "+", kBase5},
+    {3, list<1>, "伤害减免", "+", kBase10},
+    {3, list<5>, "灵巧", "+", kBase10},
+    {3, list<5>, "伤害减免", "-", kBase10},
+    {4, list<3, 5>, "伤害加成", "+", kBase15},
+    {4, list<2, 4>, "伤害减免", "-", kBase10},
+    {4, list<2, 4>, "封印抵抗", "+", kBase10},
+    {4, list<1>, "伤害减免", "+", kBase10},
     {5, kAllPositions, "伤害加成", "+", kBase15},
     {5, kAllPositions, "灵巧", "-", kBase10},
     {6, kAllPositions, "灵巧", "+", kBase10},
     {7, kAllPositions, "魔伤减免", "+", kBase10},
-    {8, {{3}}, "伤害加成", "+", kBase15},
-    {8, {{4}}, "物伤减免", "+", kBase15},
-    {8, {{1}}, "魔伤减免", "+", kBase15},
-    {8, {{2}}, "灵巧", "+", kBase10},
-    {8, {{5}}, "魔伤加成", "+", kBase25},
-    {8, {{5}}, "灵巧", "-", kBase25},
+    {8, list<3>, "伤害加成", "+", kBase15},
+    {8, list<4>, "物伤减免", "+", kBase15},
+    {8, list<1>, "魔伤减免", "+", kBase15},
+    {8, list<2>, "灵巧", "+", kBase10},
+    {8, list<5>, "魔伤加成", "+", kBase25},
+    {8, list<5>, "灵巧", "-", kBase25},
 };
 
 }  // namespace
 
-RowSource<Row> ZhenFaEffectConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> ZhenFaEffectConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void ZhenFaEffectConfTable::build(const RowSource<Row>& source) {
   beginBuild();

@@ -29,9 +29,9 @@ class CFGTABLES_API ZhenFaEffectConfTable : public Table {
   struct Row {
     int id = 0;                         // the formation
     List<int> pos = {};                 // the formation positions (1 to 5) the effect applies to
-    std::string_view desc = {};         // shown name of the bonus
-    std::string_view flag = {};         // "+" raises the value, "-" lowers it
-    List<std::string_view> value = {};  // percentage texts for formation levels 1 to 5
+    Text desc = {};         // shown name of the bonus
+    Text flag = {};         // "+" raises the value, "-" lowers it
+    List<Text> value = {};  // percentage texts for formation levels 1 to 5
     // Written by the position cache's first build: 0 where `flag` is "-", else 1. Absent
     // before.
     mutable std::optional<int> addflag = std::nullopt;

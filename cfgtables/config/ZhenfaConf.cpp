@@ -13,34 +13,34 @@ namespace {
 
 using Row = ZhenfaConfTable::Row;
 
-constexpr List<int> kLevelUp = {{4000, 12000, 30000, 60000}};
+constexpr List<int> kLevelUp = list<4000, 12000, 30000, 60000>;
 
 // What sets one formation apart; the build fills in the rest by rule.
 struct Formation {
   int id;
-  std::string_view weight;
-  std::string_view name;
+  Text weight;
+  Text name;
   List<int> pos, kz1, kz2, kz3, kz4;
 };
 
 // clang-format off
 constexpr Formation kFormations[] = {
-    {1, "5", "鱼鳞阵", {{9, 6, 2, 8, 4}}, {{7}},       {{2, 3}}, {{4, 6}},    {{5, 8}}},
-    {2, "2", "锋矢阵", {{9, 6, 1, 8, 5}}, {{4, 8}},    {{5, 6}}, {{3}},       {{1, 7}}},
-    {3, "3", "鹤翼阵", {{7, 6, 1, 8, 5}}, {{2, 5}},    {{4}},    {{6, 7, 8}}, {{1}}},
-    {4, "4", "偃月阵", {{7, 2, 1, 4, 5}}, {{1, 5}},    {{7, 8}}, {{2, 6}},    {{3}}},
-    {5, "1", "方圆阵", {{7, 6, 9, 3, 8}}, {{8}},       {{1, 7}}, {{4, 3}},    {{2, 6}}},
-    {6, "6", "雁行阵", {{3, 6, 1, 8, 5}}, {{1, 4, 3}}, {{5, 8}}, {{7}},       {{2}}},
-    {7, "7", "长蛇阵", {{1, 6, 9, 4, 8}}, {{3, 6}},    {{2}},    {{1, 8}},    {{5, 4}}},
-    {8, "8", "云龙阵", {{6, 9, 1, 3, 4}}, {{3, 7}},    {{1}},    {{2, 5}},    {{4, 6}}},
+    {1, "5", "鱼鳞阵", list<9, 6, 2, 8, 4>, list<7>,       list<2, 3>, list<4, 6>,    list<5, 8>},
+    {2, "2", "锋矢阵", list<9, 6, 1, 8, 5>, list<4, 8>,    list<5, 6>, list<3>,       list<1, 7>},
+    {3, "3", "鹤翼阵", list<7, 6, 1, 8, 5>, list<2, 5>,    list<4>,    list<6, 7, 8>, list<1>},
+    {4, "4", "偃月阵", list<7, 2, 1, 4, 5>, list<1, 5>,    list<7, 8>, list<2, 6>,    list<3>},
+    {5, "1", "方圆阵", list<7, 6, 9, 3, 8>, list<8>,       list<1, 7>, list<4, 3>,    list<2, 6>},
+    {6, "6", "雁行阵", list<3, 6, 1, 8, 5>, list<1, 4, 3>, list<5, 8>, list<7>,       list<2>},
+    {7, "7", "长蛇阵", list<1, 6, 9, 4, 8>, list<3, 6>,    list<2>,    list<1, 8>,    list<5, 4>},
+    {8, "8", "云龙阵", list<6, 9, 1, 3, 4>, list<3, 7>,    list<1>,    list<2, 5>,    list<4, 6>},
 };
 // clang-format on
 
 // The counter texts, by the list that holds the other formation.
-constexpr std::string_view kRestrains5 = "#green克制 +5%";
-constexpr std::string_view kRestrains10 = "#green克制 +10%";
-constexpr std::string_view kRestrained5 = "#coral被克制 -5%";
-constexpr std::string_view kRestrained10 = "#coral被克制 -10%";
+constexpr Text kRestrains5 = "#green克制 +5%";
+constexpr Text kRestrains10 = "#green克制 +10%";
+constexpr Text kRestrained5 = "#coral被克制 -5%";
+constexpr Text kRestrained10 = "#coral被克制 -10%";
 
 bool holds(const List<int>& list, double id) {
   return std::find(list.begin(), list.end(), id) != list.end();

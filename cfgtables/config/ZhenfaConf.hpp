@@ -26,8 +26,8 @@ class CFGTABLES_API ZhenfaConfTable : public Table {
   struct Row {
     int id = 0;                    // formationId, 1 to 8
     int icon = 0;                  // 900000 + id - 1
-    std::string_view weight = {};  // a decimal text, "1" to "8"
-    std::string_view name = {};
+    Text weight = {};  // a decimal text, "1" to "8"
+    Text name = {};
     int itemid = 0;  // the formation's book item, 900 + id - 1
     int bookexp = 0;
     int sheepexp = 0;

@@ -21,7 +21,7 @@ constexpr Row kRows[] = {
 
 }  // namespace
 
-RowSource<Row> ZhulingLvUpConfTable::moduleRows() { return rowsFrom<Row>(kRows); }
+RowSource<Row> ZhulingLvUpConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void ZhulingLvUpConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::level); }
 

@@ -12,6 +12,7 @@
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 
 namespace cfg {
 
@@ -85,8 +86,7 @@ void collectRows(
     Each each = [](const Row&) {}) {
   detail::MapFiller<Map> filler{map};
   try {
-    source([&](Row row) {
-      const Row& stored = rows.add(std::move(row));
+    rows.take(source, [&](const Row& stored) {
       filler.put(keyOf(stored), &stored);
       each(stored);
     });
@@ -121,7 +121,7 @@ void publishRows(
 template <class Row>
 void collectList(const RowSource<Row>& source, RowStore<Row>& rows) {
   rows.clear();
-  source([&](Row row) { rows.add(std::move(row)); });
+  rows.take(source);
 }
 // Private: the rows go into a store of the build step's own, handed to `rows` after the last,
 // so a source that throws part way leaves `rows` empty.

@@ -1,42 +1,120 @@
 #pragma once
 // Where a build step takes its rows from.
 //
-// A build step takes a `RowSource`: a function that hands rows, one at a time and in order, to
-// the sink it is given. A table's default source gives the module's own rows; tests pass small
-// fixture sources, including ones that throw at some row.
+// A build step takes a `RowSource`: rows at addresses that stay put for as long as the table
+// keeps the source's owner, handed out one at a time and in order. The table keeps pointers to
+// them; it copies no row. A source is one of:
+//   - rows in static storage, the module's own above all: `rowsInPlace(kRows)`. The table points
+//     at them where the compiler put them, and the load costs no copy. Only an array in static
+//     storage compiles there.
+//   - rows made at run time, handed over in a `SuppliedRows` (core/SuppliedRows.hpp), which the
+//     table then owns with every text and list copied into it.
+//   - `rowsFrom(rows)`: copies of rows held elsewhere (a test's fixture in a vector, say), owned
+//     by the source. Their texts and lists are static (Text and List cannot be anything else)
+//     or belong to a SuppliedRows that must outlive the table.
+// `throwingAt(source, k)` gives the rows of `source` but throws before row k, for tests of a
+// build step that fails part way.
+#include <array>
+#include <concepts>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace cfg {
 
 template <class Row>
+class SuppliedRows;
+
+// Rows in static storage. Made by `rowsInPlace`, which the compiler checks.
+template <class Row>
+class StaticRows {
+ public:
+  constexpr std::span<const Row> rows() const noexcept { return rows_; }
+  // Rows `first` to `first + count - 1` of these: still in static storage.
+  constexpr StaticRows subrange(std::size_t first, std::size_t count) const {
+    return StaticRows(rows_.subspan(first, count));
+  }
+
+ private:
+  template <class R, std::size_t N>
+  friend consteval StaticRows<R> rowsInPlace(const R (&rows)[N]) noexcept;
+  template <class R, std::size_t N>
+  friend consteval StaticRows<R> rowsInPlace(const std::array<R, N>& rows) noexcept;
+  constexpr explicit StaticRows(std::span<const Row> rows) noexcept : rows_(rows) {}
+  std::span<const Row> rows_;
+};
+
+// The rows of an array in static storage (a namespace-scope or `static` constexpr array), to be
+// pointed at where they are. An array on the stack is not a constant and does not compile.
+template <class Row, std::size_t N>
+consteval StaticRows<Row> rowsInPlace(const Row (&rows)[N]) noexcept {
+  return StaticRows<Row>(std::span<const Row>(rows, N));
+}
+
+template <class Row, std::size_t N>
+consteval StaticRows<Row> rowsInPlace(const std::array<Row, N>& rows) noexcept {
+  return StaticRows<Row>(std::span<const Row>(rows.data(), N));
+}
+
+// MIGRATION SHIM (to be removed): a function that hands rows to a sink, run at once.
+template <class Row>
 using RowSink = std::function<void(Row)>;
 
 template <class Row>
-using RowSource = std::function<void(const RowSink<Row>&)>;
+class RowSource {
+ public:
+  RowSource(StaticRows<Row> rows) noexcept : rows_(rows.rows()) {}
+  // MIGRATION SHIM (to be removed).
+  template <class Fill>
+  requires std::invocable<const Fill&, const RowSink<Row>&>
+  RowSource(const Fill& fill) {
+    auto kept = std::make_shared<std::vector<Row>>();
+    fill(RowSink<Row>([&](Row row) { kept->push_back(std::move(row)); }));
+    rows_ = *kept;
+    owner_ = std::move(kept);
+  }
 
-// A source that gives copies of `rows`, in order. `rows` must outlive the source.
-template <class Row>
-RowSource<Row> rowsFrom(std::span<const Row> rows) {
-  return [rows](const RowSink<Row>& sink) {
-    for (const Row& row : rows) sink(row);
-  };
-}
+  // Calls fn(row) for every row in order; `row` keeps its address while owner() is kept.
+  template <class Fn>
+  void operator()(Fn&& fn) const {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+      if (i + 1 == failAt_) {
+        throw std::runtime_error("row source failed at row " + std::to_string(failAt_));
+      }
+      fn(rows_[i]);
+    }
+  }
 
-// A source that gives the rows of `inner` but throws before its row number `k` (from 1).
-// For tests of a build step that fails part way.
+  // All the rows, failing or not: for a build that takes them at once.
+  std::span<const Row> rows() const noexcept { return rows_; }
+  // The row number (from 1) before which the source throws, or 0.
+  std::size_t failsAt() const noexcept { return failAt_; }
+  // What keeps the rows where they are: empty for rows in static storage.
+  const std::shared_ptr<const void>& owner() const noexcept { return owner_; }
+
+  template <class R>
+  friend RowSource<R> throwingAt(RowSource<R> inner, std::size_t k);
+
+ private:
+  friend class SuppliedRows<Row>;
+  RowSource(std::span<const Row> rows, std::shared_ptr<const void> owner) noexcept
+      : rows_(rows), owner_(std::move(owner)) {}
+
+  std::span<const Row> rows_;
+  std::shared_ptr<const void> owner_;
+  std::size_t failAt_ = 0;
+};
+
+// The rows of `inner`, but the source throws before its row number `k` (from 1).
 template <class Row>
 RowSource<Row> throwingAt(RowSource<Row> inner, std::size_t k) {
-  return [inner = std::move(inner), k](const RowSink<Row>& sink) {
-    std::size_t n = 0;
-    inner([&](Row row) {
-      if (++n == k) throw std::runtime_error("row source failed at row " + std::to_string(k));
-      sink(std::move(row));
-    });
-  };
+  inner.failAt_ = k;
+  return inner;
 }
 
 }  // namespace cfg

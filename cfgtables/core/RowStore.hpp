@@ -1,120 +1,71 @@
 #pragma once
-// The records of a table, at addresses that stay put.
+// The rows a table holds: where they lie, and what keeps them there.
 //
 // Every container of a table (maps by key, lists in build order, indexes) holds `const Row*`
-// into one RowStore, so a row held by two containers is one record. Adding a row never moves
-// the others, and moving the store keeps every address: a build step can fill a store of its
-// own and publish it by move after its last row.
-//
-// The rows lie in blocks that double in size (8 rows, then 16, 32, ...), so a table of n rows
-// costs about log2(n / 8) allocations, whatever the size of a row.
-#include <bit>
+// to the rows of a RowStore, which are the rows of the build step's source where they lie:
+// the module's literal rows in static storage, or rows the source owns (core/RowSource.hpp),
+// which the store then keeps. Nothing is copied, so a row held by two containers is one
+// record, and moving the store keeps every address: a build step can fill a store of its own
+// and publish it by move after its last row.
 #include <cstddef>
-#include <iterator>
 #include <memory>
-#include <new>
+#include <span>
+#include <stdexcept>
 #include <utility>
-#include <vector>
+
+#include "cfgtables/core/RowSource.hpp"
 
 namespace cfg {
 
 template <class Row>
 class RowStore {
  public:
+  using const_iterator = const Row*;
+  using iterator = const Row*;
+
   RowStore() = default;
   RowStore(const RowStore&) = delete;
   RowStore& operator=(const RowStore&) = delete;
   RowStore(RowStore&& other) noexcept
-      : blocks_(std::move(other.blocks_)), size_(std::exchange(other.size_, 0)) {
-    other.blocks_.clear();
-  }
+      : rows_(std::exchange(other.rows_, {})), owner_(std::move(other.owner_)) {}
   RowStore& operator=(RowStore&& other) noexcept {
-    if (this != &other) {
-      clear();
-      blocks_ = std::move(other.blocks_);
-      size_ = std::exchange(other.size_, 0);
-      other.blocks_.clear();
-    }
+    rows_ = std::exchange(other.rows_, {});
+    owner_ = std::move(other.owner_);
     return *this;
   }
-  ~RowStore() { clear(); }
 
-  const Row& add(Row row) {
-    const auto [block, at] = locate(size_);
-    if (block == blocks_.size()) {
-      blocks_.push_back(std::allocator<Row>().allocate(blockCapacity(block)));
-    }
-    Row* slot = ::new (static_cast<void*>(blocks_[block] + at)) Row(std::move(row));
-    ++size_;
-    return *slot;
+  // Takes the rows of `source` one at a time, in order, calling each(row) with the row where it
+  // stays. A source that throws part way leaves the rows taken before. The store must be empty.
+  template <class Each>
+  void take(const RowSource<Row>& source, Each&& each) {
+    if (!rows_.empty()) throw std::logic_error("cfg::RowStore::take: the store holds rows");
+    owner_ = source.owner();
+    const std::span<const Row> all = source.rows();
+    std::size_t taken = 0;
+    source([&](const Row& row) {
+      rows_ = all.first(++taken);
+      each(row);
+    });
+  }
+  void take(const RowSource<Row>& source) {
+    take(source, [](const Row&) {});
   }
 
-  std::size_t size() const noexcept { return size_; }
-  bool empty() const noexcept { return size_ == 0; }
-  const Row& operator[](std::size_t i) const noexcept {
-    const auto [block, at] = locate(i);
-    return blocks_[block][at];
-  }
+  std::size_t size() const noexcept { return rows_.size(); }
+  bool empty() const noexcept { return rows_.empty(); }
+  const Row& operator[](std::size_t i) const noexcept { return rows_[i]; }
+  const Row* begin() const noexcept { return rows_.data(); }
+  const Row* end() const noexcept { return rows_.data() + rows_.size(); }
 
+  // Drops the rows (and, for rows the source owned, the last hold on them).
   void clear() noexcept {
-    for (std::size_t i = 0; i < size_; ++i) {
-      const auto [block, at] = locate(i);
-      std::destroy_at(blocks_[block] + at);
-    }
-    for (std::size_t b = 0; b < blocks_.size(); ++b) {
-      std::allocator<Row>().deallocate(blocks_[b], blockCapacity(b));
-    }
-    blocks_.clear();
-    size_ = 0;
+    rows_ = {};
+    owner_.reset();
   }
-
-  class const_iterator {
-   public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = Row;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const Row*;
-    using reference = const Row&;
-
-    const_iterator() = default;
-    reference operator*() const noexcept { return (*store_)[i_]; }
-    pointer operator->() const noexcept { return &(*store_)[i_]; }
-    const_iterator& operator++() noexcept {
-      ++i_;
-      return *this;
-    }
-    const_iterator operator++(int) noexcept {
-      const_iterator old = *this;
-      ++i_;
-      return old;
-    }
-    friend bool operator==(const const_iterator& a, const const_iterator& b) noexcept {
-      return a.i_ == b.i_;
-    }
-
-   private:
-    friend class RowStore;
-    const_iterator(const RowStore* store, std::size_t i) : store_(store), i_(i) {}
-    const RowStore* store_ = nullptr;
-    std::size_t i_ = 0;
-  };
-  const_iterator begin() const noexcept { return {this, 0}; }
-  const_iterator end() const noexcept { return {this, size_}; }
 
  private:
-  static constexpr std::size_t kFirstBlock = 8;
-
-  static constexpr std::size_t blockCapacity(std::size_t block) noexcept {
-    return kFirstBlock << block;
-  }
-  // Block b holds the rows from kFirstBlock * (2^b - 1) on.
-  static constexpr std::pair<std::size_t, std::size_t> locate(std::size_t i) noexcept {
-    const std::size_t block = std::bit_width(i / kFirstBlock + 1) - 1;
-    return {block, i - kFirstBlock * ((std::size_t{1} << block) - 1)};
-  }
-
-  std::vector<Row*> blocks_;
-  std::size_t size_ = 0;
+  std::span<const Row> rows_;
+  std::shared_ptr<const void> owner_;
 };
 
 }  // namespace cfg
