@@ -2,11 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <string>
 #include <tuple>
 #include <utility>
 
-#include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/platform/FormulaTexts.hpp"
 
@@ -60,17 +58,6 @@ constexpr StarUpgradeRangeRow kRows[] = {
     {210003, kBoots, 4, 1, 99, kStarRate, 210005, kStuffCnt, 35000, kUpRate, 0, 210005, 1000, kDownStuffCnt, 750, 26250, {}, {}, {}, {}},
 };
 // clang-format on
-
-// A range row's star formula, compiled; one that does not compile gives 0 and is logged.
-Formula compiled(const StarUpgradeRangeRow& range, std::string_view field, std::string_view text) {
-  StarFormula formula = compileStarFormula(text);
-  if (!formula.compiled()) {
-    client().debugLog("MountEquipQiangHuaConf: the " + std::string(field) + " formula of id " +
-                      std::to_string(range.id) + " quality " + std::to_string(range.quality) +
-                      " does not compile, so it gives 0: " + formula.error);
-  }
-  return std::move(formula.formula);
-}
 
 // The range row without its range and formula fields.
 Row trimmed(const StarUpgradeRangeRow& range) {
@@ -161,10 +148,11 @@ void MountEquipQiangHuaConfTable::parstConfData() const {
   EvaluationContext& context = evaluationContext();
   for (const StarUpgradeRangeRow& range : confData_) {
     const Row base = trimmed(range);
-    const Formula starRate = compiled(range, "starRate", range.starRate);
-    const Formula stuffCnt = compiled(range, "stuffCnt", range.stuffCnt);
-    const Formula upRate = compiled(range, "upRate", range.upRate);
-    const Formula downStuffCnt = compiled(range, "downStuffCnt", range.downStuffCnt);
+    // A text that does not compile comes back as fnReturnZero: 0 at every level, silently.
+    const Formula starRate = compileStarFormula(range.starRate).formula;
+    const Formula stuffCnt = compileStarFormula(range.stuffCnt).formula;
+    const Formula upRate = compileStarFormula(range.upRate).formula;
+    const Formula downStuffCnt = compileStarFormula(range.downStuffCnt).formula;
     if (range.starLvBeg > range.starLvEnd) continue;
     context.starQuality = range.quality;
     for (int level = range.starLvBeg; level <= range.starLvEnd; ++level) {

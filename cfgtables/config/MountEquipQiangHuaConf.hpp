@@ -11,8 +11,8 @@
 //
 // A star formula is compiled once per range row and run once per star level against the shared
 // evaluation context (platform/FormulaTexts.hpp), which keeps the values of the last run
-// afterwards. A formula that does not compile gives 0 at every star level; each one writes a
-// line to the debug log. A formula that reaches no "return" leaves that field absent in the row.
+// afterwards. A formula that does not compile gives 0 at every star level, silently: nothing is
+// logged or raised. A formula that reaches no "return" leaves that field absent in the row.
 //
 // An expanded row refers to the texts and lists of its range row (views of static storage); the
 // index refers to expanded rows that never move. A rebuild (`parstConfData`) makes new rows and

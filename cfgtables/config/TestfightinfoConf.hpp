@@ -30,9 +30,9 @@ class CFGTABLES_API TestfightinfoConfTable : public Table {
   static constexpr int kFightTalk = 4;
 
   // One entry of `fightinfo` or `statuinfo`: the record stored under a battle position. An
-  // action's outcome states `ar`, `drt`, `tag` and, where it lays one, `status` (a StatusConf
-  // id) and `add`; a status change states `status` and `add`; a line said during the fight
-  // states `talk`. What a record does not state is absent.
+  // action's outcome states `ar`, `drt`, `tag`, `status` (the StatusConf id it lays, 0 for none)
+  // and `add`; a status change states `status` and `add` (1 laid, 0 gone); a line said during
+  // the fight states `talk`. What a record does not state is absent.
   struct PositionRecord {
     int pos = 0;
     std::optional<int> ar = std::nullopt;
@@ -84,8 +84,9 @@ class CFGTABLES_API TestfightinfoConfTable : public Table {
   // The talk rows of fight `test` and bout `bout`, in index order.
   RowList getTalk(NumberArg test, NumberArg bout) const;
   // The fight-talk rows of that fight and bout and its action rows that apply to `job`, in
-  // index order.
-  RowList getFight(NumberArg test, NumberArg bout, NumberArg job) const;
+  // index order; without a job, its action rows for every job only.
+  RowList getFight(NumberArg test, NumberArg bout,
+                   std::optional<NumberArg> job = std::nullopt) const;
   // The status rows of that fight and bout, in index order.
   RowList getStatus(NumberArg test, NumberArg bout) const;
 

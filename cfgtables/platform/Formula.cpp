@@ -168,8 +168,6 @@ class FormulaCompiler {
 
  private:
   using Code = Formula::Code;
-  // Bounds the recursion on nested parentheses, and with it the value stack (2 per level).
-  static constexpr int kMaxNesting = 30;
 
   const Token& current() const { return tokens_[pos_]; }
   Tok peek() const { return current().kind; }
@@ -182,6 +180,8 @@ class FormulaCompiler {
 
   std::size_t emit(Formula::Op op, int stackChange) {
     depth_ += stackChange;
+    // Never refuses a text within the nesting limit (kMaxStack is the most it allows); this is
+    // what keeps a run inside its stack array.
     if (depth_ > static_cast<int>(Formula::kMaxStack)) fail(current().at, "nested too deeply");
     formula_.ops_.push_back(op);
     return formula_.ops_.size() - 1;
@@ -279,7 +279,7 @@ class FormulaCompiler {
 
   // A parenthesised expression; `at` is the token that opened it.
   void nestedExpression(const Token& at) {
-    if (++nesting_ > kMaxNesting) fail(at.at, "nested too deeply");
+    if (++nesting_ > Formula::kMaxNesting) fail(at.at, "nested too deeply");
     expression();
     expect(Tok::kClose, "\")\"");
     --nesting_;

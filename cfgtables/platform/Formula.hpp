@@ -22,6 +22,13 @@
 // double; the formula reads that double each time it runs, so the caller sets its variables
 // before a run and the formula sees them. Any other name, any character outside the language and
 // any malformed text makes the compile fail with a message; nothing is ever partly compiled.
+//
+// Nesting. The language itself sets no depth; the compiler sets one as a guard against hostile
+// text, far above any stored text: a text may hold at most Formula::kMaxNesting = 200
+// parentheses open at once, math.floor's "(" included. The 201st fails the compile with "nested
+// too deeply", and each route then gives its fall-back (the star route fnReturnZero, the other
+// two nothing). The compiler recurses a few frames per level, and a run's value stack holds at
+// most Formula::kMaxStack = 2 * 200 + 4 values, so neither can overflow whatever the text.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -41,6 +48,9 @@ struct CFGTABLES_API FormulaVariable {
 
 class CFGTABLES_API Formula {
  public:
+  // The most parentheses a text may hold open at once (see Nesting above).
+  static constexpr int kMaxNesting = 200;
+
   // The value of the "return" that the run reaches, or nothing when it reaches a bare "return"
   // or falls through a chain without "else". Never fails: the arithmetic is IEEE throughout.
   std::optional<double> run() const;
@@ -69,8 +79,11 @@ class CFGTABLES_API Formula {
     double number = 0;
     const double* variable = nullptr;
   };
-  // The deepest a run's value stack can grow; the compiler refuses deeper texts.
-  static constexpr std::size_t kMaxStack = 64;
+  // The deepest a run's value stack can grow. Outside parentheses an expression holds at most
+  // three values at once (the sum so far, the product so far, the operand being pushed); each
+  // level of parentheses adds two (the sum and product waiting outside it), and a condition one
+  // more (its left side, waiting for the right).
+  static constexpr std::size_t kMaxStack = 2 * kMaxNesting + 4;
 
   std::vector<Op> ops_;
 };

@@ -33,7 +33,8 @@ struct CFGTABLES_API EvaluationContext {
 CFGTABLES_API EvaluationContext& evaluationContext();
 
 // A compiled star formula. A text that does not compile is answered by fnReturnZero(), so the
-// values stay 0; `error` then says why, for the caller's debug log.
+// values stay 0; `error` then says why. The tables report no such error: a star formula that does
+// not compile gives 0 at every level, silently.
 struct CFGTABLES_API StarFormula {
   Formula formula;
   std::string error;  // empty when the text compiled

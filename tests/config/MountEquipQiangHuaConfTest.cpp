@@ -222,12 +222,10 @@ TEST(MountEquipFixture, ExpansionRules) {
   EXPECT_EQ(evaluationContext().starLv, 7);
   EXPECT_EQ(evaluationContext().starQuality, 2);
 
-  // One line for the one formula that does not compile, carrying the compiler's error.
-  const std::string error = compileStarFormula(kBroken).error;
-  ASSERT_FALSE(error.empty());
-  ASSERT_EQ(services.logs.size(), 1u);
-  EXPECT_NE(services.logs[0].find(error), std::string::npos) << services.logs[0];
-  EXPECT_NE(services.logs[0].find("starRate"), std::string::npos) << services.logs[0];
+  // The formula that does not compile gave its zeros silently: no log line, no traceback.
+  ASSERT_FALSE(compileStarFormula(kBroken).compiled());
+  EXPECT_EQ(services.logs, std::vector<std::string>{});
+  EXPECT_EQ(services.tracebacks, std::vector<std::string>{});
 }
 
 TEST(MountEquipFixture, AFailedBuildKeepsItsRowsButOffersNoLookup) {

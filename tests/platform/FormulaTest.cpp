@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -123,7 +124,6 @@ TEST(FormulaTexts, EveryStoredTextByItsRoute) {
 }
 
 TEST(FormulaTexts, TextsOutsideTheLanguageDoNotCompile) {
-  const std::string deep = "return " + std::string(200, '(') + "1" + std::string(200, ')');
   const std::string huge = "return 1" + std::string(400, '0');
   const char* const texts[] = {
       "",
@@ -155,7 +155,6 @@ TEST(FormulaTexts, TextsOutsideTheLanguageDoNotCompile) {
       "if starLv < 10 then 1 end",
       "if starLv < 10 then return 1 else return 2 else return 3 end",
       "if starLv < 10 then return 1 end end",
-      deep.c_str(),
   };
   for (const char* text : texts) {
     SCOPED_TRACE(text);
@@ -174,6 +173,66 @@ TEST(FormulaTexts, TextsOutsideTheLanguageDoNotCompile) {
   EXPECT_EQ(evaluateLevelFormula("Level", 3), std::nullopt);
   EXPECT_EQ(Func::doFormulaString("Level*", "Level", 3), std::nullopt);
   EXPECT_EQ(Func::doFormulaString("Levels*2", "Level", 3), std::nullopt);
+}
+
+// `levels` copies of `open`, then `inner`, then as many ")": nested("1+(", 2, "1") is
+// "1+(1+(1))".
+std::string nested(const std::string& open, int levels, const std::string& inner) {
+  std::string text;
+  for (int i = 0; i < levels; ++i) text += open;
+  return text + inner + std::string(static_cast<std::size_t>(levels), ')');
+}
+
+TEST(FormulaTexts, DeepNestingUpToTheLimit) {
+  constexpr int kLimit = Formula::kMaxNesting;
+  static_assert(kLimit >= 200);
+  // Each level of "1+1*(" leaves a sum and a product waiting: with the condition's left side,
+  // the deepest value stack a text within the limit can build.
+  const std::string widest = nested("1+1*(", kLimit, "1+1*1");
+  struct Case {
+    std::string expression;
+    double value;
+  } cases[] = {
+      {nested("1+(", 70, "1"), 71},
+      {nested("(", 31, "1"), 1},
+      {nested("(", kLimit, "1"), 1},
+      {nested("1+(", kLimit, "1"), kLimit + 1},
+      {nested("math.floor(", kLimit, "7/2"), 3},
+      {nested("(", kLimit / 2, nested("math.floor(", kLimit / 2, "2.5")), 2},
+      {widest, kLimit + 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expression.substr(0, 40));
+    for (Route route : {Route::kLevel, Route::kService, Route::kStar}) {
+      const std::string text = route == Route::kStar ? "return " + c.expression : c.expression;
+      EXPECT_EQ(evaluate(route, text, 1), c.value);
+    }
+  }
+  const StarFormula chain =
+      compileStarFormula("if 0 < " + widest + " then return " + widest + " end");
+  ASSERT_TRUE(chain.compiled()) << chain.error;
+  EXPECT_EQ(chain.formula.run(), kLimit + 2);
+}
+
+TEST(FormulaTexts, NestingPastTheLimitGivesTheFallBack) {
+  constexpr int kPast = Formula::kMaxNesting + 1;
+  const std::string texts[] = {
+      nested("(", kPast, "1"),
+      nested("1+(", kPast, "1"),
+      nested("math.floor(", kPast, "1"),
+      nested("(", kPast - 1, "math.floor(1)"),
+      // Far past it: refused at the first level too many, whatever follows.
+      nested("(", 10'000, "1"),
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.substr(0, 40));
+    const StarFormula star = compileStarFormula("return " + text);
+    EXPECT_FALSE(star.compiled());
+    EXPECT_NE(star.error.find("nested too deeply"), std::string::npos) << star.error;
+    EXPECT_EQ(star.formula.run(), 0.0);
+    EXPECT_EQ(evaluateLevelFormula(text, 1), std::nullopt);
+    EXPECT_EQ(Func::doFormulaString(text, "Level", 1), std::nullopt);
+  }
 }
 
 TEST(FormulaTexts, CompileErrorsSayWhere) {
