@@ -689,21 +689,36 @@ const Row* ActivityConfTable::getDataById(TextArg) const {
   return nullptr;
 }
 
-bool ActivityConfTable::listed(NumberArg id, const Status& status) const {
+namespace {
+
+// A number matches a number entry, a text a text entry: unconverted.
+bool sameStatus(const ActivityConfTable::Status& entry, double status) {
+  const double* number = std::get_if<double>(&entry);
+  return number && *number == status;
+}
+bool sameStatus(const ActivityConfTable::Status& entry, std::string_view status) {
+  const Text* text = std::get_if<Text>(&entry);
+  return text && *text == status;
+}
+
+}  // namespace
+
+template <class T>
+bool ActivityConfTable::listed(NumberArg id, const T& status) const {
   const Row* row = getDataById(id);
   if (!row) return false;
   for (const Status& entry : row->statusList) {
-    if (entry == status) return true;
+    if (sameStatus(entry, status)) return true;
   }
   return false;
 }
 
 bool ActivityConfTable::checkJoinStatus(NumberArg id, NumberArg status) const {
-  return listed(id, Status(status.value()));
+  return listed(id, status.value());
 }
 
 bool ActivityConfTable::checkJoinStatus(NumberArg id, TextArg status) const {
-  return listed(id, Status(status.view()));
+  return listed(id, status.view());
 }
 
 bool ActivityConfTable::checkJoinStatus(NumberArg) const {

@@ -23,7 +23,7 @@ namespace cfg {
 class CFGTABLES_API ActivityConfTable : public Table {
  public:
   // A player status as a row lists it: a number or a text, never equal to each other.
-  using Status = std::variant<double, std::string_view>;
+  using Status = std::variant<double, Text>;
 
   struct Row {
     int index = 0;  // the row's place in the file, from 0
@@ -80,7 +80,8 @@ class CFGTABLES_API ActivityConfTable : public Table {
   bool checkJoinStatus(NumberArg id) const;
 
  private:
-  bool listed(NumberArg id, const Status& status) const;
+  template <class T>
+  bool listed(NumberArg id, const T& status) const;
 
   RowStore<Row> rows_;
   Map data_;

@@ -37,7 +37,7 @@ constexpr List<int> kRingAttr = list<0,  2, 20, 150, 50,  // LI
     25, 1, 10, 100, 70,  // FSA
     30, 1, 10, 100, 70,  // ZLXG
     22, 1, 10, 100, 70,  // ZLIAO
-    18, 1, 10, 100, 70,  // FL
+    18, 1, 10, 100, 70  // FL
 >;
 
 constexpr List<int> kNecklaceAttr = list<1,  2,  20,  150, 50,   // TI
@@ -48,7 +48,7 @@ constexpr List<int> kNecklaceAttr = list<1,  2,  20,  150, 50,   // TI
     24, 1,  10,  100, 120,  // WLS
     26, 1,  10,  100, 120,  // FSS
     17, 1,  10,  100, 120,  // ZK
-    19, 1,  10,  100, 120,  // FK
+    19, 1,  10,  100, 120  // FK
 >;
 
 constexpr AccessoryDescriptor kRings[] = {

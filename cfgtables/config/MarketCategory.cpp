@@ -5,6 +5,7 @@
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/client/Func.hpp"
 #include "cfgtables/core/Keys.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 
 namespace cfg {
 

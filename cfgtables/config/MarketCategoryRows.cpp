@@ -37,7 +37,7 @@ struct IconRun {
 struct Entry {
   Text name;
   int icon;
-  std::span<const std::string_view> thirds = {};
+  std::span<const Text> thirds = {};
   std::span<const IconRun> thirdIcons = {};
 };
 
@@ -59,7 +59,7 @@ constexpr Text kWeapons[] = {"剑",   "杖", "弓",   "葫芦", "铃铛",
                                          "拳套", "扇", "机枪", "刀",   "卷轴"};
 constexpr Text kGarments[] = {"战铠", "术服", "胄",   "医袍", "道袍",
                                           "武服", "布衣", "机甲", "铠甲", "灵袍"};
-constexpr std::string_view kZhuLingSkills[21][6] = {
+constexpr Text kZhuLingSkills[21][6] = {
     {"青云·冰心诀", "青云·御剑术", "青云·清风咒", "青云·太极印", "青云·流云步", "青云·凝霜剑"},
     {"烈山·烈焰斩", "烈山·炎龙破", "烈山·焚天诀", "烈山·火灵盾", "烈山·熔岩击", "烈山·燎原令"},
     {"鬼道·摄魂咒", "鬼道·幽冥火", "鬼道·噬魂术", "鬼道·鬼影步", "鬼道·阴风掌", "鬼道·招魂幡"},
@@ -120,14 +120,14 @@ constexpr Text kSpecialManuals[] = {
 // Third-level icons.
 constexpr IconRun kWeaponIcons[] = {{1, 101208, 1000}, {10, 112208, 0}};
 constexpr IconRun kGarmentIcons[] = {{1, 101108, 1000}, {10, 112108, 0}};
-constexpr IconRun kZhuLingIcons[] = list<1, 101208, 0>;
+constexpr IconRun kZhuLingIcons[] = {{1, 101208, 0}};
 constexpr IconRun kStarCardIcons[] = {
     {1, 7000, 1}, {34, 7034, 1}, {46, 7047, 1}, {55, 7400, 1}, {60, 7056, 1}};
 constexpr IconRun kAdvancedStarCardIcons[] = {
     {1, 7200, 1}, {34, 7234, 1}, {46, 7247, 1}, {55, 7405, 1}, {59, 7256, 1}};
 constexpr IconRun kAttributePillIcons[] = {{1, 10033, 0}, {2, 10035, 1}};
 constexpr IconRun kBasicBookIcons[] = {{1, 129, 0}, {2, 114, 1}};
-constexpr IconRun kSpecialManualIcons[] = list<1, 130, 1>;
+constexpr IconRun kSpecialManualIcons[] = {{1, 130, 1}};
 
 // Second-level entries, by first-level category.
 constexpr Entry kEquipment[] = {{"武器", 101208, kWeapons, kWeaponIcons},
@@ -137,7 +137,7 @@ constexpr Entry kEquipment[] = {{"武器", 101208, kWeapons, kWeaponIcons},
                                 {"护腕", 100408},
                                 {"鞋子", 100508}};
 
-constexpr Entry zhuLing(std::string_view name, int school) {
+constexpr Entry zhuLing(Text name, int school) {
   return {name, 101208, kZhuLingSkills[school], kZhuLingIcons};
 }
 constexpr Entry kZhuLing[] = {zhuLing("青云", 0),  zhuLing("烈山", 1),  zhuLing("鬼道", 2),
@@ -252,7 +252,7 @@ int iconAt(std::span<const IconRun> runs, int key) {
 }
 
 // A row of `category`; nodes without children carry the category's level filter.
-Row categoryRow(const Category& category, std::string_view name, int second, int third, bool leaf) {
+Row categoryRow(const Category& category, Text name, int second, int third, bool leaf) {
   Row row{.typeName = name,
           .weight = category.weight,
           .firstType = category.firstType,

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/ActivityConf.hpp"
 #include "cfgtables/config/ActivityOpenListConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/TracebackRecorder.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -20,6 +22,9 @@ CFG_NUMBER_OR_TEXT_KEY(cfg::ActivityConf.checkJoinStatus(1014, a));
 CFG_NUMBER_KEY(cfg::ActivityConf.checkJoinStatus(a, 1));
 
 using Row = ActivityConfTable::Row;
+
+// Statuses for a fixture row: a number and a text.
+constexpr ActivityConfTable::Status kStatuses[] = {3.0, Text("x")};
 
 std::vector<Row> moduleRowList() {
   std::vector<Row> rows;
@@ -33,7 +38,7 @@ TEST(ActivityConf, LookupsByIdAreNotConverted) {
   const Row* task = t.getDataById(1014);
   ASSERT_NE(task, nullptr);
   EXPECT_EQ(task->dumpUrl, "npc_140323");
-  EXPECT_EQ(task->reward, (List<int>{{10000, 10004}}));
+  EXPECT_EQ(task->reward, (std::vector<int>{10000, 10004}));
   EXPECT_EQ(t.getDataById(1014.0), task);
   EXPECT_EQ(t.getDataById("1014"), nullptr);
   EXPECT_EQ(t.getDataById(1014.5), nullptr);
@@ -49,11 +54,8 @@ TEST(ActivityConf, JoinStatusIsPlainEqualityOverTheStatusList) {
   EXPECT_FALSE(shipped.checkJoinStatus(999999, 1));
   EXPECT_FALSE(shipped.checkJoinStatus(1014));
 
-  // A list lives as long as the entries it was made from: these are static.
-  static const std::initializer_list<ActivityConfTable::Status> statuses = {3.0,
-                                                                            std::string_view("x")};
   std::vector<Row> rows = {*shipped.getDataById(1014)};
-  rows[0].statusList = {statuses};
+  rows[0].statusList = listOf<kStatuses>;
   ActivityConfTable t;
   t.build(rowsFrom(std::span<const Row>(rows)));
   struct Case {

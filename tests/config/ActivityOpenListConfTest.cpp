@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "cfgtables/config/ActivityOpenListConf.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
 
 using Row = ActivityOpenListConfTable::Row;
 
-std::vector<const List<std::string_view>*> cellsOf(const Row& slot) {
+std::vector<const List<Text>*> cellsOf(const Row& slot) {
   return {&slot.day_1, &slot.day_2, &slot.day_3, &slot.day_4,
           &slot.day_5, &slot.day_6, &slot.day_7};
 }
@@ -43,10 +44,10 @@ TEST(ActivityOpenListConf, SixteenSlotsInTimeOrderWithOneCellPerDay) {
     }
   }
   for (const Row* slot : {&slots[0], &slots[15]}) {
-    for (const auto* cell : cellsOf(*slot)) EXPECT_EQ(*cell, (List<std::string_view>{{""}}));
+    for (const auto* cell : cellsOf(*slot)) EXPECT_EQ(*cell, (std::vector<std::string_view>{""}));
   }
   EXPECT_EQ(slots[0].day_1.size(), 1u);
-  EXPECT_EQ(slots[0].time, (List<std::string_view>{{"00", "00"}}));
+  EXPECT_EQ(slots[0].time, (std::vector<std::string_view>{"00", "00"}));
   EXPECT_EQ(slots[15].time[0], "22");
 }
 
@@ -60,7 +61,7 @@ TEST(ActivityOpenListConf, CellsNameTheActivityOfTheirDay) {
     EXPECT_EQ((*cells[day])[0], day % 2 == 1 ? "2029" : "2024") << day + 1;
   }
   EXPECT_EQ(evening.day_2[1], "世界答题");
-  EXPECT_EQ(t.getData()[3].day_6, (List<std::string_view>{{"2005", "调皮的镜妖"}}));
+  EXPECT_EQ(t.getData()[3].day_6, (std::vector<std::string_view>{"2005", "调皮的镜妖"}));
   EXPECT_EQ(t.getData()[13].day_4[1], "Orvanel争霸赛");
   // One name under two ids.
   EXPECT_EQ(t.getData()[4].day_6[0], "2026");

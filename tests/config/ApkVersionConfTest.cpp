@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/ApkVersionConf.hpp"
 
 namespace cfg {
@@ -18,7 +19,7 @@ TEST(ApkVersionConf, TheLatestIsTheLastRow) {
   const ApkVersionConfTable::Row two[] = {{1, "0.90.34.5", ""}, {2, "0.90.35.0", ""}};
   table.build(rowsFrom<ApkVersionConfTable::Row>(two));
   EXPECT_EQ(table.getLatestVersionInfo()->version, "0.90.35.0");
-  table.build(rowsFrom<ApkVersionConfTable::Row>({}));
+  table.build(rowsFrom(std::vector<ApkVersionConfTable::Row>{}));
   EXPECT_EQ(table.getLatestVersionInfo(), nullptr);
 }
 

@@ -4,8 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/BadgeConf.hpp"
 #include "support/ArgumentRules.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -37,7 +39,7 @@ TEST_F(BadgeConfTest, FiveGradesPerPetChainedByNextId) {
     EXPECT_EQ(row->nextBadgeId, row->quality == 4 ? 0 : badgeId + 1);
     EXPECT_EQ(row->name, names[row->quality]);
     EXPECT_EQ(row->icon, 210000 + row->quality);
-    EXPECT_EQ(row->needCount, (List<int>{{1526, counts[row->quality]}}));
+    EXPECT_EQ(row->needCount, (std::vector<int>{1526, counts[row->quality]}));
   }
   EXPECT_EQ(table.getBadgeInfo(5)->nextBadgeId, 0);
   EXPECT_EQ(table.getBadgeInfo(3)->desc, "全身蓝装后可激活");
@@ -65,9 +67,9 @@ TEST_F(BadgeConfTest, PropertyMaps) {
 
 TEST(BadgeConfFixture, ALaterPairReplacesAnEarlierValueAndAnOddEntryIsNotRead) {
   const BadgeRow rows[] = {
-      {.badgeId = 1, .propertys = {{5, 500, 5, 700}}},
-      {.badgeId = 2, .propertys = {{5, 500, 0, 300, 20}}},
-      {.badgeId = 3, .propertys = {{9}}},
+      {.badgeId = 1, .propertys = cfg::list<5, 500, 5, 700>},
+      {.badgeId = 2, .propertys = cfg::list<5, 500, 0, 300, 20>},
+      {.badgeId = 3, .propertys = cfg::list<9>},
   };
   BadgeConfTable table;
   table.build(rowsFrom(std::span<const BadgeRow>(rows)));

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/BodyConf.hpp"
 #include "support/ArgumentRules.hpp"
 

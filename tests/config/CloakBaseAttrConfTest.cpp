@@ -6,6 +6,7 @@
 #include "cfgtables/config/JiYinGuangHuiConf.hpp"
 #include "cfgtables/config/JingLingShiZhuangConf.hpp"
 #include "support/ArgumentRules.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -45,10 +46,10 @@ TEST_F(Appearances, SpriteOutfits) {
   const auto* rabbit = JingLingShiZhuangConf.getInfo(3);
   ASSERT_NE(rabbit, nullptr);
   EXPECT_EQ(rabbit->name, "兔子精灵");
-  EXPECT_EQ(rabbit->icon, List<int>{{61002}});
-  EXPECT_EQ(rabbit->body, List<int>{{61004}});
-  EXPECT_EQ(rabbit->unlockid, List<int>{{33713}});
-  EXPECT_EQ(rabbit->attr, (List<int>{{19, 20}}));
+  EXPECT_EQ(rabbit->icon, (std::vector<int>{61002}));
+  EXPECT_EQ(rabbit->body, (std::vector<int>{61004}));
+  EXPECT_EQ(rabbit->unlockid, (std::vector<int>{33713}));
+  EXPECT_EQ(rabbit->attr, (std::vector<int>{19, 20}));
   EXPECT_EQ(JingLingShiZhuangConf.getInfo(3.0), rabbit);
   EXPECT_EQ(JingLingShiZhuangConf.getInfo(0), nullptr);
   EXPECT_EQ(JingLingShiZhuangConf.getInfo(6), nullptr);
@@ -66,11 +67,11 @@ TEST_F(Appearances, GloryAppearancesAreHandedOutAsTheMap) {
   EXPECT_EQ(&map, &JiYinGuangHuiConf.getDataTb());
   EXPECT_EQ(&map, &JiYinGuangHuiConf.data());
   ASSERT_EQ(map.size(), 3u);
-  EXPECT_EQ(map.at(3)->effectId, (List<int>{{111919, 111919}}));
+  EXPECT_EQ(map.at(3)->effectId, (std::vector<int>{111919, 111919}));
   EXPECT_EQ(map.at(3), JiYinGuangHuiConf.getDataById(3));
   const auto* phoenix = JiYinGuangHuiConf.getDataById(2);
   EXPECT_EQ(phoenix->name, "烈焰凤凰");
-  EXPECT_EQ(phoenix->sxParam, (List<int>{{9, 20, 11, 20}}));
+  EXPECT_EQ(phoenix->sxParam, (std::vector<int>{9, 20, 11, 20}));
   EXPECT_EQ(phoenix->tipsDesc, "");
   EXPECT_EQ(JiYinGuangHuiConf.getDataById(4), nullptr);
 }

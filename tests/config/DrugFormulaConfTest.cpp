@@ -5,9 +5,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/DrugFormulaConf.hpp"
 #include "cfgtables/config/ItemsMakeRecipeConf.hpp"
 #include "support/ArgumentRules.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -51,14 +53,14 @@ TEST_F(CraftingRecipes, DrugFormulas) {
   for (const auto* row : list) {
     SCOPED_TRACE(row->id);
     EXPECT_EQ(DrugFormulaConf.getDataById(row->id), row);
-    EXPECT_EQ(row->spStuff, (List<int>{{610, 1}}));
+    EXPECT_EQ(row->spStuff, (std::vector<int>{610, 1}));
     EXPECT_EQ(row->stuff.size(), 6u);
     EXPECT_FALSE(row->desc.empty());
   }
   const auto* xueLian = DrugFormulaConf.getDataById(90015);
   EXPECT_EQ(xueLian->name, "雪莲香散");
   EXPECT_EQ(xueLian->sortIndex, 309);
-  EXPECT_EQ(xueLian->stuff, (List<int>{{80014, 10, 80008, 10, 80413, 2}}));
+  EXPECT_EQ(xueLian->stuff, (std::vector<int>{80014, 10, 80008, 10, 80413, 2}));
   EXPECT_EQ(DrugFormulaConf.getDataById(90001.0)->cost, 10000);
   EXPECT_EQ(DrugFormulaConf.getDataById(90009), nullptr);  // inside a gap of the ids
   EXPECT_EQ(DrugFormulaConf.getDataById(90016), nullptr);
@@ -81,17 +83,17 @@ TEST_F(CraftingRecipes, FestivalRecipes) {
     if (i < 8) {
       EXPECT_EQ(row->id, 6097 + static_cast<int>(i));
       EXPECT_EQ(row->actType, 1);
-      EXPECT_EQ(row->stuffId_1, i < 4 ? (List<int>{{6090, 2}}) : (List<int>{{6096, 1}}));
-      EXPECT_EQ(row->stuffId_2, (List<int>{{6091 + turn, 1}}));
-      EXPECT_EQ(row->stuffId_3, (List<int>{{6095, i < 4 ? 1 : 2}}));
+      EXPECT_EQ(row->stuffId_1, i < 4 ? (std::vector<int>{6090, 2}) : (std::vector<int>{6096, 1}));
+      EXPECT_EQ(row->stuffId_2, (std::vector<int>{6091 + turn, 1}));
+      EXPECT_EQ(row->stuffId_3, (std::vector<int>{6095, i < 4 ? 1 : 2}));
       EXPECT_TRUE(row->stuffId_4.empty());
     } else {
       EXPECT_EQ(row->id, 6269 + static_cast<int>(i) - 8);
       EXPECT_EQ(row->actType, 2);
-      EXPECT_EQ(row->stuffId_1, (List<int>{{6262, 2}}));
-      EXPECT_EQ(row->stuffId_2, (List<int>{{6265 + turn, 1}}));
-      EXPECT_EQ(row->stuffId_3, (List<int>{{6264, 1}}));
-      EXPECT_EQ(row->stuffId_4, i < 12 ? List<int>{} : (List<int>{{6263, 1}}));
+      EXPECT_EQ(row->stuffId_1, (std::vector<int>{6262, 2}));
+      EXPECT_EQ(row->stuffId_2, (std::vector<int>{6265 + turn, 1}));
+      EXPECT_EQ(row->stuffId_3, (std::vector<int>{6264, 1}));
+      EXPECT_EQ(row->stuffId_4, i < 12 ? std::vector<int>{} : (std::vector<int>{6263, 1}));
     }
   }
   EXPECT_EQ(ItemsMakeRecipeConf.getDataById(6105), nullptr);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/EffectConf.hpp"
 #include "cfgtables/config/SkillsConf.hpp"
@@ -15,6 +16,7 @@
 #include "cfgtables/config/StatusEffectConf.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -83,7 +85,7 @@ TEST_F(EffectConfTest, FallbackGettersLogOncePerCallAndAnswerFromRowOne) {
     EXPECT_EQ(table.getSound(c.id), std::nullopt);
     EXPECT_EQ(services.logs, std::vector<std::string>(4, fallbackLine(c.logged))) << c.logged;
   }
-  EXPECT_EQ(row1->speed, (List<double>{{0.08}}));
+  EXPECT_EQ(row1->speed, (std::vector<double>{0.08}));
   services.logs.clear();
   table.getEffectFixXY(5);
   ASSERT_EQ(services.logs.size(), 1u);

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/EquipConf.hpp"
 #include "cfgtables/config/EquipMaterialsConf.hpp"
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/PairList.hpp"
 #include "support/ArgumentRules.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -27,18 +29,18 @@ using Sums = std::map<int, std::int64_t>;
 // an amount of 0, a lower-tier star 6 and a top-tier star 0 and 3 that must not count.
 // (An array, so that the rows' lists live as long as the rows.)
 constexpr Row kChainRows[] = {
-    {.id = 1001, .quality = 0, .star = 0, .propertys = {{8, 0}}},
-    {.id = 1001, .quality = 0, .star = 1, .propertys = {{8, 150}}},
-    {.id = 1001, .quality = 0, .star = 2, .propertys = {{8, 200}}},
-    {.id = 1002, .quality = 1, .star = 1, .propertys = {{7, 300, 8, 300}}},
-    {.id = 1002, .quality = 1, .star = 2, .propertys = {{8, 400, 4, 5000}}},
-    {.id = 2001, .quality = 0, .star = 1, .propertys = {{5, 10, 5, 20, 9}}},
-    {.id = 2001, .quality = 0, .star = 5, .propertys = {{6, 0}}},
-    {.id = 2001, .quality = 0, .star = 6, .propertys = {{7, 999}}},
-    {.id = 2003, .quality = 2, .star = 0, .propertys = {{11, 77}}},
-    {.id = 2003, .quality = 2, .star = 1, .propertys = {{5, 1}}},
-    {.id = 2003, .quality = 2, .star = 2, .propertys = {{12, 3}}},
-    {.id = 2003, .quality = 2, .star = 3, .propertys = {{13, 4}}},
+    {.id = 1001, .quality = 0, .star = 0, .propertys = cfg::list<8, 0>},
+    {.id = 1001, .quality = 0, .star = 1, .propertys = cfg::list<8, 150>},
+    {.id = 1001, .quality = 0, .star = 2, .propertys = cfg::list<8, 200>},
+    {.id = 1002, .quality = 1, .star = 1, .propertys = cfg::list<7, 300, 8, 300>},
+    {.id = 1002, .quality = 1, .star = 2, .propertys = cfg::list<8, 400, 4, 5000>},
+    {.id = 2001, .quality = 0, .star = 1, .propertys = cfg::list<5, 10, 5, 20, 9>},
+    {.id = 2001, .quality = 0, .star = 5, .propertys = cfg::list<6, 0>},
+    {.id = 2001, .quality = 0, .star = 6, .propertys = cfg::list<7, 999>},
+    {.id = 2003, .quality = 2, .star = 0, .propertys = cfg::list<11, 77>},
+    {.id = 2003, .quality = 2, .star = 1, .propertys = cfg::list<5, 1>},
+    {.id = 2003, .quality = 2, .star = 2, .propertys = cfg::list<12, 3>},
+    {.id = 2003, .quality = 2, .star = 3, .propertys = cfg::list<13, 4>},
 };
 
 class EquipConfChain : public ::testing::Test {
@@ -83,7 +85,7 @@ TEST_F(EquipConfChain, LookupByCompositeKeyText) {
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row, table.data().at("1002_1"));
   EXPECT_EQ(table.getEquipDataById(std::string("1002_1")), row);  // the stored row, every time
-  EXPECT_EQ(row->propertys, (List<int>{{7, 300, 8, 300}}));
+  EXPECT_EQ(row->propertys, (std::vector<int>{7, 300, 8, 300}));
   for (const char* missing : {"1002", "1002_1.0", "1002_01", " 1002_1", "1002_1_0", ""}) {
     EXPECT_EQ(table.getEquipDataById(missing), nullptr) << missing;
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/EquipShengXingSeries.hpp"
@@ -127,7 +128,7 @@ TEST(EquipShengXingConf, EveryRowStandsAtItsPositionAndIsWhatTheLookupFinds) {
 TEST(EquipShengXingConf, LookupsGiveTheRowsAndTermsOfTheirPositions) {
   struct Case {
     int id, quality, starLv, position;
-    const char* name;
+    cfg::Text name;
     int starRate, stuffId, stuffCnt, stuffMoney, upRate, downStarLv, downStuffCnt, downStuffMoney;
   } const cases[] = {
       {100005, 1, 1, 1, "天罡头盔", 6, 611, 1, 20000, 100, 1, 0, 10000},
@@ -317,7 +318,7 @@ TEST(EquipShengXingConf, EachGroupAppendsItsShare) {
   EXPECT_THROW(starup::rowGroups(7, 17), std::out_of_range);
 }
 
-StarUpgradeRow fixtureRow(int id, const char* name, int quality, int starLv) {
+StarUpgradeRow fixtureRow(int id, Text name, int quality, int starLv) {
   return starup::seriesRow(id, name, starup::kHelmetStuff, quality, starLv);
 }
 

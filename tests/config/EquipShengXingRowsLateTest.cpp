@@ -68,7 +68,7 @@ struct Span {
   int first;
   int last;
   int id;
-  const char* name;
+  cfg::Text name;
   int firstRow = 1;
 };
 
@@ -217,8 +217,7 @@ int materialOf(int id) {
   return (id / 100) % 10 == 1 ? 612 : 613;
 }
 
-constexpr List<int> kRingAttr{{
-    0,  2, 20, 150, 50,  // LI
+constexpr List<int> kRingAttr = cfg::list<0,  2, 20, 150, 50,  // LI
     4,  2, 15, 120, 50,  // XIN
     2,  1, 10, 150, 50,  // MIN
     9,  3, 30, 150, 50,  // GJ
@@ -228,10 +227,9 @@ constexpr List<int> kRingAttr{{
     25, 1, 10, 100, 70,  // FSA
     30, 1, 10, 100, 70,  // ZLXG
     22, 1, 10, 100, 70,  // ZLIAO
-    18, 1, 10, 100, 70,  // FL
-}};
-constexpr List<int> kNecklaceAttr{{
-    1,  2,  20,  150, 50,   // TI
+    18, 1, 10, 100, 70  // FL
+>;
+constexpr List<int> kNecklaceAttr = cfg::list<1,  2,  20,  150, 50,   // TI
     3,  2,  20,  150, 50,   // NAI
     12, 5,  40,  150, 60,   // JR
     10, 3,  30,  150, 50,   // FS
@@ -239,10 +237,10 @@ constexpr List<int> kNecklaceAttr{{
     24, 1,  10,  100, 120,  // WLS
     26, 1,  10,  100, 120,  // FSS
     17, 1,  10,  100, 120,  // ZK
-    19, 1,  10,  100, 120,  // FK
-}};
-constexpr List<int> kOneItem{{204}};
-constexpr List<int> kOneCount{{1}};
+    19, 1,  10,  100, 120  // FK
+>;
+constexpr List<int> kOneItem = cfg::list<204>;
+constexpr List<int> kOneCount = cfg::list<1>;
 
 struct AccessorySkills {
   int id;
@@ -250,20 +248,20 @@ struct AccessorySkills {
   List<int> fromStar8;
 };
 const AccessorySkills kAccessorySkills[] = {
-    {200000, {{9000, 1, 9004, 0}}, {{9000, 1, 9004, 1}}},
-    {200001, {{9002, 1, 9005, 0}}, {{9002, 1, 9005, 1}}},
-    {200002, {{9003, 1, 9007, 0}}, {{9003, 1, 9007, 1}}},
-    {200003, {{9010, 0}}, {{9010, 1}}},
-    {200004, {{9015, 0}}, {{9015, 1}}},
-    {200005, {{9013, 0}}, {{9013, 1}}},
-    {200006, {{9014, 0}}, {{9014, 1}}},
-    {200007, {{9016, 1, 9017, 0}}, {{9016, 1, 9017, 1}}},
+    {200000, cfg::list<9000, 1, 9004, 0>, cfg::list<9000, 1, 9004, 1>},
+    {200001, cfg::list<9002, 1, 9005, 0>, cfg::list<9002, 1, 9005, 1>},
+    {200002, cfg::list<9003, 1, 9007, 0>, cfg::list<9003, 1, 9007, 1>},
+    {200003, cfg::list<9010, 0>, cfg::list<9010, 1>},
+    {200004, cfg::list<9015, 0>, cfg::list<9015, 1>},
+    {200005, cfg::list<9013, 0>, cfg::list<9013, 1>},
+    {200006, cfg::list<9014, 0>, cfg::list<9014, 1>},
+    {200007, cfg::list<9016, 1, 9017, 0>, cfg::list<9016, 1, 9017, 1>},
     {200008, {}, {}},
     {201000, {}, {}},
     {201001, {}, {}},
     {201002, {}, {}},
-    {201003, {{9009, 0}}, {{9009, 1}}},
-    {201004, {{9012, 0}}, {{9012, 1}}},
+    {201003, cfg::list<9009, 0>, cfg::list<9009, 1>},
+    {201004, cfg::list<9012, 0>, cfg::list<9012, 1>},
     {201005, {}, {}},
     {201006, {}, {}},
     {201007, {}, {}},
@@ -439,7 +437,7 @@ TEST(StarUpgradeCompleteTable, PositionsFrom6280OnHoldTheListedRows) { expectRow
 TEST(StarUpgradeCompleteTable, LookupsAcrossTheSeams) {
   struct Case {
     int id, quality, starLv, position;
-    const char* name;
+    cfg::Text name;
   } const cases[] = {
       {106108, 4, 9, 6279, "神谕武服"},  // the last row of the middle armours
       {106108, 4, 10, 6280, "神谕武服"},
@@ -575,14 +573,14 @@ TEST(StarUpgradeCompleteTable, AccessoriesAnswerAtQualityFourFromStarLevelZero) 
   // The star-0 row costs nothing and carries the lists of star levels 1 to 7.
   struct Star0 {
     int id, position;
-    const char* name;
+    cfg::Text name;
     List<int> attr;
     List<int> skills;
   } const star0Rows[] = {
-      {200000, 7201, "铂金对戒", kRingAttr, {{9000, 1, 9004, 0}}},
+      {200000, 7201, "铂金对戒", kRingAttr, cfg::list<9000, 1, 9004, 0>},
       {200008, 7289, "玄灵古戒", kRingAttr, {}},
       {201000, 7300, "仗义之链", kNecklaceAttr, {}},
-      {201004, 7344, "五色香囊", kNecklaceAttr, {{9012, 0}}},
+      {201004, 7344, "五色香囊", kNecklaceAttr, cfg::list<9012, 0>},
   };
   for (const Star0& c : star0Rows) {
     const StarUpgradeRow* row = t.getDataByType(c.id, 4, 0);

@@ -7,12 +7,14 @@
 #include <span>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/EscortMapConf.hpp"
 #include "cfgtables/config/EscortQualityConf.hpp"
 #include "cfgtables/config/MapEffectsConf.hpp"
 #include "cfgtables/config/MapTeleportsConf.hpp"
 #include "cfgtables/config/WorldMapConf.hpp"
 #include "support/ArgumentRules.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -66,9 +68,9 @@ TEST(EscortMapConf, ShortAndOddPointListsStayInsideTheList) {
   // An array, so that the point lists live as long as the rows (List views its initializer).
   static constexpr Row rows[] = {
       {1, {}, "空"},
-      {2, {{405}}, "半个点"},
-      {3, {{405, 300}}, "一个点"},
-      {4, {{1, 2, 4, 6, 9}}, "奇数"},
+      {2, cfg::list<405>, "半个点"},
+      {3, cfg::list<405, 300>, "一个点"},
+      {4, cfg::list<1, 2, 4, 6, 9>, "奇数"},
   };
   EscortMapConfTable table;
   table.build(rowsFrom<Row>(rows));
@@ -96,9 +98,9 @@ TEST(EscortQualityConf, ConvoyGrades) {
   const auto* top = table.getQualityByQuality(3);
   ASSERT_NE(top, nullptr);
   EXPECT_EQ(top->name, "高级生辰纲");
-  EXPECT_EQ(top->item, (List<int>{{10000, 1500000, 4003, 20, 5001, 35}}));
+  EXPECT_EQ(top->item, (std::vector<int>{10000, 1500000, 4003, 20, 5001, 35}));
   EXPECT_EQ(top->gold, 30);
-  EXPECT_EQ(top->reward1, (List<int>{{10000, 80000, 4003, 2, 5001, 2}}));
+  EXPECT_EQ(top->reward1, (std::vector<int>{10000, 80000, 4003, 2, 5001, 2}));
   for (int q = 1; q <= 3; ++q) {
     const auto* grade = table.getQualityByQuality(q);
     ASSERT_NE(grade, nullptr);

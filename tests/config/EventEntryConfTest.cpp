@@ -5,9 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/DateEventEntryConf.hpp"
 #include "cfgtables/config/DayEventEntryConf.hpp"
 #include "support/ArgumentRules.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -25,7 +27,7 @@ TEST(EventEntryConf, DateEventsByIndexAndByEventId) {
   EXPECT_EQ(row->eventName, "火力PK");
   EXPECT_EQ(row->uiBeginDateTime, "2015/1/25 0:00");
   EXPECT_EQ(row->endDate, "2015/1/30");
-  EXPECT_EQ(row->timeStr, (List<std::string_view>{{"10:00:00-11:00:00|19:00:00-20:00:00"}}));
+  EXPECT_EQ(row->timeStr, (std::vector<std::string_view>{"10:00:00-11:00:00|19:00:00-20:00:00"}));
   EXPECT_EQ(t.getDataById(10001), row);
   EXPECT_EQ(t.getDataById(10001.0), row);
   EXPECT_EQ(t.getDataById("10001"), nullptr);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"

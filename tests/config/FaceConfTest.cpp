@@ -3,9 +3,11 @@
 #include <span>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/ChatQiPaoConf.hpp"
 #include "cfgtables/config/FaceConf.hpp"
 #include "support/ArgumentRules.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -96,7 +98,7 @@ TEST_F(Bubbles, RowsAreHeldOnceByIdAndByIndex) {
   const auto* champion = table.getDataById(3);
   EXPECT_EQ(champion->name, "冠军气泡");
   EXPECT_EQ(champion->color, "0xED8221FF");
-  EXPECT_EQ(champion->weiFlipPos, (List<int>{{0, -22, 21}}));
+  EXPECT_EQ(champion->weiFlipPos, (std::vector<int>{0, -22, 21}));
   EXPECT_EQ(champion->unlockid.front(), 21000);
   EXPECT_EQ(champion->tsLockDesc, "成为跨服竞技冠军的玩家才可使用该聊天气泡");
   EXPECT_EQ(table.getDataById(2)->tsTimeDesc, "年月卡专用");

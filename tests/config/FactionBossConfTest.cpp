@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/FactionBossConf.hpp"
 #include "cfgtables/config/HDXYBossConf.hpp"
 #include "cfgtables/config/WorldBossConf.hpp"

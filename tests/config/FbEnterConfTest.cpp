@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/FbEnterConf.hpp"
 #include "cfgtables/config/GuajiMapConf.hpp"
 #include "cfgtables/config/TianGangMiZangConf.hpp"

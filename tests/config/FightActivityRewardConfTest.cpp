@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/FightActivityRewardConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 #include "support/ArgumentRules.hpp"
@@ -99,21 +100,21 @@ TEST_F(FightRewards, CumulativeParticipationMapsByRanking) {
 // A fixture with every kind: amounts of 0, money on a participation row, a row of kind 5, a
 // reversed band, and two rows under one index.
 const Row kFixture[] = {
-    {.index = 1, .type = 3, .rankId = 9, .id = {{2}}, .money = 0, .gold = 30, .items = {{700, 2}}},
+    {.index = 1, .type = 3, .rankId = 9, .id = cfg::list<2>, .money = 0, .gold = 30, .items = cfg::list<700, 2>},
     {.index = 2,
      .type = 4,
      .rankId = 9,
-     .id = {{10}},
+     .id = cfg::list<10>,
      .money = 500,
      .gold = 5,
-     .items = {{701, 3}}},
-    {.index = 3, .type = 4, .rankId = 9, .id = {{20}}, .money = 0, .gold = 0, .items = {}},
-    {.index = 4, .type = 2, .rankId = 9, .id = {{1}}, .money = 80, .gold = 0},
-    {.index = 5, .type = 5, .rankId = 9, .id = {{1}}},
-    {.index = 6, .type = 1, .rankId = 9, .id = {{8, 3}}, .money = 1, .gold = 1, .items = {{1, 1}}},
-    {.index = 7, .type = 1, .rankId = 9, .id = {{1, 2}}, .money = 9, .gold = 0, .items = {}},
-    {.index = 8, .type = 0, .rankId = 9, .id = {{1}}, .money = 0, .gold = 0, .items = {{702, 1}}},
-    {.index = 8, .type = 0, .rankId = 9, .id = {{1}}, .money = 0, .gold = 7, .items = {{703, 1}}},
+     .items = cfg::list<701, 3>},
+    {.index = 3, .type = 4, .rankId = 9, .id = cfg::list<20>, .money = 0, .gold = 0, .items = {}},
+    {.index = 4, .type = 2, .rankId = 9, .id = cfg::list<1>, .money = 80, .gold = 0},
+    {.index = 5, .type = 5, .rankId = 9, .id = cfg::list<1>},
+    {.index = 6, .type = 1, .rankId = 9, .id = cfg::list<8, 3>, .money = 1, .gold = 1, .items = cfg::list<1, 1>},
+    {.index = 7, .type = 1, .rankId = 9, .id = cfg::list<1, 2>, .money = 9, .gold = 0, .items = {}},
+    {.index = 8, .type = 0, .rankId = 9, .id = cfg::list<1>, .money = 0, .gold = 0, .items = cfg::list<702, 1>},
+    {.index = 8, .type = 0, .rankId = 9, .id = cfg::list<1>, .money = 0, .gold = 7, .items = cfg::list<703, 1>},
 };
 
 TEST(FightRewardsFixture, RewardsByKind) {
@@ -146,22 +147,22 @@ TEST(FightRewardsFixture, RowsWithoutWhatTheirKindNeedFailTheBuild) {
     Row row;
   } cases[] = {
       {"has no money",
-       {.index = 1, .type = 0, .rankId = 9, .id = {{1}}, .gold = 0, .items = {{1, 1}}}},
+       {.index = 1, .type = 0, .rankId = 9, .id = cfg::list<1>, .gold = 0, .items = cfg::list<1, 1>}},
       {"has no gold",
-       {.index = 1, .type = 3, .rankId = 9, .id = {{1}}, .money = 0, .items = {{1, 1}}}},
+       {.index = 1, .type = 3, .rankId = 9, .id = cfg::list<1>, .money = 0, .items = cfg::list<1, 1>}},
       {"has no gold",
-       {.index = 1, .type = 1, .rankId = 9, .id = {{1, 2}}, .money = 0, .items = {{1, 1}}}},
-      {"has no items", {.index = 1, .type = 4, .rankId = 9, .id = {{1}}, .itemsGiven = false}},
+       {.index = 1, .type = 1, .rankId = 9, .id = cfg::list<1, 2>, .money = 0, .items = cfg::list<1, 1>}},
+      {"has no items", {.index = 1, .type = 4, .rankId = 9, .id = cfg::list<1>, .itemsGiven = false}},
       {"has no items",
        {.index = 1,
         .type = 0,
         .rankId = 9,
-        .id = {{1}},
+        .id = cfg::list<1>,
         .money = 0,
         .gold = 0,
         .itemsGiven = false}},
       {"has one place",
-       {.index = 1, .type = 1, .rankId = 9, .id = {{4}}, .money = 1, .gold = 1, .items = {{1, 1}}}},
+       {.index = 1, .type = 1, .rankId = 9, .id = cfg::list<4>, .money = 1, .gold = 1, .items = cfg::list<1, 1>}},
       {"has no key", {.index = 1, .type = 2, .rankId = 9, .gold = 1}},
   };
   for (const auto& c : cases) {
@@ -179,7 +180,7 @@ TEST(FightRewardsFixture, RowsWithoutWhatTheirKindNeedFailTheBuild) {
   }
   // A promotion row needs neither items nor money; a row of another kind needs nothing.
   const Row fine[] = {
-      {.index = 1, .type = 2, .rankId = 9, .id = {{1}}, .gold = 3, .itemsGiven = false},
+      {.index = 1, .type = 2, .rankId = 9, .id = cfg::list<1>, .gold = 3, .itemsGiven = false},
       {.index = 2, .type = 7, .rankId = 9, .itemsGiven = false}};
   Conf table;
   table.build(rowsFrom<Row>(fine));

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
 #include "cfgtables/config/NameFiltersConf.hpp"

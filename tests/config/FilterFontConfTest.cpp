@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/client/Func.hpp"
 #include "cfgtables/client/PinYinConf.hpp"

@@ -6,9 +6,11 @@
 #include <stdexcept>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/FuShiShuXingConf.hpp"
 #include "cfgtables/config/FuShiSkillConf.hpp"
 #include "support/ArgumentRules.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -37,12 +39,12 @@ TEST_F(RuneTables, AttributeRowsByNumberAndByCodeAreOneRecord) {
   ASSERT_NE(mhp, nullptr);
   EXPECT_EQ(FuShiShuXingConf.getDataByKey("MHP"), mhp);
   EXPECT_EQ(mhp->name, "生命值");
-  EXPECT_EQ(mhp->fuShiId, List<int>{{2}});
+  EXPECT_EQ(mhp->fuShiId, (std::vector<int>{2}));
   EXPECT_EQ(FuShiShuXingConf.getDataByKey("mhp"), nullptr);
   EXPECT_EQ(FuShiShuXingConf.getDataByKey("6"), nullptr);
   EXPECT_EQ(FuShiShuXingConf.getDataByIndex(7), nullptr);
   EXPECT_EQ(FuShiShuXingConf.getDataByIndex(6.5), nullptr);
-  EXPECT_EQ(FuShiShuXingConf.getDataByIndex(10.0)->levelValue_4, (List<int>{{42, 200}}));
+  EXPECT_EQ(FuShiShuXingConf.getDataByIndex(10.0)->levelValue_4, (std::vector<int>{42, 200}));
 }
 
 // The bands follow their stated rules: contiguous quality bands, level 1 equal to quality 1,
@@ -73,8 +75,8 @@ TEST_F(RuneTables, ComboSkillsKeepTheirStoredStoneOrder) {
   const auto& data = FuShiSkillConf.getData();
   EXPECT_EQ(&data, &FuShiSkillConf.getData());
   ASSERT_EQ(data.size(), 11u);
-  EXPECT_EQ(FuShiSkillConf.getDataById(12153)->fuShiId, (List<int>{{1, 2, 3, 4, 5}}));
-  EXPECT_EQ(FuShiSkillConf.getDataById(301746)->fuShiId, (List<int>{{4, 3, 2}}));
+  EXPECT_EQ(FuShiSkillConf.getDataById(12153)->fuShiId, (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(FuShiSkillConf.getDataById(301746)->fuShiId, (std::vector<int>{4, 3, 2}));
   EXPECT_EQ(FuShiSkillConf.getDataById(301740.0)->name, "压制打击");
   EXPECT_EQ(FuShiSkillConf.getDataById(301740), FuShiSkillConf.getDataById(301740.0));
   EXPECT_EQ(FuShiSkillConf.getDataById(301750), nullptr);

@@ -5,8 +5,10 @@
 #include <stdexcept>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/GongFangYjjnConf.hpp"
 #include "support/ArgumentRules.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -56,7 +58,7 @@ TEST_F(WorkshopResearch, LevelsOfTheFirstItem) {
     EXPECT_EQ(row->time, level <= 5 ? 3600 : 4500) << level;
     EXPECT_EQ(row->itemId, 33031);
     EXPECT_EQ(row->itemCnt, 5);
-    EXPECT_EQ(row->shuXing, (List<int>{{0, 6, 100 + 50 * (level - 1)}})) << level;
+    EXPECT_EQ(row->shuXing, (std::vector<int>{0, 6, 100 + 50 * (level - 1)})) << level;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "cfgtables/config/GuidefightConf.hpp"
 #include "cfgtables/config/SkillsConf.hpp"
 #include "support/ArgumentRules.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -19,12 +20,12 @@ TEST(GuidefightConf, TheGuidedFightOfTask16010) {
   EXPECT_EQ(table.getFightInfo(16010.0), row);
   EXPECT_EQ(row->taskid, 16010);
   EXPECT_EQ(row->mecmd, 4);
-  EXPECT_EQ(row->meround, (List<int>{{1}}));
-  EXPECT_EQ(row->meid, (List<int>{{1001, 2201, 3001, 4002, 5201, 6001, 70001, 8001}}));
+  EXPECT_EQ(row->meround, (std::vector<int>{1}));
+  EXPECT_EQ(row->meid, (std::vector<int>{1001, 2201, 3001, 4002, 5201, 6001, 70001, 8001}));
   EXPECT_EQ(row->metarget, 1);
   EXPECT_EQ(row->petcmd, 4);
-  EXPECT_EQ(row->petround, (List<int>{{1}}));
-  EXPECT_EQ(row->petid, (List<int>{{80400}}));
+  EXPECT_EQ(row->petround, (std::vector<int>{1}));
+  EXPECT_EQ(row->petid, (std::vector<int>{80400}));
   EXPECT_EQ(row->pettarget, 1);
   for (double task : {16011.0, 0.0, 16010.5}) EXPECT_EQ(table.getFightInfo(task), nullptr);
 

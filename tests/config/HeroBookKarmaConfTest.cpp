@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/HeroBookHeroConf.hpp"
 #include "cfgtables/config/HeroBookKarmaConf.hpp"

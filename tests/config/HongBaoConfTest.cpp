@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/HongBaoConf.hpp"
 #include "cfgtables/config/HongBaoMsgConf.hpp"
 #include "cfgtables/config/ShiTuLearnAwardConf.hpp"

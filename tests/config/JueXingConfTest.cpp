@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/JueXingConf.hpp"
 #include "support/ArgumentRules.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -72,16 +74,16 @@ TEST_F(Acupoints, JobOneLevelOneRows) {
   ASSERT_EQ(data.size(), 9u);
   for (const auto& [key, row] : data) {
     EXPECT_EQ(row->roleLv, 110) << key;
-    EXPECT_EQ(row->posStuff, (List<int>{{290, 2, 291, 1}})) << key;
+    EXPECT_EQ(row->posStuff, (std::vector<int>{290, 2, 291, 1})) << key;
     EXPECT_EQ(row->skill, 330101) << key;
-    EXPECT_EQ(row->skillStuff, (List<int>{{287, 10}})) << key;
+    EXPECT_EQ(row->skillStuff, (std::vector<int>{287, 10})) << key;
     EXPECT_TRUE(row->skillProperty.empty()) << key;
     EXPECT_EQ(row->posXY.size(), 4u) << key;
     EXPECT_EQ(row->property.size(), 4u) << key;
   }
   const auto* yunMen = JueXingConf.getDataByJobPosLevel(1, 2, 1);
-  EXPECT_EQ(yunMen->posXY, (List<int>{{270, 322, 152, 304}}));
-  EXPECT_EQ(yunMen->property, (List<int>{{6, 200, 17, 35}}));
+  EXPECT_EQ(yunMen->posXY, (std::vector<int>{270, 322, 152, 304}));
+  EXPECT_EQ(yunMen->property, (std::vector<int>{6, 200, 17, 35}));
 }
 
 TEST_F(Acupoints, PerJobViewHoldsThePositionOneRowOfEachLevel) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/KuaFuPWSRewardConf.hpp"
 #include "cfgtables/config/KuaFuRewardConf.hpp"
 #include "cfgtables/config/KuaFuSJZBConf.hpp"
@@ -142,7 +143,7 @@ TEST_F(CrossServerTables, PlaceLookupsFallBackToPlaceOneWithoutALogLine) {
 TEST(CrossServerBuild, AMapWithoutPlaceOneFailsToBuild) {
   test::RecordingServices services;
   ScopedClientServices scope(services);
-  const KuaFuSJZBConfTable::Row rows[] = {{2, "大本营", {{7}}, "gdDby_2"}};
+  const KuaFuSJZBConfTable::Row rows[] = {{2, "大本营", cfg::list<7>, "gdDby_2"}};
   KuaFuSJZBConfTable table;
   EXPECT_FALSE(
       guardedBuild("KuaFuSJZBConf", [&] { table.build(rowsFrom<KuaFuSJZBConfTable::Row>(rows)); }));

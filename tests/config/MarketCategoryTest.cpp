@@ -6,12 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/ItemShiChangGSTypesConf.hpp"
 #include "cfgtables/config/ItemShiChangTypesConf.hpp"
 #include "cfgtables/config/SHItemTypesConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 #include "cfgtables/core/RowSource.hpp"
+#include "support/ListCompare.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"
 
@@ -220,7 +222,7 @@ TEST_F(MarketTables, IconsAndLevelFilters) {
   for (const Row& row : market.confData()) {
     if (row.lvTypeIdxs.empty()) {
       ++plain;
-      EXPECT_EQ(row.lvTypeNames.toVector(), std::vector<std::string_view>{""});
+      EXPECT_EQ(row.lvTypeNames, std::vector<std::string_view>{""});
       continue;
     }
     ASSERT_EQ(row.lvTypeNames.size(), row.lvTypeIdxs.size());
@@ -265,7 +267,7 @@ TEST_F(MarketTables, ARebuildGivesTheSameTreeOfTheSameRows) {
 }
 
 // Fixture trees for the slot rule.
-Row category(std::string_view name, int f, int s, int t) {
+Row category(Text name, int f, int s, int t) {
   return Row{.typeName = name, .firstType = f, .secondType = s, .thirdType = t};
 }
 
@@ -326,7 +328,7 @@ TEST(SHItemTypesConf, RowsByItemType) {
   ASSERT_NE(table.getDataByItemType(3), nullptr);
   EXPECT_EQ(table.getDataByItemType(3)->typeName, "阵法书");
   EXPECT_EQ(table.getDataByItemType(3)->subTypes.size(), 8u);
-  EXPECT_EQ(table.getDataByItemType(6)->subtypeNames.toVector(),
+  EXPECT_EQ(table.getDataByItemType(6)->subtypeNames,
             std::vector<std::string_view>{"萌宠食物"});
   for (const Opt& missing : {Opt(0), Opt(7), Opt(), Opt(2.5)}) {
     EXPECT_EQ(table.getDataByItemType(missing), nullptr);

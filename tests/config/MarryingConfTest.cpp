@@ -10,6 +10,7 @@
 #include "cfgtables/core/GuardedBuild.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -30,9 +31,9 @@ TEST(MarryingConf, TheCeremonysFiguresAndDecorations) {
   ASSERT_NE(matchmaker, nullptr);
   EXPECT_EQ(matchmaker->name, "媒婆");
   EXPECT_EQ(matchmaker->id, 1029);
-  EXPECT_EQ(matchmaker->npctalk, (List<std::string_view>{{"   一拜天地！", "    二拜高堂！",
-                                                          "    夫妻对拜！", "    礼成！"}}));
-  EXPECT_EQ(matchmaker->npctalktime, (List<int>{{5}}));
+  EXPECT_EQ(matchmaker->npctalk, (std::vector<std::string_view>{"   一拜天地！", "    二拜高堂！",
+                                                          "    夫妻对拜！", "    礼成！"}));
+  EXPECT_EQ(matchmaker->npctalktime, (std::vector<int>{5}));
   EXPECT_TRUE(matchmaker->movetopos.empty());
   EXPECT_EQ(table.getInfo("boy"), nullptr);
   EXPECT_EQ(table.getInfo("BOYINFO"), nullptr);
@@ -47,7 +48,7 @@ TEST(MarryingConf, TheCeremonysFiguresAndDecorations) {
     EXPECT_EQ((*b)[0], (*g)[0] + 2);
     EXPECT_EQ((*b)[1], (*g)[1] - 2);
   }
-  EXPECT_EQ(groom->npctalk, (List<std::string_view>{{""}}));
+  EXPECT_EQ(groom->npctalk, (std::vector<std::string_view>{""}));
 
   // 43 triples, their third numbers counted, within the persons' area.
   const auto& place = table.getInfo("object")->addpos;

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/ConfigModules.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"

@@ -6,12 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/MountEquipQiangHuaConf.hpp"
 #include "cfgtables/platform/FormulaTexts.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"
 #include "support/StarUpgradeTestSupport.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -144,7 +146,7 @@ TEST_F(MountEquipModule, TheContextKeepsTheLastValuesAndARebuildKeepsOldRows) {
 // Range rows that show the expansion's rules: a formula that does not compile, a chain without
 // "else", a formula that reads the quality, a later range row over an earlier one's levels, and
 // (last) a range whose start is past its end.
-constexpr std::string_view kBroken = "return starLv *";
+constexpr Text kBroken = "return starLv *";
 constexpr StarUpgradeRangeRow kFixture[] = {
     {.id = 1,
      .name = "first",
@@ -155,7 +157,7 @@ constexpr StarUpgradeRangeRow kFixture[] = {
      .stuffCnt = "if starLv < 3 then return 1 end",
      .upRate = "return starQuality*100+starLv",
      .downStuffCnt = "return starLv",
-     .attr = {{0, 1, 10, 100, 50}}},
+     .attr = cfg::list<0, 1, 10, 100, 50>},
     {.id = 1,
      .name = "second",
      .quality = 1,
@@ -214,7 +216,7 @@ TEST(MountEquipFixture, ExpansionRules) {
     EXPECT_EQ(row->name, c.name) << c.starLv;
     EXPECT_EQ(termsOf(*row), c.terms) << c.quality << " " << c.starLv;
   }
-  EXPECT_EQ(table.getDataByType(1, 1, 1)->attr, (List<int>{{0, 1, 10, 100, 50}}));
+  EXPECT_EQ(table.getDataByType(1, 1, 1)->attr, (std::vector<int>{0, 1, 10, 100, 50}));
   EXPECT_EQ(keysOf(&table.data()), std::vector<int>{1});  // no maps for id 2
   EXPECT_EQ(keysOf(&table.data().at(1)), (std::vector<int>{1, 2}));
   EXPECT_EQ(keysOf(&table.data().at(1).at(1)), range(1, 6));

@@ -5,6 +5,7 @@
 
 #include "cfgtables/config/MountEquipRecipeConf.hpp"
 #include "support/ArgumentRules.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -71,8 +72,8 @@ TEST_F(MountEquipRecipes, BoundsChainFromQualityToQuality) {
         }
       }
     }
-    EXPECT_EQ(row->stuffId_1, List<int>{{0}});
-    EXPECT_EQ(row->stuffId_4, (List<int>{{210005, 1}}));
+    EXPECT_EQ(row->stuffId_1, (std::vector<int>{0}));
+    EXPECT_EQ(row->stuffId_4, (std::vector<int>{210005, 1}));
     EXPECT_EQ(row->cost, 35000);
     EXPECT_EQ(row->lingShiXqDesc, "0");
   }

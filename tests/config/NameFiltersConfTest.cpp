@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/BoyNameConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"

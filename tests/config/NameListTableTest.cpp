@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/BoyNameConf.hpp"
 #include "cfgtables/config/FirstNameConf.hpp"

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/NpcSelfTalkConf.hpp"
 #include "cfgtables/config/NpcTalkConf.hpp"
 #include "cfgtables/config/ShopDialogConf.hpp"

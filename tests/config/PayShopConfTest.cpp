@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/PayShopConf.hpp"
 #include "support/ArgumentRules.hpp"
 

@@ -9,6 +9,7 @@
 #include "cfgtables/core/GuardedBuild.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/TracebackRecorder.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -47,8 +48,8 @@ TEST_F(PetJingJiRewardConfTest, FourteenTiersInIndexOrder) {
     }
   }
   EXPECT_EQ(rows[0]->items,
-            (List<int>{{33255, 18, 2, 1, 33280, 3, 2, 1, 6334, 3, 3, 1, 33259, 3, 3, 1}}));
-  EXPECT_EQ(rows[13]->items, (List<int>{{33255, 20, 2, 1, 33280, 3, 2, 1, 33259, 3, 3, 1}}));
+            (std::vector<int>{33255, 18, 2, 1, 33280, 3, 2, 1, 6334, 3, 3, 1, 33259, 3, 3, 1}));
+  EXPECT_EQ(rows[13]->items, (std::vector<int>{33255, 20, 2, 1, 33280, 3, 2, 1, 33259, 3, 3, 1}));
 }
 
 TEST_F(PetJingJiRewardConfTest, RowsOfOneType) {

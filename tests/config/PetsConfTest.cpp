@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/PetsConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/TracebackRecorder.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -50,12 +52,12 @@ TEST_F(PetsConfTest, TheFirstJobFiguresDifferOnlyInTheirBody) {
   for (const PetRow* row : {one, two}) {
     EXPECT_EQ(row->name, "剑侠");
     EXPECT_EQ(row->job, 1);
-    EXPECT_EQ(row->ActiveSkills, List<int>{{100}});
-    EXPECT_EQ(row->PassiveSkills, (List<int>{{1001, 1002, 1003}}));
+    EXPECT_EQ(row->ActiveSkills, (std::vector<int>{100}));
+    EXPECT_EQ(row->PassiveSkills, (std::vector<int>{1001, 1002, 1003}));
     EXPECT_TRUE(row->necSkills.empty());
-    EXPECT_EQ(row->FirstAttrInitial, (List<int>{{8, 3, 7, 10}}));
-    EXPECT_EQ(row->firstAttrFactorMax, (List<int>{{800, 300, 700, 1000}}));
-    EXPECT_EQ(row->recommend, (List<int>{{3, 0, 1, 1, 0}}));
+    EXPECT_EQ(row->FirstAttrInitial, (std::vector<int>{8, 3, 7, 10}));
+    EXPECT_EQ(row->firstAttrFactorMax, (std::vector<int>{800, 300, 700, 1000}));
+    EXPECT_EQ(row->recommend, (std::vector<int>{3, 0, 1, 1, 0}));
     EXPECT_EQ(row->unlockid, 101);
     EXPECT_EQ(row->unlockcnt, 10);
     EXPECT_EQ(row->washId, 103);
@@ -149,8 +151,8 @@ TEST_F(PetsConfTest, FlagsAndTheirDefaults) {
 
 TEST(PetsConfFixture, NecessarySkillsAndTheLaterOfTwoRows) {
   const Entry entries[] = {
-      {7, {.name = "first", .body = 70, .necSkills = {{301, 302}}}},
-      {8, {.name = "beast", .body = 80, .ActiveSkills = {{5}}, .necSkills = {{401, 402, 403}}}},
+      {7, {.name = "first", .body = 70, .necSkills = cfg::list<301, 302>}},
+      {8, {.name = "beast", .body = 80, .ActiveSkills = cfg::list<5>, .necSkills = cfg::list<401, 402, 403>}},
       {7, {.name = "later", .body = 71}},
   };
   PetsConfTable table;

@@ -12,6 +12,7 @@
 #include "cfgtables/config/AnswerConf.hpp"
 #include "cfgtables/config/JieRiDaTiConf.hpp"
 #include "support/ArgumentRules.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -87,11 +88,11 @@ TEST(QuizBank, HeroQuestionsUseOneGroupPerHeroAskedFor) {
     ASSERT_TRUE(desc.starts_with("请找出"));
     const std::size_t asked = static_cast<std::size_t>(desc[desc.find("出") + 3] - '0');
     groupCounts.insert(asked);
-    const List<std::string_view>* groups[] = {&row->option_1, &row->option_2, &row->option_3};
+    const List<Text>* groups[] = {&row->option_1, &row->option_2, &row->option_3};
     for (std::size_t g = 0; g < 3; ++g) {
       const auto& group = *groups[g];
       if (g >= asked) {
-        EXPECT_EQ(group, (List<std::string_view>{{""}})) << "group " << g + 1;
+        EXPECT_EQ(group, (std::vector<std::string_view>{""})) << "group " << g + 1;
         continue;
       }
       ASSERT_EQ(group.size(), 3u) << "group " << g + 1;

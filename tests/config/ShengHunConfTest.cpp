@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/ShengHunConf.hpp"
 #include "support/ArgumentRules.hpp"
 

@@ -9,12 +9,14 @@
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/ConfigModules.hpp"
 #include "cfgtables/config/EffectConf.hpp"
 #include "cfgtables/config/SkillsConf.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -40,9 +42,9 @@ class SkillsConfTest : public ::testing::Test {
 };
 
 TEST_F(SkillsConfTest, TheNormalAttacksOfJobOne) {
-  const List<int> cost = {{16,   56,   183,  286,   425,   604,   828,  1099, 1420,
+  const List<int> cost = cfg::list<16,   56,   183,  286,   425,   604,   828,  1099, 1420,
                            1795, 2052, 2600, 3240,  3900,  4620,  5226, 5926, 6673,
-                           7466, 8303, 9440, 11177, 14114, 19451, 31988}};
+                           7466, 8303, 9440, 11177, 14114, 19451, 31988>;
   const struct {
     int id;
     const char* name;
@@ -63,13 +65,13 @@ TEST_F(SkillsConfTest, TheNormalAttacksOfJobOne) {
     EXPECT_EQ(row->name, c.name);
     EXPECT_EQ(row->job, 1);
     EXPECT_EQ(row->atkType, c.atkType);
-    EXPECT_EQ(row->effect2, (List<int>{{c.effect2}}));
-    EXPECT_EQ(row->effect1, (List<int>{{0}}));
+    EXPECT_EQ(row->effect2, (std::vector<int>{c.effect2}));
+    EXPECT_EQ(row->effect1, (std::vector<int>{0}));
     EXPECT_EQ(row->sound, c.sound);
     EXPECT_EQ(row->desc, c.desc);
     EXPECT_EQ(row->cost, cost);
-    EXPECT_EQ(row->target, (List<int>{{1, 1, 0}}));
-    EXPECT_EQ(row->hurttype, (List<int>{{1}}));
+    EXPECT_EQ(row->target, (std::vector<int>{1, 1, 0}));
+    EXPECT_EQ(row->hurttype, (std::vector<int>{1}));
     EXPECT_TRUE(row->hurtback.empty());
   }
 }
@@ -115,8 +117,8 @@ TEST_F(SkillsConfTest, SoundsAndFirstEntriesHaveNoFallback) {
 
 TEST_F(SkillsConfTest, KnockBackStepsOfFour) {
   SkillsConfTable fixture;
-  const Row rows[] = {{.id = 1, .hurtback = {{1, 2, 3, 4, 5, 6, 7, 8}}},
-                      {.id = 2, .hurtback = {{1, 2, 3, 4, 5, 6}}}};
+  const Row rows[] = {{.id = 1, .hurtback = cfg::list<1, 2, 3, 4, 5, 6, 7, 8>},
+                      {.id = 2, .hurtback = cfg::list<1, 2, 3, 4, 5, 6>}};
   fixture.build(rowsFrom<Row>(rows));
   const struct {
     std::optional<Step> got, want;

@@ -2,6 +2,7 @@
 
 #include "cfgtables/config/StarGeneralStarMapConf.hpp"
 #include "support/ArgumentRules.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -23,7 +24,7 @@ TEST(StarGeneralStarMapConf, FourLayoutsOfSevenPoints) {
   EXPECT_NE(two, four);
   EXPECT_EQ(four->posArr, two->posArr);
   EXPECT_EQ(two->posArr,
-            (List<int>{{145, 320, 138, 236, 245, 216, 379, 222, 368, 315, 254, 300, 284, 398}}));
+            (std::vector<int>{145, 320, 138, 236, 245, 216, 379, 222, 368, 315, 254, 300, 284, 398}));
   EXPECT_EQ(table.getInfoById(1)->posArr[0], 166);
   EXPECT_EQ(table.getInfoById(3)->posArr[13], 322);
   EXPECT_NE(table.getInfoById(1)->posArr, two->posArr);

@@ -3,8 +3,10 @@
 #include <optional>
 #include <stdexcept>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/StatusConf.hpp"
 #include "support/ArgumentRules.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -28,7 +30,7 @@ class StatusConfTest : public ::testing::Test {
     // Statuses with an empty effect list.
     static const Row rows[] = {{.id = 1, .effectid = {}, .effectid_1 = {}},
                                {.id = 2, .effectid = {}, .effectid_1 = {}, .effectfont = 2},
-                               {.id = 3, .effectid = {}, .effectid_1 = {{7}}}};
+                               {.id = 3, .effectid = {}, .effectid_1 = cfg::list<7>}};
     emptyLists.build(rowsFrom<Row>(rows));
   }
   static StatusConfTable table;
@@ -87,7 +89,7 @@ TEST_F(StatusConfTest, FieldGettersGiveZeroWithoutARow) {
   EXPECT_EQ(table.getStatusInfo(10020.0), row);
   EXPECT_EQ(row->name, "步月流影");
   EXPECT_EQ(table.getShowId(10020), &row->showid);  // the row's own list
-  EXPECT_EQ(*table.getShowId(10020), (List<int>{{38}}));
+  EXPECT_EQ(*table.getShowId(10020), (std::vector<int>{38}));
   EXPECT_EQ(table.getBodyid(10020), &row->bodyid);
   EXPECT_EQ(table.getShowId(5), nullptr);
   EXPECT_EQ(table.getBodyid(5), nullptr);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/TeamConf.hpp"
 #include "cfgtables/config/TeamCopyConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"

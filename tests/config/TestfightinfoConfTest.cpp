@@ -4,10 +4,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/SkillsConf.hpp"
 #include "cfgtables/config/StatusConf.hpp"
 #include "cfgtables/config/TestfightinfoConf.hpp"
 #include "support/ArgumentRules.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -73,8 +75,8 @@ TEST_F(TestfightinfoConfTest, ScriptWalksByFightBoutAndKind) {
     }
   }
   EXPECT_EQ(of(table.getFight(2, 5, 3.5)), (Indexes{37, 54, 55}));
-  EXPECT_EQ(table.getInfoByIndex(5)->fightjob, (List<int>{{0}}));
-  EXPECT_EQ(table.getInfoByIndex(40)->fightjob, (List<int>{{3}}));
+  EXPECT_EQ(table.getInfoByIndex(5)->fightjob, (std::vector<int>{0}));
+  EXPECT_EQ(table.getInfoByIndex(40)->fightjob, (std::vector<int>{3}));
 }
 
 TEST_F(TestfightinfoConfTest, TheScriptRows) {
@@ -92,9 +94,9 @@ TEST_F(TestfightinfoConfTest, TheScriptRows) {
   for (int index : {4, 37}) {
     const Row* curse = table.getInfoByIndex(index);
     EXPECT_TRUE(curse->fightjob.empty());
-    EXPECT_EQ(curse->fightatk, (List<int>{{6}}));
-    EXPECT_EQ(curse->fighthurt, (List<int>{{31, 32, 33, 34, 35, 36}}));
-    EXPECT_EQ(curse->fightskill, (List<int>{{5105}}));
+    EXPECT_EQ(curse->fightatk, (std::vector<int>{6}));
+    EXPECT_EQ(curse->fighthurt, (std::vector<int>{31, 32, 33, 34, 35, 36}));
+    EXPECT_EQ(curse->fightskill, (std::vector<int>{5105}));
     EXPECT_TRUE(curse->fightskp.empty());
     ASSERT_EQ(curse->fightinfo.size(), 1u);
     const auto& outcome = curse->fightinfo[0];
@@ -110,9 +112,9 @@ TEST_F(TestfightinfoConfTest, TheScriptRows) {
     }
   }
   EXPECT_EQ(table.getInfoByIndex(1)->talkname, "九幽魔尊");
-  EXPECT_EQ(table.getInfoByIndex(1)->talkbody, (List<int>{{20301}}));
+  EXPECT_EQ(table.getInfoByIndex(1)->talkbody, (std::vector<int>{20301}));
   EXPECT_EQ(table.getInfoByIndex(3)->talkname, "");
-  EXPECT_EQ(table.getInfoByIndex(3)->talkbody, (List<int>{{0}}));
+  EXPECT_EQ(table.getInfoByIndex(3)->talkbody, (std::vector<int>{0}));
 }
 
 // Every row holds the fields of its kind: a talk row a speaker and a line, an action row one
@@ -177,12 +179,12 @@ TEST(TestfightinfoConf, ActionRowsByJobAndAWalkThatStopsAtAGap) {
   Conf table;
   static const Row rows[] = {
       {.index = 1, .test = 2, .bout = 0, .fightstate = Conf::kTalk},
-      {.index = 2, .test = 2, .bout = 0, .fightstate = Conf::kAction, .fightjob = {{-1}}},
-      {.index = 3, .test = 2, .bout = 0, .fightstate = Conf::kAction, .fightjob = {{3}}},
+      {.index = 2, .test = 2, .bout = 0, .fightstate = Conf::kAction, .fightjob = cfg::list<-1>},
+      {.index = 3, .test = 2, .bout = 0, .fightstate = Conf::kAction, .fightjob = cfg::list<3>},
       {.index = 4, .test = 2, .bout = 0, .fightstate = Conf::kAction},
       {.index = 5, .test = 2, .bout = 0, .fightstate = Conf::kFightTalk},
-      {.index = 6, .test = 2, .bout = 0, .fightstate = Conf::kAction, .fightjob = {{0}}},
-      {.index = 7, .test = 2, .bout = 1, .fightstate = Conf::kAction, .fightjob = {{3}}},
+      {.index = 6, .test = 2, .bout = 0, .fightstate = Conf::kAction, .fightjob = cfg::list<0>},
+      {.index = 7, .test = 2, .bout = 1, .fightstate = Conf::kAction, .fightjob = cfg::list<3>},
       // Past the gap at 8: no walk reaches these.
       {.index = 9, .test = 2, .bout = 0, .fightstate = Conf::kTalk},
       {.index = 10, .test = 2, .bout = 0, .fightstate = Conf::kAction},

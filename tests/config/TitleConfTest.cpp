@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/TitleConf.hpp"
 #include "support/ArgumentRules.hpp"
 

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/XingFuConf.hpp"
 #include "support/ArgumentRules.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -64,7 +66,7 @@ TEST_F(Talismans, RowsFollowTheirRules) {
     EXPECT_EQ(row->upItemId, 14005 + row->id);
     EXPECT_EQ(row->cTypeDesc, row->cType == 1 ? "人物星符" : "召唤兽星符");
     EXPECT_EQ(row->unlockCnt, row->cType == 1 ? 80 : 70);
-    EXPECT_EQ(row->upItemCnt, (List<int>{{4, 8, 16, 32, 64, 128, 256, 512, 1024}}));
+    EXPECT_EQ(row->upItemCnt, (std::vector<int>{4, 8, 16, 32, 64, 128, 256, 512, 1024}));
     ASSERT_EQ(row->upgradeNum.size(), 10u);
     for (std::size_t l = 1; l <= 10; ++l) {
       EXPECT_NEAR(row->upgradeNum[l - 1], row->upgradeNum[0] * static_cast<double>(l), 1e-12);
@@ -96,8 +98,8 @@ TEST(TalismansFixture, EmptyFactorsFillZeroAndEveryPlaceholderIsFilled) {
   // Rows with lists live in static storage, as the module's own do: a list views its literal.
   static constexpr TalismanRow rows[] = {
       {.id = 1, .desc = "+#num#"},
-      {.id = 2, .desc = "#num# and #num#", .upgradeNum = {{0.25, 0.5}}},
-      {.id = 3, .desc = "no placeholder", .upgradeNum = {{2}}},
+      {.id = 2, .desc = "#num# and #num#", .upgradeNum = cfg::list<0.25, 0.5>},
+      {.id = 3, .desc = "no placeholder", .upgradeNum = cfg::list<2>},
   };
   XingFuConfTable table;
   table.build(rowsFrom<TalismanRow>(rows));

@@ -4,8 +4,10 @@
 #include <span>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/XueMaiConf.hpp"
 #include "support/ArgumentRules.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -63,8 +65,8 @@ TEST_F(Bloodlines, LevelsOfTheFirstPosition) {
     EXPECT_EQ(row->icon, 10);
     EXPECT_EQ(row->maxLv, 10);
     EXPECT_EQ(row->skillId, 810000);
-    EXPECT_EQ(row->sxPercent, (List<double>{{20, 30}}));
-    EXPECT_EQ(row->stuff, (List<int>{{33781, 3, 33782, 2}}));
+    EXPECT_EQ(row->sxPercent, (std::vector<double>{20, 30}));
+    EXPECT_EQ(row->stuff, (std::vector<int>{33781, 3, 33782, 2}));
     EXPECT_TRUE(row->roleSxParam.empty());
     const double l = row->level;
     ASSERT_EQ(row->sxParam.size(), 8u);
@@ -72,7 +74,7 @@ TEST_F(Bloodlines, LevelsOfTheFirstPosition) {
     for (std::size_t i = 0; i < 8; ++i) EXPECT_NEAR(row->sxParam[i], want[i], 1e-12) << i;
   }
   EXPECT_EQ(XueMaiConf.getDataByLevel(1, 1, 3)->sxParam,
-            (List<double>{{6, -7.5, 0.75, 1, 8, 1.5, 0.45, 1}}));
+            (std::vector<double>{6, -7.5, 0.75, 1, 8, 1.5, 0.45, 1}));
   EXPECT_EQ(XueMaiConf.getDataByLevel(1, 1, 9)->sxParam[6], 1.35);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/ZhenFaEffectConf.hpp"
 #include "cfgtables/platform/DecimalText.hpp"
 #include "support/ArgumentRules.hpp"
@@ -86,7 +87,7 @@ TEST_F(ZhenFaEffectConfTest, TheCacheIsBuiltOnceAndWritesAddflag) {
 
   // A row without a flag counts as "+".
   ZhenFaEffectConfTable fixture;
-  static const Row rows[] = {{.id = 1, .pos = {{1}}, .flag = "-"}, {.id = 1, .pos = {{1}}}};
+  static const Row rows[] = {{.id = 1, .pos = cfg::list<1>, .flag = "-"}, {.id = 1, .pos = cfg::list<1>}};
   fixture.build(rowsFrom<Row>(rows));
   const RowList* list = fixture.getInfoByPos(1, 1);
   ASSERT_NE(list, nullptr);

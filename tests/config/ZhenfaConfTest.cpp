@@ -9,6 +9,7 @@
 
 #include "cfgtables/config/ZhenfaConf.hpp"
 #include "support/ArgumentRules.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(ZhenfaConfTest, RowsAndPositions) {
     EXPECT_EQ(row->itemid, 900 + id - 1);
     EXPECT_EQ(row->bookexp, 100);
     EXPECT_EQ(row->sheepexp, 10);
-    EXPECT_EQ(row->levelup, (List<int>{{4000, 12000, 30000, 60000}}));
+    EXPECT_EQ(row->levelup, (std::vector<int>{4000, 12000, 30000, 60000}));
     EXPECT_EQ(row->pos.size(), 5u);
     weights.insert(row->weight);
   }

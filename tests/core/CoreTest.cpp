@@ -15,6 +15,7 @@
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/PairList.hpp"
 #include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/core/TextLines.hpp"
 #include "cfgtables/platform/DecimalText.hpp"
 #include "support/TracebackRecorder.hpp"
@@ -22,36 +23,45 @@
 namespace cfg {
 namespace {
 
-// Rows keep their addresses while the store grows across its blocks and when it is moved; every
-// row is destroyed once.
-TEST(RowStore, AddressesStayPutAndRowsAreDestroyedOnce) {
+// A store points at the rows of its source where they lie: rows in static storage are not
+// copied; rows that the source owns are kept by the store, destroyed once, and keep their
+// addresses when the store moves.
+TEST(RowStore, PointsAtTheRowsOfItsSourceAndKeepsWhatOwnsThem) {
+  static constexpr int kNumbers[] = {1, 2, 3};
+  RowStore<int> fixed;
+  fixed.take(rowsInPlace(kNumbers));
+  ASSERT_EQ(fixed.size(), 3u);
+  EXPECT_EQ(&fixed[0], &kNumbers[0]);
+  EXPECT_THROW(fixed.take(rowsInPlace(kNumbers)), std::logic_error) << "a store takes one source";
+
   static int alive = 0;
   struct Counted {
     int value;
     std::string text;
     explicit Counted(int v) : value(v), text(std::to_string(v)) { ++alive; }
+    Counted(const Counted& o) : value(o.value), text(o.text) { ++alive; }
     Counted(Counted&& o) noexcept : value(o.value), text(std::move(o.text)) { ++alive; }
     ~Counted() { --alive; }
   };
   {
     RowStore<Counted> store;
+    {
+      std::vector<Counted> made;
+      for (int i = 0; i < 1000; ++i) made.emplace_back(i);
+      store.take(rowsFrom(made));
+    }
+    EXPECT_EQ(alive, 1000) << "the source's copies outlive the rows they were made from";
     std::vector<const Counted*> addresses;
-    for (int i = 0; i < 1000; ++i) addresses.push_back(&store.add(Counted(i)));
+    for (const Counted& row : store) addresses.push_back(&row);
     RowStore<Counted> moved = std::move(store);
     EXPECT_TRUE(store.empty());
     ASSERT_EQ(moved.size(), 1000u);
-    int i = 0;
-    for (const Counted& row : moved) {
-      EXPECT_EQ(&row, addresses[static_cast<std::size_t>(i)]);
-      EXPECT_EQ(&moved[static_cast<std::size_t>(i)], &row);
-      EXPECT_EQ(row.text, std::to_string(i));
-      ++i;
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+      EXPECT_EQ(&moved[i], addresses[i]);
+      EXPECT_EQ(moved[i].text, std::to_string(i));
     }
-    EXPECT_EQ(alive, 1000);
     moved.clear();
     EXPECT_EQ(alive, 0);
-    moved.add(Counted(7));
-    EXPECT_EQ(moved[0].value, 7);
   }
   EXPECT_EQ(alive, 0);
 }
