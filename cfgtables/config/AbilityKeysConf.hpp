@@ -52,7 +52,7 @@ class CFGTABLES_API AbilityKeysConfTable : public Table {
   // The row of a code, or nullptr.
   const Row* getDataById(TextArg key) const;
   // The row of an attribute number 0 to 30, or nullptr (also for a fraction or an absent index).
-  const Row* getTbDataByIndex(std::optional<NumberArg> index) const;
+  const Row* getTbDataByIndex(std::optional<NumberArg> index = std::nullopt) const;
   // All rows in attribute-number order (the table's own list).
   const std::vector<const Row*>& getTbData() const;
 

@@ -67,23 +67,23 @@ class CFGTABLES_API EffectConfTable : public Table {
   // Every getter takes the effect id, which may be absent; an absent id is an id without a row.
 
   // The effect row, or nullptr.
-  const Row* getEffectInfo(std::optional<NumberArg> id) const;
+  const Row* getEffectInfo(std::optional<NumberArg> id = std::nullopt) const;
   // The row's `speed` list itself (a one-entry list); row 1's, with a log line, for an id
   // without a row.
-  const List<double>& getEffectDelay(std::optional<NumberArg> id) const;
+  const List<double>& getEffectDelay(std::optional<NumberArg> id = std::nullopt) const;
   // `fx`, then `fy`; row 1's (-60, -60), with a log line, for an id without a row.
-  std::pair<int, int> getEffectFixXY(std::optional<NumberArg> id) const;
+  std::pair<int, int> getEffectFixXY(std::optional<NumberArg> id = std::nullopt) const;
   // The prefix followed by `sound`, or nothing when `sound` is empty; for an id without a row, a
   // log line and row 1's answer (nothing). The text is made anew on every call.
-  std::optional<std::string> getSound(std::optional<NumberArg> id) const;
+  std::optional<std::string> getSound(std::optional<NumberArg> id = std::nullopt) const;
   // `behind`; 0 for an id without a row.
-  int getEffectBg(std::optional<NumberArg> id) const;
+  int getEffectBg(std::optional<NumberArg> id = std::nullopt) const;
   // The first entry of `scale` divided by 100; 1 when the list is empty or the id has no row.
-  double getEffectScale(std::optional<NumberArg> id) const;
+  double getEffectScale(std::optional<NumberArg> id = std::nullopt) const;
   // The first entry of `alpha`; 255 when the list is empty or the id has no row.
-  int getEffectAlpha(std::optional<NumberArg> id) const;
+  int getEffectAlpha(std::optional<NumberArg> id = std::nullopt) const;
   // The first entry of `cache`; 0 when the list is empty or the id has no row.
-  int getCache(std::optional<NumberArg> id) const;
+  int getCache(std::optional<NumberArg> id = std::nullopt) const;
 
  private:
   // The row of `id`, else one debug-log line and row 1.

@@ -35,9 +35,10 @@ std::optional<int> EnergyConfTable::lastPrice() const {
   return data_[data_.size() - 1];
 }
 
-std::optional<int> EnergyConfTable::getNeedGoldByCount(NumberArg count) const {
+std::optional<int> EnergyConfTable::getNeedGoldByCount(std::optional<NumberArg> count) const {
   requireBuilt();
-  if (const int* price = findAt(data_, count)) return *price;
+  if (!count) return lastPrice();
+  if (const int* price = findAt(data_, *count)) return *price;
   return lastPrice();
 }
 

@@ -33,9 +33,9 @@ class CFGTABLES_API EnergyConfTable : public Table {
   const RowStore<int>& data() const noexcept { return data_; }
 
   // The price of purchase `count` (a whole number from 1 to the list's length); any other count
-  // (0, negative, past the list, a fraction, any text) pays the last price. Nothing only while
-  // the list is empty.
-  std::optional<int> getNeedGoldByCount(NumberArg count) const;
+  // (0, negative, past the list, a fraction, any text, no count) pays the last price. Nothing
+  // only while the list is empty.
+  std::optional<int> getNeedGoldByCount(std::optional<NumberArg> count = std::nullopt) const;
   std::optional<int> getNeedGoldByCount(TextArg count) const;
 
  private:

@@ -169,11 +169,11 @@ std::optional<int> ExpConfTable::getMaxExp(TextArg level, TextArg type) const {
   return expOf(textPart(level), textPart(type));
 }
 
-std::optional<int> ExpConfTable::getMaxExp(NumberArg level, TextArg type) const {
+std::optional<int> ExpConfTable::getMaxExp(std::optional<NumberArg> level, TextArg type) const {
   return expOf(numberPart(level), textPart(type));
 }
 
-std::optional<int> ExpConfTable::getMaxExp(TextArg level, NumberArg type) const {
+std::optional<int> ExpConfTable::getMaxExp(TextArg level, std::optional<NumberArg> type) const {
   return expOf(textPart(level), numberPart(type));
 }
 

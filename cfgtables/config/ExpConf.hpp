@@ -47,17 +47,18 @@ class CFGTABLES_API ExpConfTable : public Table {
   const Map& data() const noexcept { return data_; }
 
   // The `exp` of the row of `level` and `type`, or nothing (no such row, or an absent argument).
-  std::optional<int> getMaxExp(std::optional<NumberArg> level, std::optional<NumberArg> type) const;
+  std::optional<int> getMaxExp(std::optional<NumberArg> level = std::nullopt,
+                               std::optional<NumberArg> type = std::nullopt) const;
   std::optional<int> getMaxExp(TextArg level, TextArg type) const;
-  std::optional<int> getMaxExp(NumberArg level, TextArg type) const;
-  std::optional<int> getMaxExp(TextArg level, NumberArg type) const;
+  std::optional<int> getMaxExp(std::optional<NumberArg> level, TextArg type) const;
+  std::optional<int> getMaxExp(TextArg level, std::optional<NumberArg> type = std::nullopt) const;
 
   // getMaxExp with type 1, 2 and 3.
-  std::optional<int> getPlayerMaxExp(std::optional<NumberArg> level) const;
+  std::optional<int> getPlayerMaxExp(std::optional<NumberArg> level = std::nullopt) const;
   std::optional<int> getPlayerMaxExp(TextArg level) const;
-  std::optional<int> getPetMaxExp(std::optional<NumberArg> level) const;
+  std::optional<int> getPetMaxExp(std::optional<NumberArg> level = std::nullopt) const;
   std::optional<int> getPetMaxExp(TextArg level) const;
-  std::optional<int> getBabyMaxExp(std::optional<NumberArg> level) const;
+  std::optional<int> getBabyMaxExp(std::optional<NumberArg> level = std::nullopt) const;
   std::optional<int> getBabyMaxExp(TextArg level) const;
 
  private:

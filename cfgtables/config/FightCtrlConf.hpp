@@ -53,9 +53,9 @@ class CFGTABLES_API FightCtrlConfTable : public Table {
   // The cached list of group `mtype`, in index order: collected on the group's first request
   // (and kept also when it stays empty), the same list on every later call. An absent group, or
   // one that is not a whole number, gives an empty list that is not cached.
-  const RowList& getInfoByType(std::optional<NumberArg> mtype) const;
+  const RowList& getInfoByType(std::optional<NumberArg> mtype = std::nullopt) const;
   // The number of rows in getInfoByType(mtype).
-  std::size_t getCountByType(std::optional<NumberArg> mtype) const;
+  std::size_t getCountByType(std::optional<NumberArg> mtype = std::nullopt) const;
 
  private:
   RowStore<Row> rows_;

@@ -63,12 +63,22 @@ const std::string& GameConfTable::getChannelPhotoUrl(NumberArg id) const {
   return fieldOf(decimalText(id), &Row::photourl);
 }
 
+const std::string& GameConfTable::getChannelPhotoUrl() const {
+  requireBuilt();
+  return kEmpty;
+}
+
 const std::string& GameConfTable::getChannelSpVersion(TextArg id) const {
   return fieldOf(id, &Row::spversion);
 }
 
 const std::string& GameConfTable::getChannelSpVersion(NumberArg id) const {
   return fieldOf(decimalText(id), &Row::spversion);
+}
+
+const std::string& GameConfTable::getChannelSpVersion() const {
+  requireBuilt();
+  return kEmpty;
 }
 
 void GameConfTable::choosePhotoServer(bool otherLogin,

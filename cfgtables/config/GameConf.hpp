@@ -46,11 +46,13 @@ class CFGTABLES_API GameConfTable : public Table {
              const RowSource<Row>& source = channelRows(deployment()));
 
   // A channel's photo address or version text; a number names the row of its decimal text
-  // (10 and "10" are the same row). A missing row gives the empty text.
+  // (10 and "10" are the same row). A missing row, or no id at all, gives the empty text.
   const std::string& getChannelPhotoUrl(TextArg id) const;
   const std::string& getChannelPhotoUrl(NumberArg id) const;
+  const std::string& getChannelPhotoUrl() const;
   const std::string& getChannelSpVersion(TextArg id) const;
   const std::string& getChannelSpVersion(NumberArg id) const;
+  const std::string& getChannelSpVersion() const;
 
   const Map& data() const noexcept { return data_; }
 

@@ -53,7 +53,8 @@ class CFGTABLES_API GongFangYjjnConfTable : public KeyedTable<ResearchLevelRow, 
   const Map& getData() const { return builtData(); }
   // The row of an item and level, or nullptr (also when either is absent or a fraction). A
   // part may be given as its decimal text.
-  const Row* getDataByIdLevel(std::optional<KeyPart> id, std::optional<KeyPart> level) const {
+  const Row* getDataByIdLevel(std::optional<KeyPart> id = std::nullopt,
+                              std::optional<KeyPart> level = std::nullopt) const {
     return rowByParts({id, level});
   }
   // The rows by xgId: the table's own map.

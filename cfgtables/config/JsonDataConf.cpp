@@ -65,4 +65,10 @@ std::optional<JsonValue> JsonDataConfTable::getDataByKey(NumberArg key) const {
   return std::nullopt;
 }
 
+std::optional<JsonValue> JsonDataConfTable::getDataByKey() const {
+  requireBuilt();
+  client().showNoticeMsg(std::string(kMissingKey));
+  return std::nullopt;
+}
+
 }  // namespace cfg

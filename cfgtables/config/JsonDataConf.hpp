@@ -38,6 +38,8 @@ class CFGTABLES_API JsonDataConfTable : public Table {
   std::optional<JsonValue> getDataByKey(TextArg key) const;
   // Keys are texts, so a number finds no row; the notice shows its decimal text.
   std::optional<JsonValue> getDataByKey(NumberArg key) const;
+  // No key at all finds no row either; the notice ends after "key = ".
+  std::optional<JsonValue> getDataByKey() const;
 
   const Map& data() const noexcept { return data_; }
 

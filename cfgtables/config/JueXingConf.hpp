@@ -47,13 +47,14 @@ class CFGTABLES_API JueXingConfTable : public KeyedTable<AcupointRow, std::strin
   const Map& getData() const { return builtData(); }
   // A new map from awakening level to the job's position-1 row of that level: the awakening
   // levels that exist for the job. Empty for an absent job or a job without rows.
-  NumberMap getListDataByJob(std::optional<NumberArg> job) const {
+  NumberMap getListDataByJob(std::optional<NumberArg> job = std::nullopt) const {
     return firstRowsOf(job, &Row::job, &Row::pos, &Row::level);
   }
   // The row of job, position and level, or nullptr (also when a part is absent or a fraction).
   // A part may be given as its decimal text: ("1", 2, 1) finds the row of (1, 2, 1).
-  const Row* getDataByJobPosLevel(std::optional<KeyPart> job, std::optional<KeyPart> pos,
-                                  std::optional<KeyPart> level) const {
+  const Row* getDataByJobPosLevel(std::optional<KeyPart> job = std::nullopt,
+                                  std::optional<KeyPart> pos = std::nullopt,
+                                  std::optional<KeyPart> level = std::nullopt) const {
     return rowByParts({job, pos, level});
   }
 };

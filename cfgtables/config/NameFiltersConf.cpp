@@ -40,6 +40,11 @@ NameFiltersConfTable::Hit NameFiltersConfTable::checkFilterByWord(NumberArg str)
   return checkFilterByWord(decimalText(str));
 }
 
+NameFiltersConfTable::Hit NameFiltersConfTable::checkFilterByWord() const {
+  requireBuilt();
+  return {};
+}
+
 NameFiltersConfTable::Hit NameFiltersConfTable::checkFilterByWordReference(TextArg str) const {
   requireBuilt();
   return words_.check(str, false);

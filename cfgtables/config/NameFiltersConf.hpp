@@ -43,9 +43,11 @@ class CFGTABLES_API NameFiltersConfTable : public Table {
 
   // The word list itself.
   const std::vector<std::string>& getData() const;
-  // The first entry found in `str` (a number is checked as its decimal text).
+  // The first entry found in `str` (a number is checked as its decimal text). No text at all
+  // finds no entry, whatever the list holds.
   Hit checkFilterByWord(TextArg str) const;
   Hit checkFilterByWord(NumberArg str) const;
+  Hit checkFilterByWord() const;
   // The entry at position `index` (from 1); nullptr for any other index, a fraction, no index
   // or a text, even one of digits (a position is never converted).
   const std::string* getWordByIndex(std::optional<NumberArg> index = std::nullopt) const;

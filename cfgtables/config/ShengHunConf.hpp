@@ -51,19 +51,21 @@ class CFGTABLES_API ShengHunConfTable : public KeyedTable<StarNodeRow, std::stri
   const Map& getData() const { return builtData(); }
   // A new map from node id to the node's level-1 row, for the nodes of `group`. Empty for an
   // absent group or a group without rows.
-  NumberMap getListDataByGroup(std::optional<NumberArg> group) const {
+  NumberMap getListDataByGroup(std::optional<NumberArg> group = std::nullopt) const {
     return firstRowsOf(group, &Row::group, &Row::level, &Row::id);
   }
   // The row of group, node and level, or nullptr (also when a part is absent or a fraction).
   // A part may be given as its decimal text.
-  const Row* getDataByGroupIdLevel(std::optional<KeyPart> group, std::optional<KeyPart> id,
-                                   std::optional<KeyPart> level) const {
+  const Row* getDataByGroupIdLevel(std::optional<KeyPart> group = std::nullopt,
+                                   std::optional<KeyPart> id = std::nullopt,
+                                   std::optional<KeyPart> level = std::nullopt) const {
     return rowByParts({group, id, level});
   }
   // The attribute value of a holder at `level` (its own current level): base + level x growth,
   // unrounded; 0 when any argument is absent (0 itself is a value: level 0 gives the base).
-  double parsePropertyValue(std::optional<NumberArg> level, std::optional<NumberArg> base,
-                            std::optional<NumberArg> growth) const;
+  double parsePropertyValue(std::optional<NumberArg> level = std::nullopt,
+                            std::optional<NumberArg> base = std::nullopt,
+                            std::optional<NumberArg> growth = std::nullopt) const;
 };
 
 extern CFGTABLES_API ShengHunConfTable ShengHunConf;

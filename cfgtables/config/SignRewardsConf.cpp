@@ -92,14 +92,15 @@ const Row* SignRewardsConfTable::find(std::optional<double> mon, std::optional<d
   return nullptr;
 }
 
-const Row* SignRewardsConfTable::getDataById(NumberArg mon, NumberArg day) const {
-  return find(mon.value(), day.value());
+const Row* SignRewardsConfTable::getDataById(std::optional<NumberArg> mon,
+                                             std::optional<NumberArg> day) const {
+  return find(mon, day);
 }
-const Row* SignRewardsConfTable::getDataById(NumberArg mon, TextArg day) const {
-  return find(mon.value(), textToNumber(day));
+const Row* SignRewardsConfTable::getDataById(std::optional<NumberArg> mon, TextArg day) const {
+  return find(mon, textToNumber(day));
 }
-const Row* SignRewardsConfTable::getDataById(TextArg mon, NumberArg day) const {
-  return find(textToNumber(mon), day.value());
+const Row* SignRewardsConfTable::getDataById(TextArg mon, std::optional<NumberArg> day) const {
+  return find(textToNumber(mon), day);
 }
 const Row* SignRewardsConfTable::getDataById(TextArg mon, TextArg day) const {
   return find(textToNumber(mon), textToNumber(day));

@@ -70,11 +70,12 @@ class CFGTABLES_API SignRewardsConfTable : public Table {
   const MonthList& getMonthData(TextArg mon) const;
   const MonthList& getMonthData() const;
 
-  // The row of month `mon` and day `day` (texts converted first), or nullptr. A walk of the
-  // rows on every call; the month cache is not touched.
-  const Row* getDataById(NumberArg mon, NumberArg day) const;
-  const Row* getDataById(NumberArg mon, TextArg day) const;
-  const Row* getDataById(TextArg mon, NumberArg day) const;
+  // The row of month `mon` and day `day` (texts converted first), or nullptr; also without a
+  // month or a day. A walk of the rows on every call; the month cache is not touched.
+  const Row* getDataById(std::optional<NumberArg> mon = std::nullopt,
+                         std::optional<NumberArg> day = std::nullopt) const;
+  const Row* getDataById(std::optional<NumberArg> mon, TextArg day) const;
+  const Row* getDataById(TextArg mon, std::optional<NumberArg> day = std::nullopt) const;
   const Row* getDataById(TextArg mon, TextArg day) const;
 
  private:

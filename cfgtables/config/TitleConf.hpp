@@ -43,7 +43,7 @@ class CFGTABLES_API TitleConfTable : public KeyedTable<TitleRow> {
   // type wants a row of that type and sub-kind (an absent `tid` counts as 0) whose name ends
   // the text, byte for byte; the row "帮主" never answers a text ending in "副帮主". Of several
   // rows that pass, the first in index order is returned.
-  const Row* getInfoByName(NumberArg mtype, std::optional<TextArg> name,
+  const Row* getInfoByName(NumberArg mtype, std::optional<TextArg> name = std::nullopt,
                            std::optional<NumberArg> tid = std::nullopt) const;
 };
 

@@ -92,14 +92,14 @@ std::optional<int> VipConfTable::at(TextArg viplvl, double pos) const {
   return valueOf(checkLvl(viplvl), pos);
 }
 
-std::optional<int> VipConfTable::getVipInfo(NumberArg viplvl, NumberArg pos) const {
-  return valueOf(checkLvl(viplvl), pos.value());
+std::optional<int> VipConfTable::getVipInfo(NumberArg viplvl, std::optional<NumberArg> pos) const {
+  return valueOf(checkLvl(viplvl), pos);
 }
 std::optional<int> VipConfTable::getVipInfo(NumberArg viplvl, TextArg pos) const {
   return valueOf(checkLvl(viplvl), textToNumber(pos));
 }
-std::optional<int> VipConfTable::getVipInfo(TextArg viplvl, NumberArg pos) const {
-  return valueOf(checkLvl(viplvl), pos.value());
+std::optional<int> VipConfTable::getVipInfo(TextArg viplvl, std::optional<NumberArg> pos) const {
+  return valueOf(checkLvl(viplvl), pos);
 }
 std::optional<int> VipConfTable::getVipInfo(TextArg viplvl, TextArg pos) const {
   return valueOf(checkLvl(viplvl), textToNumber(pos));

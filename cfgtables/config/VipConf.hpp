@@ -68,11 +68,12 @@ class CFGTABLES_API VipConfTable : public Table {
   const Row* getDataById(TextArg id) const;
 
   // The value at position `pos` (1 to 14, a text converted) of the row of the clamped level;
-  // nothing for a position outside 1 to 14 or a level that names no row after clamping (a
-  // fraction, or a level above 15 when `max` is larger).
-  std::optional<int> getVipInfo(NumberArg viplvl, NumberArg pos) const;
+  // nothing for a position outside 1 to 14, no position, or a level that names no row after
+  // clamping (a fraction, or a level above 15 when `max` is larger).
+  std::optional<int> getVipInfo(NumberArg viplvl,
+                                std::optional<NumberArg> pos = std::nullopt) const;
   std::optional<int> getVipInfo(NumberArg viplvl, TextArg pos) const;
-  std::optional<int> getVipInfo(TextArg viplvl, NumberArg pos) const;
+  std::optional<int> getVipInfo(TextArg viplvl, std::optional<NumberArg> pos = std::nullopt) const;
   std::optional<int> getVipInfo(TextArg viplvl, TextArg pos) const;
 
   // One getter per privilege: the value of its column for the clamped level (a text converted),

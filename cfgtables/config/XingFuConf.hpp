@@ -51,7 +51,8 @@ class CFGTABLES_API XingFuConfTable : public KeyedTable<TalismanRow> {
   // factor of `level`: entry `level` of upgradeNum where there is one, else entry 1 (so an
   // absent level, 0, a fraction or a level past the list give entry 1), else 0. "" for an id
   // without a row.
-  std::string getXingFuDescByIdLevel(NumberArg id, std::optional<NumberArg> level) const;
+  std::string getXingFuDescByIdLevel(NumberArg id,
+                                     std::optional<NumberArg> level = std::nullopt) const;
 };
 
 extern CFGTABLES_API XingFuConfTable XingFuConf;

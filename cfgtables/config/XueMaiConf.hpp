@@ -48,13 +48,14 @@ class CFGTABLES_API XueMaiConfTable : public KeyedTable<BloodlineRow, std::strin
   const Map& getData() const { return builtData(); }
   // A new map from position to the position's level-1 row, for the positions of `groupId`.
   // Empty for an absent group or a group without rows.
-  NumberMap getListDataByGroup(std::optional<NumberArg> groupId) const {
+  NumberMap getListDataByGroup(std::optional<NumberArg> groupId = std::nullopt) const {
     return firstRowsOf(groupId, &Row::groupId, &Row::level, &Row::posId);
   }
   // The row of group, position and level, or nullptr (also when a part is absent or a
   // fraction). A part may be given as its decimal text.
-  const Row* getDataByLevel(std::optional<KeyPart> groupId, std::optional<KeyPart> posId,
-                            std::optional<KeyPart> level) const {
+  const Row* getDataByLevel(std::optional<KeyPart> groupId = std::nullopt,
+                            std::optional<KeyPart> posId = std::nullopt,
+                            std::optional<KeyPart> level = std::nullopt) const {
     return rowByParts({groupId, posId, level});
   }
 };

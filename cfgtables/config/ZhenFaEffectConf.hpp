@@ -56,7 +56,8 @@ class CFGTABLES_API ZhenFaEffectConfTable : public Table {
   // when an argument is absent). The list is the cache's own, the same on every call; each call
   // sorts it again in place by `addflag`, greatest first, an order that is not stable among rows
   // of one `addflag`.
-  const RowList* getInfoByPos(std::optional<NumberArg> id, std::optional<NumberArg> pos) const;
+  const RowList* getInfoByPos(std::optional<NumberArg> id = std::nullopt,
+                              std::optional<NumberArg> pos = std::nullopt) const;
 
  private:
   void buildPositionCache() const;

@@ -58,7 +58,8 @@ class CFGTABLES_API ZhenfaConfTable : public Table {
   // The counter text of formation `id` against formation `id2`: the first of kz1 to kz4 that
   // holds `id2` decides. "#green克制 +5%" also when no list holds `id2`, when formation `id`
   // has no row and when an id is absent.
-  std::string_view getKZInfo(std::optional<NumberArg> id, std::optional<NumberArg> id2) const;
+  std::string_view getKZInfo(std::optional<NumberArg> id = std::nullopt,
+                             std::optional<NumberArg> id2 = std::nullopt) const;
 
  private:
   RowStore<Row> rows_;

@@ -35,7 +35,9 @@ class CFGTABLES_API ZhulingLvUpConfTable : public KeyedTable<InfusionLevelRow> {
   void build(const RowSource<Row>& source = moduleRows());
 
   // The row of a level, or nullptr (also for an absent level or a fraction).
-  const Row* getInfo(std::optional<NumberArg> level) const { return rowByNumber(level); }
+  const Row* getInfo(std::optional<NumberArg> level = std::nullopt) const {
+    return rowByNumber(level);
+  }
 };
 
 extern CFGTABLES_API ZhulingLvUpConfTable ZhulingLvUpConf;

@@ -10,7 +10,7 @@
 //
 //   const Row* getDataById(NumberArg id) const;       // getDataById(1001), (1001.0), not (true)
 //   const Row* getDataById(TextArg key) const;        // getDataById("MHP"), (someString)
-//   NumberOrText f(std::optional<NumberArg> index);   // f(), f(std::nullopt), f(3)
+//   NumberOrText f(std::optional<NumberArg> index = std::nullopt);  // f(), f(std::nullopt), f(3)
 #include <concepts>
 #include <string>
 #include <string_view>

@@ -95,6 +95,7 @@ TEST_F(AttributeTables, LookupsByCodeAndIndex) {
   EXPECT_EQ(AbilityKeysConf.getTbDataByIndex(0.5), nullptr);
   EXPECT_EQ(AbilityKeysConf.getTbDataByIndex(std::nan("")), nullptr);
   EXPECT_EQ(AbilityKeysConf.getTbDataByIndex(std::nullopt), nullptr);
+  EXPECT_EQ(AbilityKeysConf.getTbDataByIndex(), nullptr);
   EXPECT_EQ(AbilityKeysConf.getDataById("MHP")->name, "生命值");
   EXPECT_EQ(AbilityKeysConf.getDataById("WHJL")->desc, "");
   EXPECT_EQ(AbilityKeysConf.data().size(), 31u);

@@ -49,7 +49,8 @@ TEST_F(EffectConfTest, SilentGettersGiveTheirDefaults) {
   } scales[] = {{table.getEffectScale(104), 0.6},
                 {table.getEffectScale(1), 1},
                 {table.getEffectScale(5), 1},
-                {table.getEffectScale(std::nullopt), 1}};
+                {table.getEffectScale(std::nullopt), 1},
+                {table.getEffectScale(), 1}};
   for (const auto& c : scales) EXPECT_EQ(c.got, c.want);
   const struct {
     int got, want;
@@ -65,6 +66,10 @@ TEST_F(EffectConfTest, SilentGettersGiveTheirDefaults) {
   }
   EXPECT_EQ(table.getEffectInfo(5), nullptr);
   EXPECT_EQ(table.getEffectInfo(std::nullopt), nullptr);
+  EXPECT_EQ(table.getEffectInfo(), nullptr);
+  EXPECT_EQ(table.getEffectAlpha(), 255);
+  EXPECT_EQ(table.getCache(), 0);
+  EXPECT_EQ(table.getEffectBg(), 0);
   EXPECT_EQ(services.logs, std::vector<std::string>{});
 }
 
@@ -86,6 +91,12 @@ TEST_F(EffectConfTest, FallbackGettersLogOncePerCallAndAnswerFromRowOne) {
     EXPECT_EQ(services.logs, std::vector<std::string>(4, fallbackLine(c.logged))) << c.logged;
   }
   EXPECT_EQ(row1->speed, (std::vector<double>{0.08}));
+  // Called with no id at all, as with an absent one.
+  services.logs.clear();
+  EXPECT_EQ(&table.getEffectDelay(), &row1->speed);
+  EXPECT_EQ(table.getEffectFixXY(), std::make_pair(-60, -60));
+  EXPECT_EQ(table.getSound(), std::nullopt);
+  EXPECT_EQ(services.logs, std::vector<std::string>(3, fallbackLine("nil")));
   services.logs.clear();
   table.getEffectFixXY(5);
   ASSERT_EQ(services.logs.size(), 1u);

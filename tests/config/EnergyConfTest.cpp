@@ -15,6 +15,7 @@ namespace cfg {
 namespace {
 
 CFG_NUMBER_OR_TEXT_KEY(cfg::EnergyConf.getNeedGoldByCount(a));
+CFG_OPTIONAL_NUMBER_KEY(cfg::EnergyConf.getNeedGoldByCount(a));
 
 TEST(EnergyConf, PricesByPurchaseNumberAndTheLastPriceForAnyOtherCount) {
   EnergyConfTable t;
@@ -38,6 +39,8 @@ TEST(EnergyConf, PricesByPurchaseNumberAndTheLastPriceForAnyOtherCount) {
       {"2.5", t.getNeedGoldByCount(2.5), 400},
       {"NaN", t.getNeedGoldByCount(std::nan("")), 400},
       {"\"2\"", t.getNeedGoldByCount("2"), 400},  // texts are not converted
+      {"no count", t.getNeedGoldByCount(), 400},
+      {"nullopt", t.getNeedGoldByCount(std::nullopt), 400},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.call;
 }
@@ -61,6 +64,7 @@ TEST(EnergyConf, AnEmptyPriceListHasNoPrice) {
   t.build(rowsFrom(std::span(none)));
   EXPECT_EQ(t.getNeedGoldByCount(1), std::nullopt);
   EXPECT_EQ(t.getNeedGoldByCount("1"), std::nullopt);
+  EXPECT_EQ(t.getNeedGoldByCount(), std::nullopt);
 }
 
 }  // namespace

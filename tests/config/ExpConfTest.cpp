@@ -19,6 +19,8 @@ CFG_NUMBER_OR_TEXT_KEY(expConf.getPlayerMaxExp(a));
 CFG_NUMBER_OR_TEXT_KEY(expConf.getPetMaxExp(a));
 CFG_NUMBER_OR_TEXT_KEY(expConf.getBabyMaxExp(a));
 CFG_OPTIONAL_NUMBER_KEY(expConf.getBabyMaxExp(a));
+CFG_OPTIONAL_NUMBER_KEY(expConf.getMaxExp(a, "1"));
+CFG_OPTIONAL_NUMBER_KEY(expConf.getMaxExp("30", a));
 
 class ExpConfTest : public ::testing::Test {
  protected:
@@ -56,6 +58,12 @@ TEST_F(ExpConfTest, NumbersAndDecimalTextsFormOneKey) {
       {table.getMaxExp(std::nullopt, 1), std::nullopt},
       {table.getMaxExp(30, std::nullopt), std::nullopt},
       {table.getPlayerMaxExp(std::nullopt), std::nullopt},
+      {table.getMaxExp(std::nullopt, "1"), std::nullopt},
+      {table.getMaxExp("30", std::nullopt), std::nullopt},
+      {table.getMaxExp("30"), std::nullopt},
+      {table.getMaxExp(30), std::nullopt},
+      {table.getMaxExp(), std::nullopt},
+      {table.getPlayerMaxExp(), std::nullopt},
       // No such row.
       {table.getMaxExp(30, 4), std::nullopt},
       {table.getPlayerMaxExp(-1), std::nullopt},

@@ -46,6 +46,8 @@ TEST(FightCtrlConf, MarksAndTheirGroups) {
 
   // No group, or no whole number: an empty list, not cached.
   EXPECT_TRUE(table.getInfoByType(std::nullopt).empty());
+  EXPECT_TRUE(table.getInfoByType().empty());
+  EXPECT_EQ(table.getCountByType(), 0u);
   EXPECT_EQ(table.getCountByType(0.5), 0u);
   EXPECT_EQ(table.mdata()->size(), 3u);
 

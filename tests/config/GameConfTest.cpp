@@ -137,12 +137,21 @@ TEST_F(GameConfTest, ANumberIdNamesTheRowOfItsDecimalText) {
   EXPECT_EQ(table_.getChannelSpVersion(424242), "");
 }
 
+TEST_F(GameConfTest, NoIdGivesTheEmptyTextEvenWhenARowHasTheEmptyId) {
+  d_.channels.push_back({"", fakeHost("blank") + "/ImagePHP/", "4.0.0"});
+  build(true, std::nullopt);
+  ASSERT_EQ(table_.getChannelSpVersion(""), "4.0.0");
+  EXPECT_EQ(table_.getChannelPhotoUrl(), "");
+  EXPECT_EQ(table_.getChannelSpVersion(), "");
+}
+
 TEST_F(GameConfTest, AFailedBuildWritesNeitherSetting) {
   EXPECT_FALSE(guardedBuild("GameConf", [&] {
     table_.build(true, "5001", throwingAt(GameConfTable::channelRows(d_), 3));
   }));
   EXPECT_EQ(capture_.tracebacks.size(), 1u);
   EXPECT_THROW(table_.getChannelPhotoUrl("5001"), TableUnavailable);
+  EXPECT_THROW(table_.getChannelPhotoUrl(), TableUnavailable);
   EXPECT_EQ(g_photoServerUrl, kEarlierUrl);
   EXPECT_EQ(g_GameAppleLoginSendVersion, kEarlierVersion);
 }

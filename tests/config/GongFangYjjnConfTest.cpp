@@ -38,6 +38,8 @@ TEST_F(WorkshopResearch, TwoPartKeys) {
     const auto* row = GongFangYjjnConf.getDataByIdLevel(cases[i].id, cases[i].level);
     EXPECT_EQ(row ? row->level : 0, cases[i].wantLevel) << "case " << i;
   }
+  EXPECT_EQ(GongFangYjjnConf.getDataByIdLevel(301695), nullptr);
+  EXPECT_EQ(GongFangYjjnConf.getDataByIdLevel(), nullptr);
   EXPECT_EQ(GongFangYjjnConf.getData().at("301695_1"),
             GongFangYjjnConf.getDataByIdLevel(301695, 1));
 }

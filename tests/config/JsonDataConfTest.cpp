@@ -57,9 +57,11 @@ TEST_F(JsonDataConfTest, AMissingKeyShowsTheNoticeAndGivesNothing) {
   EXPECT_EQ(table_.getDataByKey("ZhaoHuanShouJingJi"), std::nullopt);
   EXPECT_EQ(table_.getDataByKey(1001), std::nullopt);
   EXPECT_EQ(table_.getDataByKey(2.5), std::nullopt);
-  EXPECT_EQ(capture_.notices, (std::vector<std::string>{"JsonData缺少配置 key = ZhaoHuanShouJingJi",
-                                                        "JsonData缺少配置 key = 1001",
-                                                        "JsonData缺少配置 key = 2.5"}));
+  EXPECT_EQ(table_.getDataByKey(), std::nullopt);
+  EXPECT_EQ(capture_.notices,
+            (std::vector<std::string>{"JsonData缺少配置 key = ZhaoHuanShouJingJi",
+                                      "JsonData缺少配置 key = 1001", "JsonData缺少配置 key = 2.5",
+                                      "JsonData缺少配置 key = "}));
   EXPECT_TRUE(capture_.logs.empty());
 }
 
@@ -101,6 +103,7 @@ TEST(JsonDataConfUnbuilt, UnbuiltOrFailedItThrowsTableUnavailable) {
                             [&] { table.build(throwingAt(JsonDataConfTable::moduleRows(), 5)); }));
   EXPECT_THROW(table.getDataByKey("zhaoHuanShouJingJi"), TableUnavailable);
   EXPECT_THROW(table.getDataByKey(1), TableUnavailable);
+  EXPECT_THROW(table.getDataByKey(), TableUnavailable);
   EXPECT_TRUE(capture.notices.empty());
 }
 

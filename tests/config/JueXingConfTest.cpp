@@ -92,6 +92,9 @@ TEST_F(Acupoints, PerJobViewHoldsThePositionOneRowOfEachLevel) {
   EXPECT_EQ(view.at(1), JueXingConf.getDataByJobPosLevel(1, 1, 1));
   EXPECT_EQ(view.at(1)->name, "中府");
   EXPECT_TRUE(JueXingConf.getListDataByJob(std::nullopt).empty());
+  EXPECT_TRUE(JueXingConf.getListDataByJob().empty());
+  EXPECT_EQ(JueXingConf.getDataByJobPosLevel(1, 1), nullptr);
+  EXPECT_EQ(JueXingConf.getDataByJobPosLevel(), nullptr);
   EXPECT_TRUE(JueXingConf.getListDataByJob(2).empty());
   EXPECT_TRUE(JueXingConf.getListDataByJob(1.5).empty());
 }

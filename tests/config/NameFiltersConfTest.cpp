@@ -170,6 +170,17 @@ TEST(NameCheck, NumbersAreCheckedAsTheirDecimalText) {
   EXPECT_EQ(table.checkFilterByWord(std::numeric_limits<double>::quiet_NaN()).index, 0u);
 }
 
+TEST(NameCheck, NoTextAtAllFindsNoEntry) {
+  // "a*" is found in every text, the empty one included.
+  const std::vector<std::string> list = {"外挂", "a*"};
+  const Fixture fixture(list);
+  const NameFiltersConfTable& table = fixture.table;
+  ASSERT_EQ(table.checkFilterByWord("").index, 2u);
+  const auto hit = table.checkFilterByWord();
+  EXPECT_EQ(hit.word, nullptr);
+  EXPECT_EQ(hit.index, 0u);
+}
+
 TEST(NameCheck, ListAndPositions) {
   const std::vector<std::string> list = {"外挂", "挂机", "私-服"};
   const Fixture fixture(list);
@@ -199,6 +210,7 @@ TEST(NameCheck, FailedBuildKeepsEntriesAndNoOperations) {
   EXPECT_EQ(table.data(), (std::vector<std::string>{"外挂", "挂机"}));
   EXPECT_THROW(table.getData(), TableUnavailable);
   EXPECT_THROW(table.checkFilterByWord("外挂"), TableUnavailable);
+  EXPECT_THROW(table.checkFilterByWord(), TableUnavailable);
   EXPECT_THROW(table.getWordByIndex(1), TableUnavailable);
   EXPECT_THROW(table.getWordByIndex("1"), TableUnavailable);
 }

@@ -113,6 +113,9 @@ TEST_F(HolySouls, PerGroupViewHoldsTheLevelOneRowOfEachNode) {
   EXPECT_EQ(view.at(1), ShengHunConf.getDataByGroupIdLevel(1, 1, 1));
   EXPECT_EQ(view.at(2)->level, 1);
   EXPECT_TRUE(ShengHunConf.getListDataByGroup(std::nullopt).empty());
+  EXPECT_TRUE(ShengHunConf.getListDataByGroup().empty());
+  EXPECT_EQ(ShengHunConf.getDataByGroupIdLevel(1, 1), nullptr);
+  EXPECT_EQ(ShengHunConf.getDataByGroupIdLevel(), nullptr);
   EXPECT_TRUE(ShengHunConf.getListDataByGroup(2).empty());
 }
 
@@ -131,6 +134,8 @@ TEST_F(HolySouls, PropertyValue) {
         << "case " << i;
   }
   EXPECT_EQ(ShengHunConf.parsePropertyValue(3, 1, 0.5), 2.5);  // unrounded
+  EXPECT_EQ(ShengHunConf.parsePropertyValue(50, 10), 0);
+  EXPECT_EQ(ShengHunConf.parsePropertyValue(), 0);
 }
 
 TEST(HolySoulsFixture, PerGroupViewOverSeveralGroups) {

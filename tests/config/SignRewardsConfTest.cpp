@@ -19,6 +19,10 @@ CFG_NUMBER_OR_TEXT_KEY(cfg::SignRewardsConf.getDataById(a, 1));
 CFG_NUMBER_OR_TEXT_KEY(cfg::SignRewardsConf.getDataById(1, a));
 CFG_NUMBER_OR_TEXT_KEY(cfg::SignRewardsConf.getDataById(a, "1"));
 CFG_NUMBER_OR_TEXT_KEY(cfg::SignRewardsConf.getDataById("1", a));
+CFG_OPTIONAL_NUMBER_KEY(cfg::SignRewardsConf.getDataById(a, 1));
+CFG_OPTIONAL_NUMBER_KEY(cfg::SignRewardsConf.getDataById(1, a));
+CFG_OPTIONAL_NUMBER_KEY(cfg::SignRewardsConf.getDataById(a, "1"));
+CFG_OPTIONAL_NUMBER_KEY(cfg::SignRewardsConf.getDataById("1", a));
 
 using Row = SignRewardsConfTable::Row;
 using MonthList = SignRewardsConfTable::MonthList;
@@ -128,6 +132,13 @@ TEST_F(SignRewards, DayLookupsConvertBothArgumentsAndLeaveTheCacheAlone) {
       {"(1, 1.5)", t.getDataById(1, 1.5), 0, 0},
       {"(13, 1)", t.getDataById(13, 1), 0, 0},
       {"(NaN, 1)", t.getDataById(std::nan(""), 1), 0, 0},
+      // Without a month or a day: no row, not the first day or the first month.
+      {"()", t.getDataById(), 0, 0},
+      {"(1)", t.getDataById(1), 0, 0},
+      {"(\"1\")", t.getDataById("1"), 0, 0},
+      {"(nullopt, 1)", t.getDataById(std::nullopt, 1), 0, 0},
+      {"(nullopt, \"1\")", t.getDataById(std::nullopt, "1"), 0, 0},
+      {"(1, nullopt)", t.getDataById(1, std::nullopt), 0, 0},
   };
   for (const Case& c : cases) {
     if (c.itemid == 0) {

@@ -108,6 +108,7 @@ TEST(TitlesFixture, SubKindsEmptyNamesAndPlainComparison) {
   // A row with an empty name passes for every text of its type and sub-kind.
   EXPECT_EQ(table.getInfoByName(5, "任意文字")->index, 3);
   EXPECT_EQ(table.getInfoByName(5, "")->index, 3);
+  EXPECT_EQ(table.getInfoByName(5), nullptr);  // but no text at all passes none
   // Names are compared as text, never as patterns.
   EXPECT_EQ(table.getInfoByName(6, "xabc"), nullptr);
   EXPECT_EQ(table.getInfoByName(6, "xa.c")->index, 4);

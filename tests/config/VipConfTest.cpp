@@ -20,6 +20,8 @@ CFG_NUMBER_OR_TEXT_KEY(cfg::VipConf.getVipInfo(a, 10));
 CFG_NUMBER_OR_TEXT_KEY(cfg::VipConf.getVipInfo(11, a));
 CFG_NUMBER_OR_TEXT_KEY(cfg::VipConf.getVipInfo(a, "10"));
 CFG_NUMBER_OR_TEXT_KEY(cfg::VipConf.getVipInfo("11", a));
+CFG_OPTIONAL_NUMBER_KEY(cfg::VipConf.getVipInfo(11, a));
+CFG_OPTIONAL_NUMBER_KEY(cfg::VipConf.getVipInfo("11", a));
 CFG_NUMBER_OR_TEXT_KEY(cfg::VipConf.getSweepUse(a));
 CFG_NUMBER_OR_TEXT_KEY(cfg::VipConf.getSweepByOneUse(a));
 CFG_NUMBER_OR_TEXT_KEY(cfg::VipConf.getBuyPower(a));
@@ -139,6 +141,10 @@ TEST(VipConf, CheckLvlClampsWithoutRoundingAndGetVipInfoConvertsThePosition) {
       {"(11, 10.5)", t.getVipInfo(11, 10.5), std::nullopt},
       {"(11, \"x\")", t.getVipInfo(11, "x"), std::nullopt},
       {"(\"x\", 1)", t.getVipInfo("x", 1), std::nullopt},
+      // No position gives nothing, never the level's first value.
+      {"(11)", t.getVipInfo(11), std::nullopt},
+      {"(\"11\")", t.getVipInfo("11"), std::nullopt},
+      {"(11, nullopt)", t.getVipInfo(11, std::nullopt), std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.call;
 }

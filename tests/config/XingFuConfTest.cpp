@@ -51,6 +51,7 @@ TEST_F(Talismans, DescriptionAtALevel) {
     EXPECT_EQ(XingFuConf.getXingFuDescByIdLevel(cases[i].id, cases[i].level), cases[i].want)
         << "case " << i;
   }
+  EXPECT_EQ(XingFuConf.getXingFuDescByIdLevel(1), "镶嵌后，战斗中提升人物等级*0.1的攻击力");
 }
 
 TEST_F(Talismans, RowsFollowTheirRules) {

@@ -84,6 +84,9 @@ TEST_F(Bloodlines, PerGroupViewHoldsTheLevelOneRowOfEachPosition) {
   EXPECT_EQ(view.at(1), XueMaiConf.getDataByLevel(1, 1, 1));
   EXPECT_EQ(view.at(1)->level, 1);
   EXPECT_TRUE(XueMaiConf.getListDataByGroup(std::nullopt).empty());
+  EXPECT_TRUE(XueMaiConf.getListDataByGroup().empty());
+  EXPECT_EQ(XueMaiConf.getDataByLevel(1, 1), nullptr);
+  EXPECT_EQ(XueMaiConf.getDataByLevel(), nullptr);
   EXPECT_TRUE(XueMaiConf.getListDataByGroup(2).empty());
 }
 

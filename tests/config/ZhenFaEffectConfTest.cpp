@@ -54,6 +54,8 @@ TEST_F(ZhenFaEffectConfTest, ListsByFormationAndPositionPlusRowsFirst) {
     EXPECT_EQ(list == nullptr, c.want.empty());
     EXPECT_EQ(numbers(list), c.want) << c.id.value_or(-1) << " " << c.pos.value_or(-1);
   }
+  EXPECT_EQ(table.getInfoByPos(1), nullptr);
+  EXPECT_EQ(table.getInfoByPos(), nullptr);
   // 40 keys, each with one or two rows, a pair being one "+" and one "-" row.
   int keys = 0;
   for (int id = 1; id <= 8; ++id) {

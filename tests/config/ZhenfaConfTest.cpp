@@ -53,6 +53,8 @@ TEST_F(ZhenfaConfTest, CounterTexts) {
     EXPECT_EQ(table.getKZInfo(arg(c.id), arg(c.id2)), c.want)
         << c.id.value_or(-1) << " " << c.id2.value_or(-1);
   }
+  EXPECT_EQ(table.getKZInfo(1), restrains5);
+  EXPECT_EQ(table.getKZInfo(), restrains5);
 }
 
 // The relation is complete and mutual: of two formations exactly one list of each holds the

@@ -24,6 +24,7 @@ TEST(ZhulingLvUpConf, TenLevels) {
   for (const std::optional<NumberArg> level : {std::optional<NumberArg>(0), {11}, {1.5}, {}}) {
     EXPECT_EQ(ZhulingLvUpConf.getInfo(level), nullptr);
   }
+  EXPECT_EQ(ZhulingLvUpConf.getInfo(), nullptr);
   // The series: money rises by 15000 a level, a failure can drop every level but 3, 6 and 9,
   // the rate falls, the returns stay at 750.
   ASSERT_EQ(ZhulingLvUpConf.data().size(), 10u);
