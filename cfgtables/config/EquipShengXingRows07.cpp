@@ -26,6 +26,6 @@ constexpr BlockDescriptor kBlocks[] = {
 
 }  // namespace
 
-void appendRows07(StarUpgradeRows& rows) { appendBlocks(rows, kBlocks); }
+void appendRows07(std::vector<StarUpgradeRow>& rows) { appendBlocks(rows, kBlocks); }
 
 }  // namespace cfg::starup

@@ -26,6 +26,6 @@ constexpr BlockDescriptor kBlocks[] = {
 
 }  // namespace
 
-void appendRows08(StarUpgradeRows& rows) { appendBlocks(rows, kBlocks); }
+void appendRows08(std::vector<StarUpgradeRow>& rows) { appendBlocks(rows, kBlocks); }
 
 }  // namespace cfg::starup

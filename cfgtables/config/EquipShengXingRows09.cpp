@@ -24,6 +24,6 @@ constexpr BlockDescriptor kBlocks[] = {
 
 }  // namespace
 
-void appendRows09(StarUpgradeRows& rows) { appendBlocks(rows, kBlocks); }
+void appendRows09(std::vector<StarUpgradeRow>& rows) { appendBlocks(rows, kBlocks); }
 
 }  // namespace cfg::starup

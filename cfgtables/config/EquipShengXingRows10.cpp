@@ -38,7 +38,7 @@ constexpr auto kEighthJobWeapons = [] {
 
 }  // namespace
 
-void appendRows10(StarUpgradeRows& rows) {
+void appendRows10(std::vector<StarUpgradeRow>& rows) {
   appendBlocks(rows, kGauntlets);
   appendBlocks(rows, kFans);
   appendBlocks(rows, kEighthJobWeapons);

@@ -25,6 +25,6 @@ constexpr BlockDescriptor kBlocks[] = {
 
 }  // namespace
 
-void appendRows11(StarUpgradeRows& rows) { appendBlocks(rows, kBlocks); }
+void appendRows11(std::vector<StarUpgradeRow>& rows) { appendBlocks(rows, kBlocks); }
 
 }  // namespace cfg::starup

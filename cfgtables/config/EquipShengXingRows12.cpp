@@ -36,6 +36,6 @@ constexpr BlockDescriptor kBlocks[] = {
 
 }  // namespace
 
-void appendRows12(StarUpgradeRows& rows) { appendBlocks(rows, kBlocks); }
+void appendRows12(std::vector<StarUpgradeRow>& rows) { appendBlocks(rows, kBlocks); }
 
 }  // namespace cfg::starup

@@ -38,7 +38,7 @@ constexpr auto kEighthJobArmourFirstBlock = [] {
 
 }  // namespace
 
-void appendRows13(StarUpgradeRows& rows) {
+void appendRows13(std::vector<StarUpgradeRow>& rows) {
   appendBlocks(rows, kMartialGarbTail);
   appendBlocks(rows, kMartialGarbs);
   appendBlocks(rows, kClothGarbs);

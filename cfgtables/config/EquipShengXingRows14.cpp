@@ -85,14 +85,14 @@ constexpr BlockDescriptor kEighthJobArmour[] = {
     {108113, "玄月机甲", kArmourStuff},
 };
 
-void appendAccessories(StarUpgradeRows& rows, const List<int>& attr,
+void appendAccessories(std::vector<StarUpgradeRow>& rows, const List<int>& attr,
                        std::span<const AccessoryDescriptor> pieces) {
   for (const AccessoryDescriptor& piece : pieces) {
     for (int starLv = 0; starLv <= kAccessoryTopStar; ++starLv) {
       StarUpgradeRow row;
       if (starLv == 0) {
         row.id = piece.id;
-        row.name = piece.name;
+        row.name = ShortText<23>(piece.name);
         row.quality = kAccessoryQuality;
       } else {
         row = seriesRow(piece.id, piece.name, kAccessoryStuff, kAccessoryQuality, starLv);
@@ -101,14 +101,14 @@ void appendAccessories(StarUpgradeRows& rows, const List<int>& attr,
       row.xlid = kAccessoryItems;
       row.xlcnt = kAccessoryItemCounts;
       row.skills = starLv < kLastSkillUnlockStar ? piece.skills : piece.unlockedSkills;
-      rows.add(row);
+      rows.push_back(row);
     }
   }
 }
 
 }  // namespace
 
-void appendRows14(StarUpgradeRows& rows) {
+void appendRows14(std::vector<StarUpgradeRow>& rows) {
   appendAccessories(rows, kRingAttr, kRings);
   appendAccessories(rows, kNecklaceAttr, kNecklaces);
   appendBlocks(rows, kEighthJobArmour);

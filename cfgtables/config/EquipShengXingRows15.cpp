@@ -26,7 +26,7 @@ constexpr BlockDescriptor kHalberds[] = {
 
 }  // namespace
 
-void appendRows15(StarUpgradeRows& rows) {
+void appendRows15(std::vector<StarUpgradeRow>& rows) {
   appendBlocks(rows, kEighthJobWeapons);
   appendBlocks(rows, kEighthJobWeapons);
   appendBlocks(rows, kHalberds);

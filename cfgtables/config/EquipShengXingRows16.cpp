@@ -30,6 +30,6 @@ constexpr BlockDescriptor kBlocks[] = {
 
 }  // namespace
 
-void appendRows16(StarUpgradeRows& rows) { appendBlocks(rows, kBlocks); }
+void appendRows16(std::vector<StarUpgradeRow>& rows) { appendBlocks(rows, kBlocks); }
 
 }  // namespace cfg::starup

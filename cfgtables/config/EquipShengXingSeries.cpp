@@ -34,7 +34,7 @@ StarUpgradeRow seriesRow(int id, Text name, int material, int quality, int starL
   const StarTerms& t = kByStar.at(static_cast<std::size_t>(starLv - 1));
   const auto& rate = kStarRate.at(static_cast<std::size_t>(quality - 1));
   return {.id = id,
-          .name = name,
+          .name = ShortText<23>(name),
           .quality = quality,
           .starLv = starLv,
           .starRate = rate[0] + rate[1] * starLv,
@@ -54,10 +54,10 @@ StarUpgradeRow seriesRow(int id, Text name, int material, int quality, int starL
           .skills = {}};
 }
 
-void appendBlocks(StarUpgradeRows& rows, std::span<const BlockDescriptor> blocks) {
+void appendBlocks(std::vector<StarUpgradeRow>& rows, std::span<const BlockDescriptor> blocks) {
   for (const BlockDescriptor& b : blocks) {
     for (int n = b.firstRow; n <= b.lastRow; ++n) {
-      rows.add(seriesRow(b.id, b.name, b.material, (n - 1) / 10 + 1, (n - 1) % 10 + 1));
+      rows.push_back(seriesRow(b.id, b.name, b.material, (n - 1) / 10 + 1, (n - 1) % 10 + 1));
     }
   }
 }

@@ -36,6 +36,6 @@ struct BlockDescriptor {
 };
 
 // Appends the rows of each descriptor, in order.
-void appendBlocks(StarUpgradeRows& rows, std::span<const BlockDescriptor> blocks);
+void appendBlocks(std::vector<StarUpgradeRow>& rows, std::span<const BlockDescriptor> blocks);
 
 }  // namespace cfg::starup

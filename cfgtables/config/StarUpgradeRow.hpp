@@ -1,26 +1,28 @@
 #pragma once
 // One row of the star-upgrade table: the terms of raising one piece of equipment, at one
-// quality, by one star level.
+// quality, by one star level; and the table's row list.
 //
-// The row's text and lists are views into static storage (the module's literal data), so a row
-// is a plain value: copied and assigned field by field, with nothing to allocate or free. A row
-// made at build time takes its name and lists from literals or from other rows.
-#include <algorithm>
+// The module's 10,278 rows lie in read-only data as the build made them. The name is held in
+// the row (a ShortText, no pointer), so that the rows need no fixing up when the program is
+// loaded and their pages are read only when a lookup reaches them.
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
-#include <string_view>
+#include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/ShortText.hpp"
 
 namespace cfg {
 
 struct CFGTABLES_API StarUpgradeRow {
   int id = 0;  // equipId: 100000 + 1000 * job + 100 * slot + tier; rings 2000xx, necklaces 2010xx
-  Text name;
+  ShortText<23> name = {};
   int quality = 0;
   int starLv = 0;
   int starRate = 0;
@@ -34,25 +36,18 @@ struct CFGTABLES_API StarUpgradeRow {
   int downStuffCnt = 0;
   int downStuffMoneyRate = 0;
   int downStuffMoney = 0;
-  List<int> attr;    // groups of five: abilityIndex and four numbers
-  List<int> xlid;    // itemIds
-  List<int> xlcnt;   // one count per entry of xlid
-  List<int> skills;  // pair list: (skillId, flag)
+  List<int> attr = {};    // groups of five: abilityIndex and four numbers
+  List<int> xlid = {};    // itemIds
+  List<int> xlcnt = {};   // one count per entry of xlid
+  List<int> skills = {};  // pair list: (skillId, flag)
 
   friend bool operator==(const StarUpgradeRow&, const StarUpgradeRow&) = default;
 };
 
-using StarUpgradeSink = RowSink<StarUpgradeRow>;
-
-// The star-upgrade table's row list (`confData`): rows at addresses that stay put, as in a
-// RowStore, kept in blocks each allocated once. The build step makes room for the module's
-// 10,278 rows in one block before it appends them (`reserve`); a row appended with no room left
-// opens a block as large as the rows so far. Appending is a plain copy into the open block, and
-// a walk goes block by block: the build and the index's walk over every row stay a few
-// nanoseconds a row.
+// The star-upgrade table's row list (`confData`): the rows of the build step's source where they
+// lie, then the rows of each source appended after it, in order. A row keeps its address while
+// the list holds it; the list keeps what owns the rows of each source.
 class CFGTABLES_API StarUpgradeRows {
-  using Block = std::vector<StarUpgradeRow>;
-
  public:
   class const_iterator {
    public:
@@ -63,11 +58,11 @@ class CFGTABLES_API StarUpgradeRows {
     using reference = const StarUpgradeRow&;
 
     const_iterator() = default;
-    reference operator*() const noexcept { return (*block_)[at_]; }
-    pointer operator->() const noexcept { return &(*block_)[at_]; }
+    reference operator*() const noexcept { return (*part_)[at_]; }
+    pointer operator->() const noexcept { return &(*part_)[at_]; }
     const_iterator& operator++() noexcept {
-      if (++at_ == block_->size()) {
-        ++block_;
+      if (++at_ == part_->size()) {
+        ++part_;
         at_ = 0;
       }
       return *this;
@@ -81,63 +76,63 @@ class CFGTABLES_API StarUpgradeRows {
 
    private:
     friend class StarUpgradeRows;
-    const_iterator(const Block* block, std::size_t at) : block_(block), at_(at) {}
-    const Block* block_ = nullptr;
+    const_iterator(const std::span<const StarUpgradeRow>* part, std::size_t at)
+        : part_(part), at_(at) {}
+    const std::span<const StarUpgradeRow>* part_ = nullptr;
     std::size_t at_ = 0;
   };
   using iterator = const_iterator;
 
   StarUpgradeRows() = default;
-  StarUpgradeRows(StarUpgradeRows&& other) noexcept
-      : blocks_(std::move(other.blocks_)), size_(std::exchange(other.size_, 0)) {}
-  StarUpgradeRows& operator=(StarUpgradeRows&& other) noexcept {
-    blocks_ = std::move(other.blocks_);
-    size_ = std::exchange(other.size_, 0);
-    return *this;
-  }
+  StarUpgradeRows(StarUpgradeRows&&) noexcept = default;
+  StarUpgradeRows& operator=(StarUpgradeRows&&) noexcept = default;
 
-  const StarUpgradeRow& add(const StarUpgradeRow& row) {
-    if (blocks_.empty() || blocks_.back().size() == blocks_.back().capacity()) {
-      openBlock(std::max<std::size_t>(16, size_));
-    }
-    ++size_;
-    return blocks_.back().emplace_back(row);
-  }
-  // Makes room for `count` more rows in the open block.
-  void reserve(std::size_t count) {
-    if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < count) {
-      openBlock(count);
-    }
+  // Appends the rows of `source` in order. A source that throws part way leaves the rows it
+  // gave before.
+  void append(const RowSource<StarUpgradeRow>& source) {
+    const std::span<const StarUpgradeRow> all = source.rows();
+    std::size_t taken = 0;
+    source([&](const StarUpgradeRow&) {
+      if (taken == 0) {  // no part is ever empty
+        owners_.push_back(source.owner());
+        parts_.emplace_back();
+      }
+      parts_.back() = all.first(++taken);
+      ++size_;
+    });
   }
 
   std::size_t size() const noexcept { return size_; }
   bool empty() const noexcept { return size_ == 0; }
+  // The row at `i` (from 0): straight into the first source's rows, as a rule.
   const StarUpgradeRow& operator[](std::size_t i) const noexcept {
-    for (const Block& block : blocks_) {
-      if (i < block.size()) return block[i];
-      i -= block.size();
-    }
-    return blocks_.back()[i];  // past the end, as a vector's [] would be
+    if (!parts_.empty() && i < parts_.front().size()) return parts_.front()[i];
+    return inLaterParts(i);
   }
-  const_iterator begin() const noexcept { return {blocks_.data(), 0}; }
-  const_iterator end() const noexcept {
-    // Only the open block can be empty (made room in, no row in it yet).
-    const bool openEmpty = !blocks_.empty() && blocks_.back().empty();
-    return {blocks_.data() + blocks_.size() - (openEmpty ? 1 : 0), 0};
+  // The rows of the first source, where they lie.
+  std::span<const StarUpgradeRow> firstPart() const noexcept {
+    return parts_.empty() ? std::span<const StarUpgradeRow>() : parts_.front();
   }
-  // Drops every row and frees the blocks.
+  const_iterator begin() const noexcept { return {parts_.data(), 0}; }
+  const_iterator end() const noexcept { return {parts_.data() + parts_.size(), 0}; }
+  // Drops every row (and the hold on rows that their sources owned).
   void clear() noexcept {
-    blocks_ = std::vector<Block>();
+    parts_.clear();
+    owners_.clear();
     size_ = 0;
   }
 
  private:
-  void openBlock(std::size_t capacity) {
-    if (!blocks_.empty() && blocks_.back().empty()) blocks_.pop_back();
-    blocks_.emplace_back().reserve(capacity);
+  const StarUpgradeRow& inLaterParts(std::size_t i) const noexcept {
+    for (const auto& part : parts_) {
+      if (i < part.size()) return part[i];
+      i -= part.size();
+    }
+    return parts_.back()[i];  // past the end, as a vector's [] would be
   }
 
-  std::vector<Block> blocks_;  // moving a block keeps its rows where they are
+  std::vector<std::span<const StarUpgradeRow>> parts_;
+  std::vector<std::shared_ptr<const void>> owners_;
   std::size_t size_ = 0;
 };
 

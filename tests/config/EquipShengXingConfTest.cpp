@@ -11,6 +11,7 @@
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
+#include "cfgtables/config/EquipShengXingRows.hpp"
 #include "cfgtables/config/EquipShengXingSeries.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 #include "support/StarUpgradeTestSupport.hpp"
@@ -188,7 +189,7 @@ TEST(EquipShengXingConf, LookupsGiveTheRowsAndTermsOfTheirPositions) {
     const StarUpgradeRow* row = t.getDataByType(c.id, c.quality, c.starLv);
     ASSERT_EQ(row, &at(t, c.position));
     const StarUpgradeRow expected{.id = c.id,
-                                  .name = c.name,
+                                  .name = ShortText<23>(c.name),
                                   .quality = c.quality,
                                   .starLv = c.starLv,
                                   .starRate = c.starRate,
@@ -466,6 +467,53 @@ TEST(EquipShengXingConf, TheModuleRowsAndTheirSourceBuildTheSameTable) {
   auto a = straight.confData().begin();
   for (const StarUpgradeRow& row : sourced.confData()) EXPECT_EQ(row, *a++);
   EXPECT_EQ(straight.getData().size(), 234u);
+}
+
+// The rows and the index that the library's build writes for the module are what the row
+// groups' descriptors make and what the index built at run time from those rows holds: the same
+// rows in the same order, and the same keys at every level leading to rows at the same
+// positions.
+TEST(EquipShengXingConf, TheWrittenRowsAndIndexAreThoseTheDescriptorsAndTheRunTimeIndexGive) {
+  using Append = void (*)(std::vector<StarUpgradeRow>&);
+  const Append groups[] = {starup::appendRows07, starup::appendRows08, starup::appendRows09,
+                           starup::appendRows10, starup::appendRows11, starup::appendRows12,
+                           starup::appendRows13, starup::appendRows14, starup::appendRows15,
+                           starup::appendRows16};
+  std::vector<StarUpgradeRow> made;
+  for (const Append append : groups) append(made);
+
+  EquipShengXingConfTable written;
+  written.build();
+  ASSERT_EQ(written.confData().size(), made.size());
+  for (std::size_t i = 0; i < made.size(); ++i) ASSERT_EQ(written.confData()[i], made[i]) << i;
+
+  EquipShengXingConfTable atRunTime;
+  atRunTime.build(rowsFrom(made));
+  const auto positionIn = [](const EquipShengXingConfTable& t, const StarUpgradeRow* row) {
+    return row - &t.confData()[0];
+  };
+  const StarUpgradeIndex& a = written.getData();
+  const StarUpgradeIndex& b = atRunTime.getData();
+  ASSERT_EQ(a.size(), b.size());
+  auto idB = b.begin();
+  for (const auto& [id, qualities] : a) {
+    ASSERT_EQ(id, idB->first);
+    ASSERT_EQ(qualities.size(), idB->second.size()) << id;
+    auto qualityB = idB->second.begin();
+    for (const auto& [quality, stars] : qualities) {
+      ASSERT_EQ(quality, qualityB->first) << id;
+      ASSERT_EQ(stars.size(), qualityB->second.size()) << id << " " << quality;
+      auto starB = qualityB->second.begin();
+      for (const auto& [starLv, row] : stars) {
+        ASSERT_EQ(starLv, starB->first) << id << " " << quality;
+        EXPECT_EQ(positionIn(written, row), positionIn(atRunTime, starB->second));
+        EXPECT_EQ(written.getDataByType(id, quality, starLv), row);
+        ++starB;
+      }
+      ++qualityB;
+    }
+    ++idB;
+  }
 }
 
 using Recorder = test::TracebackRecorder;

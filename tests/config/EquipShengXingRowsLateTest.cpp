@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cfgtables/config/EquipShengXingConf.hpp"
-#include "cfgtables/config/EquipShengXingRows.hpp"
+#include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/StarUpgradeRow.hpp"
 #include "cfgtables/core/List.hpp"
 #include "support/StarUpgradeTestSupport.hpp"
@@ -25,21 +25,20 @@ constexpr int kFirstPosition = 6280;
 constexpr int kLastPosition = 10278;
 
 struct Group {
-  void (*append)(StarUpgradeRows&);
+  int group;
   int firstPosition;
   int lastPosition;
 };
 
 constexpr Group kGroups[] = {
-    {starup::appendRows13, 6280, 7200},
-    {starup::appendRows14, 7201, 8118},
-    {starup::appendRows15, 8119, 9193},
-    {starup::appendRows16, 9194, 10278},
+    {13, 6280, 7200},
+    {14, 7201, 8118},
+    {15, 8119, 9193},
+    {16, 9194, 10278},
 };
 
-std::vector<StarUpgradeRow> rowsOf(void (*append)(StarUpgradeRows&)) {
-  StarUpgradeRows rows;
-  append(rows);
+std::vector<StarUpgradeRow> rowsOf(int group) {
+  const auto rows = starup::rowGroups(group, group).rows();
   return {rows.begin(), rows.end()};
 }
 
@@ -272,7 +271,7 @@ const AccessorySkills kAccessorySkills[] = {
 StarUpgradeRow expectedRow(const Span& span, int position) {
   StarUpgradeRow row;
   row.id = span.id;
-  row.name = span.name;
+  row.name = ShortText<23>(span.name);
   const int n = span.firstRow - 1 + (position - span.first);
   row.quality = isAccessory(span.id) ? 4 : n / 10 + 1;
   row.starLv = isAccessory(span.id) ? n : n % 10 + 1;
@@ -341,7 +340,7 @@ void expectRowsAsListed() {
 
 TEST(StarUpgradeLateRows, EachGroupFillsItsStretchOfPositions) {
   for (const Group& g : kGroups) {
-    EXPECT_EQ(static_cast<int>(rowsOf(g.append).size()), g.lastPosition - g.firstPosition + 1)
+    EXPECT_EQ(static_cast<int>(rowsOf(g.group).size()), g.lastPosition - g.firstPosition + 1)
         << "group starting at " << g.firstPosition;
   }
 }
@@ -586,7 +585,7 @@ TEST(StarUpgradeCompleteTable, AccessoriesAnswerAtQualityFourFromStarLevelZero) 
     const StarUpgradeRow* row = t.getDataByType(c.id, 4, 0);
     ASSERT_EQ(row, &at(c.position)) << c.id;
     const StarUpgradeRow expected{.id = c.id,
-                                  .name = c.name,
+                                  .name = ShortText<23>(c.name),
                                   .quality = 4,
                                   .starLv = 0,
                                   .attr = c.attr,

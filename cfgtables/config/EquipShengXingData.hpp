@@ -1,0 +1,20 @@
+#pragma once
+// The star-upgrade table's own rows and the plan of their index, written by the build
+// (gen/StarUpgradeRowsGen.cpp runs the row groups' descriptors) as constant data.
+#include <cstddef>
+#include <span>
+
+#include "cfgtables/config/StarUpgradeIndex.hpp"
+#include "cfgtables/config/StarUpgradeRow.hpp"
+#include "cfgtables/core/RowSource.hpp"
+
+namespace cfg::starup {
+
+// Row groups 7 to 16, in order.
+StaticRows<StarUpgradeRow> moduleRows();
+// Where each group's rows start in moduleRows(), groups 7 to 16, and the end.
+std::span<const std::size_t> groupStarts();
+// The index plan of moduleRows() (as StarUpgradePlanData would make it).
+const StarUpgradePlan& modulePlan();
+
+}  // namespace cfg::starup

@@ -1,0 +1,139 @@
+// Writes the star-upgrade table's own rows and the plan of their index as a C++ source of
+// constant data, which the library compiles in: the rows of groups 7 to 16 as their descriptors
+// make them, and the index plan that StarUpgradePlanData makes of them at run time.
+//
+// Usage: cfgtables_gen_starup <output.cpp>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cfgtables/config/EquipShengXingRows.hpp"
+#include "cfgtables/config/StarUpgradeIndex.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
+
+namespace {
+
+using cfg::StarUpgradePlan;
+using cfg::StarUpgradeRow;
+
+std::string quoted(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + '"';
+}
+
+std::string listOf(const cfg::List<int>& list) {
+  if (list.empty()) return "{}";
+  std::string out = "list<";
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    out += (i ? ", " : "") + std::to_string(list[i]);
+  }
+  return out + ">";
+}
+
+template <class T, class Write>
+void writeArray(std::FILE* out, const char* type, const char* name, std::span<const T> items,
+                Write write) {
+  if (items.empty()) {
+    std::fprintf(out, "constexpr std::span<const %s> %s;\n", type, name);
+    return;
+  }
+  std::fprintf(out, "constexpr %s %s[] = {\n", type, name);
+  for (const T& item : items) std::fprintf(out, "    %s,\n", write(item).c_str());
+  std::fprintf(out, "};\n");
+}
+
+std::string number(long long n) { return std::to_string(n); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s <output.cpp>\n", argv[0]);
+    return 2;
+  }
+  using Append = void (*)(std::vector<StarUpgradeRow>&);
+  const Append groups[] = {cfg::starup::appendRows07, cfg::starup::appendRows08,
+                           cfg::starup::appendRows09, cfg::starup::appendRows10,
+                           cfg::starup::appendRows11, cfg::starup::appendRows12,
+                           cfg::starup::appendRows13, cfg::starup::appendRows14,
+                           cfg::starup::appendRows15, cfg::starup::appendRows16};
+  std::vector<StarUpgradeRow> rows;
+  std::vector<std::size_t> starts;
+  for (const Append append : groups) {
+    starts.push_back(rows.size());
+    append(rows);
+  }
+  starts.push_back(rows.size());
+
+  cfg::StarUpgradeRows list;
+  list.append(cfg::rowsFrom(rows));
+  const cfg::StarUpgradePlanData data(list);
+  const StarUpgradePlan& plan = data.plan();
+
+  std::FILE* out = std::fopen(argv[1], "w");
+  if (!out) {
+    std::perror(argv[1]);
+    return 1;
+  }
+  std::fprintf(out,
+               "// Written by the build (gen/StarUpgradeRowsGen.cpp) from the star-upgrade row "
+               "groups; do not edit.\n"
+               "#include \"cfgtables/config/EquipShengXingData.hpp\"\n\n"
+               "#include <cstdint>\n\n"
+               "namespace cfg::starup {\n"
+               "namespace {\n\n"
+               "using Plan = StarUpgradePlan;\n\n"
+               "// id, name, quality, starLv, starRate, stuffId, stuffCnt, stuffMoney, upRate,\n"
+               "// downStarLv, downStuffId, downStuffCntRate, downStuffCnt, downStuffMoneyRate,\n"
+               "// downStuffMoney, attr, xlid, xlcnt, skills\n");
+  writeArray<StarUpgradeRow>(out, "StarUpgradeRow", "kRows", rows, [](const StarUpgradeRow& r) {
+    std::string s = "{" + number(r.id) + ", " + quoted(r.name.view());
+    for (const int n : {r.quality, r.starLv, r.starRate, r.stuffId, r.stuffCnt, r.stuffMoney,
+                        r.upRate, r.downStarLv, r.downStuffId, r.downStuffCntRate,
+                        r.downStuffCnt, r.downStuffMoneyRate, r.downStuffMoney}) {
+      s += ", " + number(n);
+    }
+    for (const cfg::List<int>* l : {&r.attr, &r.xlid, &r.xlcnt, &r.skills}) s += ", " + listOf(*l);
+    return s + "}";
+  });
+  std::fprintf(out, "\n");
+  writeArray<std::size_t>(out, "std::size_t", "kGroupStarts", starts,
+                          [](std::size_t n) { return number(static_cast<long long>(n)); });
+  writeArray<std::uint32_t>(out, "std::uint32_t", "kPositions", plan.positions,
+                            [](std::uint32_t n) { return number(n); });
+  writeArray<int>(out, "int", "kStarKeys", plan.starKeys, [](int n) { return number(n); });
+  writeArray<StarUpgradePlan::StarMap>(
+      out, "Plan::StarMap", "kStarMaps", plan.starMaps, [](const StarUpgradePlan::StarMap& m) {
+        return "{" + number(m.quality) + ", " + number(m.first) + ", " + number(m.count) + ", " +
+               number(m.low) + ", " + number(m.keys) + "u}";
+      });
+  writeArray<int>(out, "int", "kQualityKeys", plan.qualityKeys, [](int n) { return number(n); });
+  writeArray<StarUpgradePlan::Id>(out, "Plan::Id", "kIds", plan.ids,
+                                  [](const StarUpgradePlan::Id& id) {
+                                    return "{" + number(id.id) + ", " + number(id.first) + ", " +
+                                           number(id.count) + ", " + number(id.keys) + "u}";
+                                  });
+  writeArray<StarUpgradePlan::Slot>(
+      out, "Plan::Slot", "kSlots", plan.slots, [](const StarUpgradePlan::Slot& s) {
+        if (!s.used) return std::string("{}");
+        return "{" + number(s.id) + ", " + number(s.position) + ", " + number(s.lowQuality) +
+               ", " + number(s.lowStar) + ", " + number(s.qualities) + ", " + number(s.stars) +
+               ", " + number(s.grid) + "u, true}";
+      });
+  std::fprintf(out,
+               "\nconstexpr Plan kPlan{kPositions, kStarKeys, kStarMaps, kQualityKeys, kIds, "
+               "kSlots, %u};\n\n"
+               "}  // namespace\n\n"
+               "StaticRows<StarUpgradeRow> moduleRows() { return rowsInPlace(kRows); }\n"
+               "std::span<const std::size_t> groupStarts() { return kGroupStarts; }\n"
+               "const StarUpgradePlan& modulePlan() { return kPlan; }\n\n"
+               "}  // namespace cfg::starup\n",
+               plan.shift);
+  return std::fclose(out) == 0 ? 0 : 1;
+}
