@@ -1,17 +1,38 @@
-# Turns every data/<Name>.txt into a generated source that defines
-#   std::string_view cfg::embedded::<Name>();
-# so that a deployment replaces a list as a whole without touching code.
+# Every data/<Name>.txt becomes a generated source that defines, in cfg::embedded, the list's text
+# `<Name>()` and its lines `<Name>Lines()` (cfgtables/config/EmbeddedLists.hpp), and for the word
+# lists named in WORD_LISTS also the prefilter `<Name>Prefilter()`: constant data, written by
+# gen/TextListGen.cpp, so that a deployment replaces a list as a whole without touching code.
+#
+#   cfgtables_embed_texts(<target> <dir> WORD_LISTS <names...>)
 function(cfgtables_embed_texts target dir)
+  cmake_parse_arguments(EMBED "" "" "WORD_LISTS" ${ARGN})
+  set(program cfgtables_gen_lists)
+  add_executable(${program}
+    ${PROJECT_SOURCE_DIR}/gen/TextListGen.cpp
+    ${PROJECT_SOURCE_DIR}/cfgtables/config/WordList.cpp
+    ${PROJECT_SOURCE_DIR}/cfgtables/platform/WordListIndex.cpp
+    ${PROJECT_SOURCE_DIR}/cfgtables/platform/TextPattern.cpp
+    ${PROJECT_SOURCE_DIR}/cfgtables/platform/TextPatternProgram.cpp
+    ${PROJECT_SOURCE_DIR}/cfgtables/platform/DecimalText.cpp)
+  target_compile_features(${program} PRIVATE cxx_std_20)
+  target_compile_options(${program} PRIVATE ${CFGTABLES_WARNINGS})
+  target_include_directories(${program} PRIVATE ${PROJECT_SOURCE_DIR})
+
   file(GLOB texts CONFIGURE_DEPENDS ${dir}/*.txt)
-  set(outdir ${CMAKE_CURRENT_BINARY_DIR}/embedded)
+  set(outdir ${PROJECT_BINARY_DIR}/generated)
   foreach(text IN LISTS texts)
     get_filename_component(name ${text} NAME_WE)
     set(out ${outdir}/${name}.cpp)
+    set(mode)
+    if(name IN_LIST EMBED_WORD_LISTS)
+      set(mode word-list)
+    endif()
     add_custom_command(
       OUTPUT ${out}
-      COMMAND ${CMAKE_COMMAND} -DIN=${text} -DOUT=${out} -DNAME=${name}
-              -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/EmbedOne.cmake
-      DEPENDS ${text} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/EmbedOne.cmake
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${outdir}
+      COMMAND ${program} ${name} ${text} ${out} ${mode}
+      DEPENDS ${program} ${text}
+      COMMENT "Embedding data/${name}.txt"
       VERBATIM)
     target_sources(${target} PRIVATE ${out})
   endforeach()

@@ -12,7 +12,6 @@ set(CFGTABLES_INTERNAL_HEADERS
   client/PinYinTable.hpp
   config/EquipShengXingRows.hpp
   config/EquipShengXingSeries.hpp
-  core/TextLines.hpp
   platform/TextPatternProgram.hpp)
 set(internal_patterns)
 foreach(header IN LISTS CFGTABLES_INTERNAL_HEADERS)

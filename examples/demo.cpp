@@ -77,8 +77,9 @@ void textFilter() {
   std::printf("typed  %s\n", typed);
   std::printf("masked %s\n", cfg::FilterFontConf.replaceFilterByWord(typed).c_str());
   const auto hit = cfg::FilterFontConf.checkFilterByWord("a=b");
-  std::printf("checkFilterByWord(\"a=b\") -> \"%s\", %zu\n", hit.word ? hit.word->c_str() : "",
-              hit.index);
+  const std::string_view word = hit.word.value_or("");
+  std::printf("checkFilterByWord(\"a=b\") -> \"%.*s\", %zu\n", static_cast<int>(word.size()),
+              word.data(), hit.index);
 }
 
 // Names as a client makes them: a first part (a surname or a nickname-style word) followed by a
@@ -106,7 +107,8 @@ void nameCheck() {
   for (const char* name : {"云中鹤", "GM小助手", "李洪志大师"}) {
     const auto hit = cfg::NameFiltersConf.checkFilterByWord(name);
     if (hit.word) {
-      std::printf("%s -> rejected: \"%s\" (entry %zu)\n", name, hit.word->c_str(), hit.index);
+      std::printf("%s -> rejected: \"%.*s\" (entry %zu)\n", name,
+                  static_cast<int>(hit.word->size()), hit.word->data(), hit.index);
     } else {
       std::printf("%s -> accepted\n", name);
     }

@@ -1,16 +1,10 @@
 #include "cfgtables/config/BoyNameConf.hpp"
 
-#include "cfgtables/core/TextLines.hpp"
+#include "cfgtables/config/EmbeddedLists.hpp"
 
 namespace cfg {
-namespace embedded {
-std::string_view BoyNameConf();  // data/BoyNameConf.txt
-}
-
 BoyNameConfTable BoyNameConf;
 
-RowSource<std::string_view> BoyNameConfTable::moduleRows() {
-  return textLineViews(embedded::BoyNameConf());
-}
+TextLines BoyNameConfTable::moduleRows() { return embedded::BoyNameConfLines(); }
 
 }  // namespace cfg

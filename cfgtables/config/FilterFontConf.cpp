@@ -7,15 +7,12 @@
 
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/client/Func.hpp"
+#include "cfgtables/config/EmbeddedLists.hpp"
 #include "cfgtables/core/TextLines.hpp"
 #include "cfgtables/platform/DecimalText.hpp"
 #include "cfgtables/platform/TextPattern.hpp"
 
 namespace cfg {
-namespace embedded {
-std::string_view FilterFontConf();  // data/FilterFontConf.txt
-}
-
 FilterFontConfTable FilterFontConf;
 
 namespace {
@@ -81,13 +78,17 @@ FilterFontConfTable::FilterFontConfTable(const TongYinZiPinYinConfTable& homopho
 
 FilterFontConfTable::~FilterFontConfTable() = default;
 
-RowSource<std::string> FilterFontConfTable::moduleRows() {
-  return textLines(embedded::FilterFontConf());
-}
+TextLines FilterFontConfTable::moduleRows() { return embedded::FilterFontConfLines(); }
 
 void FilterFontConfTable::build() {
   beginBuild();
-  words_.fill(embedded::FilterFontConf());
+  words_.fill(embedded::FilterFontConfLines(), &embedded::FilterFontConfPrefilter());
+  markBuilt();
+}
+
+void FilterFontConfTable::build(const TextLines& lines) {
+  beginBuild();
+  words_.fill(lines);
   markBuilt();
 }
 
@@ -97,12 +98,12 @@ void FilterFontConfTable::build(const RowSource<std::string>& source) {
   markBuilt();
 }
 
-const std::vector<std::string>& FilterFontConfTable::getData() const {
+const TextLines& FilterFontConfTable::getData() const {
   requireBuilt();
   return words_.entries();
 }
 
-const std::string* FilterFontConfTable::getWordByIndex(NumberArg index) const {
+std::optional<std::string_view> FilterFontConfTable::getWordByIndex(NumberArg index) const {
   requireBuilt();
   return words_.at(index);
 }

@@ -36,7 +36,7 @@ class CFGTABLES_API FilterFontConfTable : public Table {
   // The notice shown once by a mask in which the list masked something.
   static constexpr std::string_view kNotice = "你输入的内容有敏感字词，相关字词已自动屏蔽为*";
 
-  // The check's answer: the first entry found, as stored, and its position from 1; or nullptr
+  // The check's answer: the first entry found, as stored, and its position from 1; or nothing
   // and 0 when no entry is found.
   using Hit = WordList::Hit;
 
@@ -45,19 +45,22 @@ class CFGTABLES_API FilterFontConfTable : public Table {
 
   ~FilterFontConfTable();
 
-  // The module's own list, the lines of data/FilterFontConf.txt.
-  static RowSource<std::string> moduleRows();
-  // The build step over the module's own list, read straight from its text.
+  // The module's own list, the lines of data/FilterFontConf.txt where they lie.
+  static TextLines moduleRows();
+  // The build step over the module's own list, read where it lies with its shipped prefilter;
+  // over the lines of `lines` where they lie (the prefilter built on first use); or over the
+  // entries of `source`, copied.
   void build();
+  void build(const TextLines& lines);
   void build(const RowSource<std::string>& source);
 
-  // The entries as appended so far (also before and after a failed build).
-  const std::vector<std::string>& data() const noexcept { return words_.entries(); }
+  // The entries as taken so far (also before and after a failed build).
+  const TextLines& data() const noexcept { return words_.entries(); }
 
   // The word list itself.
-  const std::vector<std::string>& getData() const;
-  // The entry at position `index` (from 1), or nullptr for any other index or a fraction.
-  const std::string* getWordByIndex(NumberArg index) const;
+  const TextLines& getData() const;
+  // The entry at position `index` (from 1), or nothing for any other index or a fraction.
+  std::optional<std::string_view> getWordByIndex(NumberArg index) const;
   // The first entry found in `str` (a number is checked as its decimal text).
   Hit checkFilterByWord(TextArg str) const;
   Hit checkFilterByWord(NumberArg str) const;

@@ -1,16 +1,10 @@
 #include "cfgtables/config/FirstNameConf.hpp"
 
-#include "cfgtables/core/TextLines.hpp"
+#include "cfgtables/config/EmbeddedLists.hpp"
 
 namespace cfg {
-namespace embedded {
-std::string_view FirstNameConf();  // data/FirstNameConf.txt
-}
-
 FirstNameConfTable FirstNameConf;
 
-RowSource<std::string_view> FirstNameConfTable::moduleRows() {
-  return textLineViews(embedded::FirstNameConf());
-}
+TextLines FirstNameConfTable::moduleRows() { return embedded::FirstNameConfLines(); }
 
 }  // namespace cfg

@@ -18,8 +18,9 @@ class CFGTABLES_API FirstNameConfTable : public NameListTable {
   FirstNameConfTable() : NameListTable("FirstNameConf") {}
 
   // The module's own list, the lines of data/FirstNameConf.txt.
-  static RowSource<std::string_view> moduleRows();
-  void build(const RowSource<std::string_view>& source = moduleRows()) { fill(source); }
+  static TextLines moduleRows();
+  void build(const TextLines& lines = moduleRows()) { fill(lines); }
+  void build(const RowSource<std::string_view>& source) { fill(source); }
 
   // The entry at position `index` (from 1), or nothing; a text or no index gives nothing.
   std::optional<std::string_view> getFirstNameByIndex(

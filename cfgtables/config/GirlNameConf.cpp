@@ -1,16 +1,10 @@
 #include "cfgtables/config/GirlNameConf.hpp"
 
-#include "cfgtables/core/TextLines.hpp"
+#include "cfgtables/config/EmbeddedLists.hpp"
 
 namespace cfg {
-namespace embedded {
-std::string_view GirlNameConf();  // data/GirlNameConf.txt
-}
-
 GirlNameConfTable GirlNameConf;
 
-RowSource<std::string_view> GirlNameConfTable::moduleRows() {
-  return textLineViews(embedded::GirlNameConf());
-}
+TextLines GirlNameConfTable::moduleRows() { return embedded::GirlNameConfLines(); }
 
 }  // namespace cfg

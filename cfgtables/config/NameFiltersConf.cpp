@@ -1,22 +1,23 @@
 #include "cfgtables/config/NameFiltersConf.hpp"
 
+#include "cfgtables/config/EmbeddedLists.hpp"
 #include "cfgtables/core/TextLines.hpp"
 #include "cfgtables/platform/DecimalText.hpp"
 
 namespace cfg {
-namespace embedded {
-std::string_view NameFiltersConf();  // data/NameFiltersConf.txt
-}
-
 NameFiltersConfTable NameFiltersConf;
 
-RowSource<std::string> NameFiltersConfTable::moduleRows() {
-  return textLines(embedded::NameFiltersConf());
-}
+TextLines NameFiltersConfTable::moduleRows() { return embedded::NameFiltersConfLines(); }
 
 void NameFiltersConfTable::build() {
   beginBuild();
-  words_.fill(embedded::NameFiltersConf());
+  words_.fill(embedded::NameFiltersConfLines(), &embedded::NameFiltersConfPrefilter());
+  markBuilt();
+}
+
+void NameFiltersConfTable::build(const TextLines& lines) {
+  beginBuild();
+  words_.fill(lines);
   markBuilt();
 }
 
@@ -26,7 +27,7 @@ void NameFiltersConfTable::build(const RowSource<std::string>& source) {
   markBuilt();
 }
 
-const std::vector<std::string>& NameFiltersConfTable::getData() const {
+const TextLines& NameFiltersConfTable::getData() const {
   requireBuilt();
   return words_.entries();
 }
@@ -50,14 +51,15 @@ NameFiltersConfTable::Hit NameFiltersConfTable::checkFilterByWordReference(TextA
   return words_.check(str, false);
 }
 
-const std::string* NameFiltersConfTable::getWordByIndex(std::optional<NumberArg> index) const {
+std::optional<std::string_view> NameFiltersConfTable::getWordByIndex(
+    std::optional<NumberArg> index) const {
   requireBuilt();
-  return index ? words_.at(*index) : nullptr;
+  return index ? words_.at(*index) : std::nullopt;
 }
 
-const std::string* NameFiltersConfTable::getWordByIndex(TextArg) const {
+std::optional<std::string_view> NameFiltersConfTable::getWordByIndex(TextArg) const {
   requireBuilt();
-  return nullptr;
+  return std::nullopt;
 }
 
 }  // namespace cfg

@@ -26,32 +26,35 @@ namespace cfg {
 
 class CFGTABLES_API NameFiltersConfTable : public Table {
  public:
-  // The check's answer: the first entry found, as stored, and its position from 1; or nullptr
+  // The check's answer: the first entry found, as stored, and its position from 1; or nothing
   // and 0 when no entry is found.
   using Hit = WordList::Hit;
 
   NameFiltersConfTable() : Table("NameFiltersConf") {}
 
-  // The module's own list, the lines of data/NameFiltersConf.txt.
-  static RowSource<std::string> moduleRows();
-  // The build step over the module's own list, read straight from its text.
+  // The module's own list, the lines of data/NameFiltersConf.txt where they lie.
+  static TextLines moduleRows();
+  // The build step over the module's own list, read where it lies with its shipped prefilter;
+  // over the lines of `lines` where they lie (the prefilter built on first use); or over the
+  // entries of `source`, copied.
   void build();
+  void build(const TextLines& lines);
   void build(const RowSource<std::string>& source);
 
-  // The entries as appended so far (also before and after a failed build).
-  const std::vector<std::string>& data() const noexcept { return words_.entries(); }
+  // The entries as taken so far (also before and after a failed build).
+  const TextLines& data() const noexcept { return words_.entries(); }
 
   // The word list itself.
-  const std::vector<std::string>& getData() const;
+  const TextLines& getData() const;
   // The first entry found in `str` (a number is checked as its decimal text). No text at all
   // finds no entry, whatever the list holds.
   Hit checkFilterByWord(TextArg str) const;
   Hit checkFilterByWord(NumberArg str) const;
   Hit checkFilterByWord() const;
-  // The entry at position `index` (from 1); nullptr for any other index, a fraction, no index
+  // The entry at position `index` (from 1); nothing for any other index, a fraction, no index
   // or a text, even one of digits (a position is never converted).
-  const std::string* getWordByIndex(std::optional<NumberArg> index = std::nullopt) const;
-  const std::string* getWordByIndex(TextArg index) const;
+  std::optional<std::string_view> getWordByIndex(std::optional<NumberArg> index = std::nullopt) const;
+  std::optional<std::string_view> getWordByIndex(TextArg index) const;
 
   // The check as a plain walk over every entry, in order: the same answer as
   // checkFilterByWord, which walks only the entries that the prefilter cannot rule out. Kept as

@@ -2,15 +2,23 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "cfgtables/core/Keys.hpp"
 
 namespace cfg {
 
+void NameListTable::fill(const TextLines& lines) {
+  beginBuild();
+  data_ = TextLines();
+  lines.walk([&](std::size_t i) { data_ = lines.first(i + 1); });
+  markBuilt();
+}
+
 void NameListTable::fill(const RowSource<std::string_view>& source) {
   beginBuild();
-  data_.clear();
-  source([this](std::string_view entry) { data_.push_back(entry); });
+  data_ = TextLines();
+  takeLines(source, data_);
   markBuilt();
 }
 

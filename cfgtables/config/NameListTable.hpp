@@ -5,10 +5,10 @@
 // one entry a line, each kept byte for byte: nothing is trimmed, deduplicated or checked.
 //
 // `data` exists, empty, from the start and is filled in place, entry by entry: a build that fails
-// keeps the entries appended before the failure and leaves the operations unavailable (they
-// throw TableUnavailable). Entries are views of the texts that the source gives; the module's own
-// texts are embedded in static storage, so the build copies no text. Nothing writes to the list
-// afterwards. One thread; nothing is locked.
+// keeps the entries taken before the failure and leaves the operations unavailable (they throw
+// TableUnavailable). The module's own list is embedded in static storage, with where each line
+// starts, and is read where it lies: the build copies nothing. The entries of a source are
+// copied. Nothing writes to the list afterwards. One thread; nothing is locked.
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -17,12 +17,13 @@
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/TextLines.hpp"
 
 namespace cfg {
 
 class CFGTABLES_API NameListTable : public Table {
  public:
-  using Entries = std::vector<std::string_view>;
+  using Entries = TextLines;
 
   // The entries as appended so far (also before and after a failed build).
   const Entries& data() const noexcept { return data_; }
@@ -34,8 +35,9 @@ class CFGTABLES_API NameListTable : public Table {
   using Table::Table;
   ~NameListTable() = default;
 
-  // The build step: `data` emptied, then each entry of `source` appended in its order. The texts
-  // that `source` gives must outlive the table's use of them.
+  // The build step: `data` emptied, then the lines of `lines` taken in order, where they lie; or
+  // a copy of each entry of `source`.
+  void fill(const TextLines& lines);
   void fill(const RowSource<std::string_view>& source);
 
   // The entry at `index` (from 1) of the list as it stands: a whole number from 1 to the list's

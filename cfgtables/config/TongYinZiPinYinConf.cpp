@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "cfgtables/client/Func.hpp"
+#include "cfgtables/config/EmbeddedLists.hpp"
 #include "cfgtables/core/TextLines.hpp"
 #include "cfgtables/platform/TextPattern.hpp"
 
 namespace cfg {
-namespace embedded {
-std::string_view TongYinZiPinYinConf();  // data/TongYinZiPinYinConf.txt
-}
-
 TongYinZiPinYinConfTable TongYinZiPinYinConf;
 
 namespace {
@@ -62,20 +59,28 @@ std::vector<Span> mergedHits(std::vector<Span> hits) {
 
 }  // namespace
 
-RowSource<std::string> TongYinZiPinYinConfTable::moduleRows() {
-  return textLines(embedded::TongYinZiPinYinConf());
-}
+TextLines TongYinZiPinYinConfTable::moduleRows() { return embedded::TongYinZiPinYinConfLines(); }
 
-void TongYinZiPinYinConfTable::build(const RowSource<std::string>& source) {
+void TongYinZiPinYinConfTable::beginNames() {
   beginBuild();
-  data_.clear();
+  data_ = TextLines();
   repData_.clear();
   repPatterns_.clear();
-  source([this](std::string name) { data_.push_back(std::move(name)); });
+}
+
+void TongYinZiPinYinConfTable::build(const TextLines& names) {
+  beginNames();
+  names.walk([&](std::size_t i) { data_ = names.first(i + 1); });
   markBuilt();
 }
 
-const std::vector<std::string>& TongYinZiPinYinConfTable::getData() const {
+void TongYinZiPinYinConfTable::build(const RowSource<std::string>& source) {
+  beginNames();
+  takeLines(source, data_);
+  markBuilt();
+}
+
+const TextLines& TongYinZiPinYinConfTable::getData() const {
   requireBuilt();
   return data_;
 }
@@ -83,7 +88,7 @@ const std::vector<std::string>& TongYinZiPinYinConfTable::getData() const {
 const std::vector<std::string>& TongYinZiPinYinConfTable::getRepData() const {
   requireBuilt();
   if (repData_.empty()) {
-    for (const std::string& name : data_) {
+    for (const std::string_view name : data_) {
       std::string rep;
       for (const std::string& syllable : Func::string_split(name, "#|#")) {
         if (!rep.empty()) rep += kGap;

@@ -12,9 +12,10 @@
 // 3-byte characters outside U+4000-U+9FFF (CJK punctuation, the ideographic space, kana, Hangul,
 // full-width forms); a common Chinese character ends it.
 //
-// `data` is filled by `build` entry by entry (a failed build keeps the names appended before the
-// failure, and leaves the operations unavailable); `repData` is built on the first call of
-// getRepData and then kept. One thread; nothing is locked.
+// `data` is filled by `build` entry by entry (a failed build keeps the names taken before the
+// failure, and leaves the operations unavailable): the module's own names are read where they
+// lie, embedded in static storage; a source's names are copied. `repData` is built on the first
+// call of getRepData and then kept. One thread; nothing is locked.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/TextLines.hpp"
 #include "cfgtables/platform/TextPattern.hpp"
 
 namespace cfg {
@@ -38,14 +40,15 @@ class CFGTABLES_API TongYinZiPinYinConfTable : public Table {
       : Table("TongYinZiPinYinConf"), pinyin_(&pinyin) {}
 
   // The module's own names, the lines of data/TongYinZiPinYinConf.txt.
-  static RowSource<std::string> moduleRows();
-  void build(const RowSource<std::string>& source = moduleRows());
+  static TextLines moduleRows();
+  void build(const TextLines& names = moduleRows());
+  void build(const RowSource<std::string>& source);
 
-  // The names as appended so far (also before and after a failed build).
-  const std::vector<std::string>& data() const noexcept { return data_; }
+  // The names as taken so far (also before and after a failed build).
+  const TextLines& data() const noexcept { return data_; }
 
   // The name list itself.
-  const std::vector<std::string>& getData() const;
+  const TextLines& getData() const;
   // The search patterns, one per name in list order: the representatives of its syllables with
   // kGap between each two. Built on the first call, never rebuilt.
   const std::vector<std::string>& getRepData() const;
@@ -54,7 +57,9 @@ class CFGTABLES_API TongYinZiPinYinConfTable : public Table {
 
  private:
   const PinYinMap* pinyin_;
-  std::vector<std::string> data_;
+  void beginNames();
+
+  TextLines data_;
   mutable std::vector<std::string> repData_;
   mutable std::vector<pattern::Pattern> repPatterns_;  // repData_, parsed once
 };

@@ -101,7 +101,7 @@ Search parse(std::string_view entry) {
 // the entries walked rather than with the list.
 class WordList::Searches {
  public:
-  const Search& of(const std::vector<std::string>& list, std::size_t entry) {
+  const Search& of(const TextLines& list, std::size_t entry) {
     if (2 * (count_ + 1) > slots_.size()) grow();
     std::size_t at = slotOf(entry);
     while (slots_[at].search && slots_[at].entry != entry) at = (at + 1) & (slots_.size() - 1);
@@ -152,30 +152,30 @@ std::string WordList::replaceHyphens(std::string_view text, std::string_view pla
   return out;
 }
 
-void WordList::fill(std::string_view text) {
+void WordList::fill(const TextLines& lines, const WordListIndex::Image* shipped) {
   clear();
-  entries_.reserve(lineCount(text));
-  forEachLine(text, [this](std::string_view entry) { entries_.emplace_back(entry); });
   searches_ = std::make_unique<Searches>();
+  lines.walk([&](std::size_t i) { entries_ = lines.first(i + 1); });
+  shipped_ = lines.failsAt() == 0 ? shipped : nullptr;
 }
 
 void WordList::fill(const RowSource<std::string>& source) {
   clear();
-  source([this](std::string entry) { entries_.push_back(std::move(entry)); });
   searches_ = std::make_unique<Searches>();
+  takeLines(source, entries_);
 }
 
 void WordList::clear() {
-  // Fresh storage: nothing of an earlier fill is reused.
-  entries_ = std::vector<std::string>();
+  entries_ = TextLines();
+  shipped_ = nullptr;
   searches_.reset();
   prefilter_.reset();
 }
 
-const std::string* WordList::at(NumberArg index) const {
+std::optional<std::string_view> WordList::at(NumberArg index) const {
   const auto key = wholeKey(index);
-  if (!key || *key < 1 || static_cast<std::uint64_t>(*key) > entries_.size()) return nullptr;
-  return &entries_[static_cast<std::size_t>(*key - 1)];
+  if (!key || *key < 1 || static_cast<std::uint64_t>(*key) > entries_.size()) return std::nullopt;
+  return entries_[static_cast<std::size_t>(*key - 1)];
 }
 
 const WordList::Search& WordList::search(std::size_t entry) const {
@@ -183,32 +183,35 @@ const WordList::Search& WordList::search(std::size_t entry) const {
 }
 
 const WordListIndex& WordList::prefilter() const {
-  if (!prefilter_) {
-    WordListIndex::Builder builder(entries_.size());
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-      const std::string& word = entries_[i];
-      const unsigned kinds = byteKinds(word);
-      if (kinds == 0) {
-        builder.add(i, word, WordListIndex::Mode::kPlain);  // its own literal in both forms
-      } else if (kinds & kHyphen) {
-        builder.add(i, searchPattern(word, kCheckHyphen));
-        builder.add(i, searchPattern(word, kMaskHyphen));
-      } else if (kinds & kOpen || word == "%") {
-        builder.add(i, searchPattern(word, kMaskHyphen));  // one form: no placeholder in it
-      } else {
-        builder.add(i, word);
-      }
-    }
-    prefilter_.emplace(std::move(builder).build());
-  }
+  if (!prefilter_ && shipped_) prefilter_.emplace(*shipped_);
+  if (!prefilter_) prefilter_.emplace(buildPrefilter(entries_));
   return *prefilter_;
+}
+
+WordListIndex WordList::buildPrefilter(const TextLines& entries) {
+  WordListIndex::Builder builder(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string_view word = entries[i];
+    const unsigned kinds = byteKinds(word);
+    if (kinds == 0) {
+      builder.add(i, word, WordListIndex::Mode::kPlain);  // its own literal in both forms
+    } else if (kinds & kHyphen) {
+      builder.add(i, searchPattern(word, kCheckHyphen));
+      builder.add(i, searchPattern(word, kMaskHyphen));
+    } else if (kinds & kOpen || word == "%") {
+      builder.add(i, searchPattern(word, kMaskHyphen));  // one form: no placeholder in it
+    } else {
+      builder.add(i, word);
+    }
+  }
+  return std::move(builder).build();
 }
 
 WordList::Hit WordList::check(std::string_view str, bool prefiltered) const {
   const std::string text = replaceHyphens(str, kCheckHyphen);
   const WordListWalk walk(prefiltered ? &prefilter() : nullptr, entries_.size(), text);
   for (std::size_t i = walk.next(); i != WordListWalk::kEnd; i = walk.next(i + 1)) {
-    if (foundIn(text, search(i).check)) return {&entries_[i], i + 1};
+    if (foundIn(text, search(i).check)) return {entries_[i], i + 1};
   }
   return {};
 }

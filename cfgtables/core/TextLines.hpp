@@ -4,10 +4,21 @@
 // The lines of a text are its stretches between "\n"s, without them. A last line without "\n"
 // is a line too; the empty stretch after a final "\n" is not. Nothing else is dropped or
 // changed: an empty line gives an empty entry, and a "\r" stays part of its line.
+//
+// `TextLines` is such a list as its tables hold it: the text and where each line starts. For a
+// list embedded in the library both lie in static storage, written by the build, so the list is
+// read where it lies: no line is copied and nothing is allocated. A list made at run time
+// (`linesOf`, `linesFrom`) owns a copy of its text, which every copy of the TextLines shares.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <memory>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cfgtables/core/RowSource.hpp"
 
@@ -31,11 +42,156 @@ inline std::size_t lineCount(std::string_view text) {
   return breaks + (!text.empty() && text.back() != '\n' ? 1 : 0);
 }
 
-// A source that gives the lines of `text` in order. `text` must outlive the source.
-RowSource<std::string> textLines(std::string_view text);
+class TextLines {
+ public:
+  class const_iterator {
+   public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = std::string_view;
+    using difference_type = std::ptrdiff_t;
+    using reference = std::string_view;
+    using pointer = void;
 
-// The same lines as views into `text`, for a list that keeps its entries where the text lies
-// (an embedded list, in static storage) instead of copying each one.
-RowSource<std::string_view> textLineViews(std::string_view text);
+    const_iterator() = default;
+    std::string_view operator*() const noexcept { return (*lines_)[at_]; }
+    std::string_view operator[](difference_type n) const noexcept {
+      return (*lines_)[at_ + static_cast<std::size_t>(n)];
+    }
+    const_iterator& operator++() noexcept { return ++at_, *this; }
+    const_iterator operator++(int) noexcept { return {lines_, at_++}; }
+    const_iterator& operator--() noexcept { return --at_, *this; }
+    const_iterator operator--(int) noexcept { return {lines_, at_--}; }
+    const_iterator& operator+=(difference_type n) noexcept {
+      at_ = static_cast<std::size_t>(static_cast<difference_type>(at_) + n);
+      return *this;
+    }
+    const_iterator& operator-=(difference_type n) noexcept { return *this += -n; }
+    friend const_iterator operator+(const_iterator it, difference_type n) noexcept {
+      return it += n;
+    }
+    friend const_iterator operator+(difference_type n, const_iterator it) noexcept {
+      return it += n;
+    }
+    friend const_iterator operator-(const_iterator it, difference_type n) noexcept {
+      return it -= n;
+    }
+    friend difference_type operator-(const const_iterator& a, const const_iterator& b) noexcept {
+      return static_cast<difference_type>(a.at_) - static_cast<difference_type>(b.at_);
+    }
+    friend bool operator==(const const_iterator& a, const const_iterator& b) noexcept {
+      return a.at_ == b.at_;
+    }
+    friend auto operator<=>(const const_iterator& a, const const_iterator& b) noexcept {
+      return a.at_ <=> b.at_;
+    }
+
+   private:
+    friend class TextLines;
+    const_iterator(const TextLines* lines, std::size_t at) : lines_(lines), at_(at) {}
+    const TextLines* lines_ = nullptr;
+    std::size_t at_ = 0;
+  };
+  using iterator = const_iterator;
+  using value_type = std::string_view;
+
+  // No lines.
+  TextLines() = default;
+  // The lines of `text` that start at `starts` (one more start than lines: where the line after
+  // the last would start, one past its "\n"). Both must outlive every copy: the form the build
+  // writes for an embedded list, in static storage.
+  constexpr TextLines(std::string_view text, std::span<const std::uint32_t> starts) noexcept
+      : text_(text), starts_(starts) {}
+
+  std::size_t size() const noexcept { return starts_.empty() ? 0 : starts_.size() - 1; }
+  bool empty() const noexcept { return size() == 0; }
+  std::string_view operator[](std::size_t i) const noexcept {
+    return text_.substr(starts_[i], starts_[i + 1] - starts_[i] - 1);
+  }
+  std::string_view front() const noexcept { return (*this)[0]; }
+  std::string_view back() const noexcept { return (*this)[size() - 1]; }
+  const_iterator begin() const noexcept { return {this, 0}; }
+  const_iterator end() const noexcept { return {this, size()}; }
+  // The first `count` lines.
+  TextLines first(std::size_t count) const {
+    TextLines lines = *this;
+    lines.starts_ = starts_.first(count == 0 ? 0 : count + 1);
+    return lines;
+  }
+
+  // Calls fn(i) for each line i (from 0) in order; throws before line failsAt() (from 1).
+  template <class Fn>
+  void walk(Fn&& fn) const {
+    for (std::size_t i = 0; i < size(); ++i) {
+      if (i + 1 == failAt_) {
+        throw std::runtime_error("line source failed at line " + std::to_string(failAt_));
+      }
+      fn(i);
+    }
+  }
+
+  friend bool operator==(const TextLines& a, const TextLines& b) noexcept {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+
+  // For tests of a build step that fails part way: a list whose walk throws before line k.
+  friend TextLines throwingAt(TextLines lines, std::size_t k) {
+    lines.failAt_ = k;
+    return lines;
+  }
+  // The line number (from 1) before which a walk over the lines throws, or 0.
+  std::size_t failsAt() const noexcept { return failAt_; }
+
+  friend TextLines linesOf(std::string_view text);
+  template <class Texts>
+  friend TextLines linesFrom(const Texts& entries);
+
+ private:
+  struct Kept {
+    std::string text;
+    std::vector<std::uint32_t> starts;
+  };
+  explicit TextLines(std::shared_ptr<const Kept> kept) noexcept
+      : text_(kept->text), starts_(kept->starts), kept_(std::move(kept)) {}
+  static void addLine(Kept& kept, std::string_view line) {
+    if (kept.starts.empty()) kept.starts.push_back(0);
+    kept.text.append(line).push_back('\n');
+    kept.starts.push_back(static_cast<std::uint32_t>(kept.text.size()));
+  }
+
+  std::string_view text_;
+  std::span<const std::uint32_t> starts_;
+  std::shared_ptr<const Kept> kept_;
+  std::size_t failAt_ = 0;
+};
+
+// The lines of `text`, found now and copied.
+inline TextLines linesOf(std::string_view text) {
+  auto kept = std::make_shared<TextLines::Kept>();
+  kept->text.reserve(text.size() + 1);
+  forEachLine(text, [&](std::string_view line) { TextLines::addLine(*kept, line); });
+  return TextLines(std::move(kept));
+}
+
+// A list of copies of `entries` (texts: strings or views), in order. An entry may hold a "\n".
+template <class Texts>
+TextLines linesFrom(const Texts& entries) {
+  auto kept = std::make_shared<TextLines::Kept>();
+  for (const auto& entry : entries) TextLines::addLine(*kept, std::string_view(entry));
+  return TextLines(std::move(kept));
+}
+
+// Copies the entries of `source` (texts) into `lines`, in order. A source that throws part way
+// leaves the entries it gave before, and the exception goes on.
+template <class Entry>
+void takeLines(const RowSource<Entry>& source, TextLines& lines) {
+  std::vector<std::string_view> taken;
+  try {
+    source([&](const Entry& entry) { taken.push_back(entry); });
+  } catch (...) {
+    lines = linesFrom(taken);
+    throw;
+  }
+  lines = linesFrom(taken);
+}
 
 }  // namespace cfg

@@ -204,49 +204,56 @@ WordListIndex::WordListIndex(const std::vector<Entry>& entries) {
 }
 
 WordListIndex::WordListIndex(Builder&& builder)
-    : entryCount_(builder.entryCount_),
-      always_(std::move(builder.always_)),
+    : always_(std::move(builder.always_)),
       keys_(std::move(builder.keys_)),
       entryOf_(std::move(builder.entries_)) {
   const std::size_t stretches = keys_.size();
   // About one stretch per bucket; four filter bits per bucket.
   unsigned bucketBits = 1;
   while ((std::size_t{1} << bucketBits) < stretches) ++bucketBits;
-  bucketShift_ = 64 - bucketBits;
-  seenShift_ = bucketShift_ - 2;
+  image_.entryCount = builder.entryCount_;
+  image_.bucketShift = 64 - bucketBits;
+  image_.seenShift = image_.bucketShift - 2;
   bucketFirst_.assign(std::size_t{1} << bucketBits, kNone);
   seen_.assign(((std::size_t{4} << bucketBits) + 63) / 64, 0);
   next_.resize(stretches);
   for (std::size_t s = 0; s < stretches; ++s) {
     const std::uint64_t key = keys_[s];
-    lengthsFrom_[key & 0xFF] |= static_cast<std::uint8_t>(1u << (key >> 56));
+    image_.lengthsFrom[key & 0xFF] |= static_cast<std::uint8_t>(1u << (key >> 56));
     const std::uint64_t h = key * kMix;
-    const std::uint64_t bit = h >> seenShift_;
+    const std::uint64_t bit = h >> image_.seenShift;
     seen_[bit / 64] |= std::uint64_t{1} << (bit % 64);
-    const std::size_t bucket = h >> bucketShift_;
+    const std::size_t bucket = h >> image_.bucketShift;
     next_[s] = bucketFirst_[bucket];
     bucketFirst_[bucket] = static_cast<std::uint32_t>(s);
   }
+  image_.always = always_;
+  image_.keys = keys_;
+  image_.seen = seen_;
+  image_.bucketFirst = bucketFirst_;
+  image_.entryOf = entryOf_;
+  image_.next = next_;
 }
 
 void WordListIndex::mark(std::uint64_t key, std::vector<std::uint64_t>& bits) const noexcept {
+  const Image& at = image_;
   const std::uint64_t h = key * kMix;
-  const std::uint64_t bit = h >> seenShift_;
-  if (!((seen_[bit / 64] >> (bit % 64)) & 1u)) return;
-  for (std::uint32_t s = bucketFirst_[h >> bucketShift_]; s != kNone; s = next_[s]) {
-    if (keys_[s] != key) continue;
-    const std::uint32_t e = entryOf_[s];
+  const std::uint64_t bit = h >> at.seenShift;
+  if (!((at.seen[bit / 64] >> (bit % 64)) & 1u)) return;
+  for (std::uint32_t s = at.bucketFirst[h >> at.bucketShift]; s != kNone; s = at.next[s]) {
+    if (at.keys[s] != key) continue;
+    const std::uint32_t e = at.entryOf[s];
     bits[e / 64] |= std::uint64_t{1} << (e % 64);
   }
 }
 
 void WordListIndex::candidates(std::string_view text, Candidates& out) const {
-  out.bits_ = always_;
-  out.size_ = entryCount_;
-  if (keys_.empty()) return;
+  out.bits_.assign(image_.always.begin(), image_.always.end());
+  out.size_ = image_.entryCount;
+  if (image_.keys.empty()) return;
   const std::size_t n = text.size();
   for (std::size_t i = 0; i < n; ++i) {
-    unsigned lengths = lengthsFrom_[static_cast<unsigned char>(text[i])];
+    unsigned lengths = image_.lengthsFrom[static_cast<unsigned char>(text[i])];
     if (lengths == 0) continue;
     const std::size_t avail = n - i;
     const std::uint64_t w = window(text.data() + i, avail);

@@ -22,6 +22,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,11 +61,39 @@ class CFGTABLES_API WordListIndex {
     std::vector<std::uint64_t> always_;
   };
 
+  // The index as it lies in arrays, with no pointer but to them: the arrays it builds, or those
+  // the build of the library writes for a shipped list, in static storage.
+  struct Image {
+    std::size_t entryCount = 0;
+    // The entries that are candidates for every text, as a bit set.
+    std::span<const std::uint64_t> always;
+    // The stretches hashed into buckets: the first stretch of each bucket, and by stretch number
+    // the stretch itself, its entry and the next stretch of its bucket.
+    std::span<const std::uint32_t> bucketFirst;
+    std::span<const std::uint64_t> keys;
+    std::span<const std::uint32_t> entryOf;
+    std::span<const std::uint32_t> next;
+    // A bit per hash value of every stretch: most probes of a clean text end here.
+    std::span<const std::uint64_t> seen;
+    unsigned bucketShift = 63;
+    unsigned seenShift = 63;
+    // By byte: bit n set when some stretch of n bytes begins with it.
+    std::array<std::uint8_t, 256> lengthsFrom{};
+  };
+
   WordListIndex() = default;
   // Entry i is searched as entries[i] alone.
   explicit WordListIndex(const std::vector<Entry>& entries);
+  // The index that `image` holds; its arrays must outlive it.
+  explicit WordListIndex(const Image& image) noexcept : image_(image) {}
+  // Its image views its own arrays: it moves (the arrays keep their storage), but is not copied.
+  WordListIndex(WordListIndex&&) noexcept = default;
+  WordListIndex& operator=(WordListIndex&&) noexcept = default;
+  WordListIndex(const WordListIndex&) = delete;
+  WordListIndex& operator=(const WordListIndex&) = delete;
 
-  std::size_t size() const noexcept { return entryCount_; }
+  std::size_t size() const noexcept { return image_.entryCount; }
+  const Image& image() const noexcept { return image_; }
 
   // The candidates for `text`, as a bit set over entry positions (from 0).
   class Candidates {
@@ -95,20 +124,14 @@ class CFGTABLES_API WordListIndex {
   explicit WordListIndex(Builder&& builder);
   void mark(std::uint64_t key, std::vector<std::uint64_t>& bits) const noexcept;
 
-  std::size_t entryCount_ = 0;
+  Image image_;
+  // The arrays of an index built here (empty for one that views an image).
   std::vector<std::uint64_t> always_;
-  // The stretches hashed into buckets: the first stretch of each bucket, and by stretch number
-  // the stretch itself, its entry and the next stretch of its bucket.
   std::vector<std::uint32_t> bucketFirst_;
   std::vector<std::uint64_t> keys_;
   std::vector<std::uint32_t> entryOf_;
   std::vector<std::uint32_t> next_;
-  // A bit per hash value of every stretch: most probes of a clean text end here.
   std::vector<std::uint64_t> seen_;
-  unsigned bucketShift_ = 63;
-  unsigned seenShift_ = 63;
-  // By byte: bit n set when some stretch of n bytes begins with it.
-  std::array<std::uint8_t, 256> lengthsFrom_{};
 };
 
 // The entries of a list to walk for one text, in list order: every entry (without an index),

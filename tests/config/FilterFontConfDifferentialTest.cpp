@@ -30,7 +30,7 @@ struct Recorder : ClientServices {
 // and broken UTF-8.
 class LineGenerator {
  public:
-  LineGenerator(std::uint32_t seed, const std::vector<std::string>& list)
+  LineGenerator(std::uint32_t seed, const TextLines& list)
       : rng_(seed), list_(list) {}
 
   std::string line() {
@@ -52,17 +52,17 @@ class LineGenerator {
     switch (rng_() % 7) {
       case 0:
       case 1: {  // a list word as written
-        return list_[rng_() % list_.size()];
+        return std::string(list_[rng_() % list_.size()]);
       }
       case 3: {
         // A word from the head of the list right before the rest of an entry that begins with
         // "*": the word's "**" mask completes that later entry.
         static const std::vector<std::string> kAfterStar = {"六四事件", "法轮功", "六四", "法轮"};
-        return list_[rng_() % std::min<std::size_t>(list_.size(), 300)] +
+        return std::string(list_[rng_() % std::min<std::size_t>(list_.size(), 300)]) +
                kAfterStar[rng_() % kAfterStar.size()];
       }
       case 2: {  // a list word with its characters spread or changed
-        std::string w = list_[rng_() % list_.size()];
+        std::string w(list_[rng_() % list_.size()]);
         if (w.empty()) return w;
         const std::size_t at = rng_() % w.size();
         switch (rng_() % 4) {
@@ -87,7 +87,7 @@ class LineGenerator {
   }
 
   std::mt19937 rng_;
-  const std::vector<std::string>& list_;
+  const TextLines& list_;
 };
 
 TEST(FilterFontConfDifferential, FastCheckAndMaskEqualTheReferenceWalk) {

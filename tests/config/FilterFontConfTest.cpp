@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cfgtables/core/SuppliedRows.hpp"
+#include "support/ListCompare.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/client/Func.hpp"
 #include "cfgtables/client/PinYinConf.hpp"
@@ -82,9 +83,9 @@ bool validUtf8(std::string_view text) {
 TEST_F(Filter, ListAndIndex) {
   EXPECT_EQ(&filter.getData(), &filter.data());
   EXPECT_EQ(filter.getData().size(), kList.size());
-  EXPECT_EQ(filter.getWordByIndex(1), &filter.data()[0]);
+  EXPECT_EQ(filter.getWordByIndex(1), filter.data()[0]);
   EXPECT_EQ(*filter.getWordByIndex(20), "挂机");
-  for (double bad : {0.0, 22.0, 1.5, -1.0}) EXPECT_EQ(filter.getWordByIndex(bad), nullptr) << bad;
+  for (double bad : {0.0, 22.0, 1.5, -1.0}) EXPECT_EQ(filter.getWordByIndex(bad), std::nullopt) << bad;
 }
 
 TEST_F(Filter, CheckReportsTheFirstEntryFound) {
@@ -128,9 +129,9 @@ TEST_F(Filter, CheckReportsTheFirstEntryFound) {
     const auto hit = filter.checkFilterByWord(c.text);
     EXPECT_EQ(hit.index, c.index) << c.text;
     if (c.index == 0) {
-      EXPECT_EQ(hit.word, nullptr) << c.text;
+      EXPECT_EQ(hit.word, std::nullopt) << c.text;
     } else {
-      EXPECT_EQ(hit.word, &filter.data()[c.index - 1]) << c.text;
+      EXPECT_EQ(hit.word, filter.data()[c.index - 1]) << c.text;
     }
   }
   EXPECT_EQ(filter.checkFilterByWord(8964).index, 19u);
@@ -216,10 +217,10 @@ TEST(FilterTable, AWordSpreadOverALongLineIsFound) {
   filter.build();
   for (std::size_t run : {999'987u, 999'988u}) {
     const auto hit = filter.checkFilterByWord("共" + std::string(run, '\xB1') + "产党");
-    ASSERT_NE(hit.word, nullptr) << run;
+    ASSERT_NE(hit.word, std::nullopt) << run;
     EXPECT_EQ(*hit.word, "共*产*党*") << run;
     const auto wheel = filter.checkFilterByWord("轮" + std::string(run, '\xAE') + "子功");
-    ASSERT_NE(wheel.word, nullptr) << run;
+    ASSERT_NE(wheel.word, std::nullopt) << run;
     EXPECT_EQ(*wheel.word, "轮+子+功") << run;
   }
 }
@@ -293,10 +294,10 @@ std::string entryProblem(std::string_view entry) {
 std::vector<std::string> listProblems(std::string_view text) {
   std::vector<std::string> problems;
   std::size_t line = 0;
-  textLines(text)([&](std::string entry) {
+  forEachLine(text, [&](std::string_view entry) {
     ++line;
     if (const std::string p = entryProblem(entry); !p.empty()) {
-      problems.push_back("line " + std::to_string(line) + ": " + p + ": " + entry);
+      problems.push_back("line " + std::to_string(line) + ": " + p + ": " + std::string(entry));
     }
   });
   if (!text.empty() && text.back() != '\n') problems.push_back("no newline at the end");
@@ -347,7 +348,7 @@ TEST(WordListForm, LintFindsEachFault) {
 TEST(WordListForm, ShippedListsHaveTheStatedForm) {
   EXPECT_EQ(listProblems(embedded::FilterFontConf()), std::vector<std::string>{});
   EXPECT_EQ(listProblems(embedded::TongYinZiPinYinConf()), std::vector<std::string>{});
-  textLines(embedded::TongYinZiPinYinConf())([](std::string name) {
+  forEachLine(embedded::TongYinZiPinYinConf(), [](std::string_view name) {
     for (const std::string& syllable : Func::string_split(name, "#|#")) {
       EXPECT_TRUE(!syllable.empty() &&
                   syllable.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string::npos)
@@ -373,12 +374,12 @@ TEST_F(ShippedList, HoldsTheStatedEntries) {
   const auto& list = FilterFontConf.getData();
   ASSERT_EQ(list.size(), 6295u);
   EXPECT_EQ(*FilterFontConf.getWordByIndex(5858), "=");
-  EXPECT_EQ(FilterFontConf.getWordByIndex(6296), nullptr);
+  EXPECT_EQ(FilterFontConf.getWordByIndex(6296), std::nullopt);
 
   // Each special form has the stated number of entries behind it.
   auto holding = [&](std::string_view part) {
     return std::count_if(list.begin(), list.end(),
-                         [&](const std::string& e) { return e.find(part) != std::string::npos; });
+                         [&](std::string_view e) { return e.find(part) != std::string::npos; });
   };
   struct Form {
     const char* part;
@@ -389,16 +390,16 @@ TEST_F(ShippedList, HoldsTheStatedEntries) {
   };
   for (const auto& f : forms) EXPECT_EQ(holding(f.part), f.entries) << f.part;
   for (const char* one : {"%", "=", "\""})
-    EXPECT_EQ(std::count(list.begin(), list.end(), one), 1) << one;
+    EXPECT_EQ(std::count(list.begin(), list.end(), std::string_view(one)), 1) << one;
   // The parenthesised ideographs, each once.
   for (const char* one : {"㈠", "㈡", "㈢", "㈣", "㈥", "㈧", "㈨", "㈩", "㈱"})
-    EXPECT_EQ(std::count(list.begin(), list.end(), one), 1) << one;
+    EXPECT_EQ(std::count(list.begin(), list.end(), std::string_view(one)), 1) << one;
   EXPECT_EQ(std::count_if(list.begin(), list.end(),
-                          [](const std::string& e) { return e >= "㈀" && e <= "㈿"; }),
+                          [](std::string_view e) { return e >= "㈀" && e <= "㈿"; }),
             9);
 
   // Positions 4734 to 6295 are one list in order of reading, 5134 the last of its a-k half.
-  auto initial = [](const std::string& entry) {
+  auto initial = [](std::string_view entry) {
     const auto chars = Func::getStrTable(entry);
     return chars[0].size() == 1 ? chars[0][0] : PinYinConf.getPinYinByWenZi(chars[0])[0];
   };
@@ -412,7 +413,7 @@ TEST_F(ShippedList, StatedCases) {
   ASSERT_EQ(services.notices.size(), 1u);
 
   const auto hyphen = FilterFontConf.checkFilterByWord("私-服");
-  ASSERT_NE(hyphen.word, nullptr);
+  ASSERT_NE(hyphen.word, std::nullopt);
   EXPECT_EQ(*hyphen.word, "私-服");
   EXPECT_EQ(*FilterFontConf.checkFilterByWord("私#服").word, "私-服");
   EXPECT_EQ(FilterFontConf.replaceFilterByWord("私-服"), "**");
@@ -426,15 +427,17 @@ TEST_F(ShippedList, StatedCases) {
   // one is reached by its other characters side by side, and counts as found; every text that
   // would complete the shorter one is caught by an earlier entry first.
   std::vector<std::size_t> reached, shadowed;
-  for (const std::string& entry : FilterFontConf.getData()) {
+  const TextLines& entries = FilterFontConf.getData();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const std::string_view entry = entries[i];
     if (entry.find('(') == std::string::npos || entry.find(')') != std::string::npos) continue;
-    const std::size_t at = static_cast<std::size_t>(&entry - FilterFontConf.getData().data()) + 1;
+    const std::size_t at = i + 1;
     std::string bare;
     for (char c : entry) {
       if (c != '(') bare += c;
     }
     const auto hit = FilterFontConf.checkFilterByWord(bare);
-    ASSERT_NE(hit.word, nullptr) << entry;
+    ASSERT_NE(hit.word, std::nullopt) << entry;
     (hit.index == at ? reached : shadowed).push_back(Func::getStrTable(entry).size());
     EXPECT_LE(hit.index, at) << entry;
     services.notices.clear();

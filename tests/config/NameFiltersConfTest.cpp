@@ -16,6 +16,7 @@
 #include "cfgtables/config/NameFiltersConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 #include "cfgtables/core/RowSource.hpp"
+#include "support/ListCompare.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"
 
@@ -48,7 +49,7 @@ void expectHits(const std::vector<std::string>& list, std::span<const Case> case
   for (const Case& c : cases) {
     const auto hit = table.checkFilterByWord(c.text);
     EXPECT_EQ(hit.index, c.index) << c.text;
-    EXPECT_EQ(hit.word, c.index ? &table.data()[c.index - 1] : nullptr) << c.text;
+    EXPECT_EQ(hit.word, c.index ? std::optional(table.data()[c.index - 1]) : std::nullopt) << c.text;
     // The walk over every entry gives the same answer.
     const auto all = table.checkFilterByWordReference(c.text);
     EXPECT_EQ(all.index, hit.index) << c.text;
@@ -177,7 +178,7 @@ TEST(NameCheck, NoTextAtAllFindsNoEntry) {
   const NameFiltersConfTable& table = fixture.table;
   ASSERT_EQ(table.checkFilterByWord("").index, 2u);
   const auto hit = table.checkFilterByWord();
-  EXPECT_EQ(hit.word, nullptr);
+  EXPECT_EQ(hit.word, std::nullopt);
   EXPECT_EQ(hit.index, 0u);
 }
 
@@ -187,15 +188,15 @@ TEST(NameCheck, ListAndPositions) {
   const NameFiltersConfTable& table = fixture.table;
   EXPECT_EQ(&table.getData(), &table.data());
   EXPECT_EQ(table.getData(), list);
-  EXPECT_EQ(table.getWordByIndex(1), &table.data()[0]);
-  EXPECT_EQ(table.getWordByIndex(3.0), &table.data()[2]);
+  EXPECT_EQ(table.getWordByIndex(1), table.data()[0]);
+  EXPECT_EQ(table.getWordByIndex(3.0), table.data()[2]);
   for (double bad : {0.0, 4.0, 1.5, -1.0, std::nan("")})
-    EXPECT_EQ(table.getWordByIndex(bad), nullptr) << bad;
+    EXPECT_EQ(table.getWordByIndex(bad), std::nullopt) << bad;
   // A position is never converted: a text, even of digits, and no index give nothing.
-  EXPECT_EQ(table.getWordByIndex("1"), nullptr);
-  EXPECT_EQ(table.getWordByIndex(std::string("2")), nullptr);
-  EXPECT_EQ(table.getWordByIndex(), nullptr);
-  EXPECT_EQ(table.getWordByIndex(std::nullopt), nullptr);
+  EXPECT_EQ(table.getWordByIndex("1"), std::nullopt);
+  EXPECT_EQ(table.getWordByIndex(std::string("2")), std::nullopt);
+  EXPECT_EQ(table.getWordByIndex(), std::nullopt);
+  EXPECT_EQ(table.getWordByIndex(std::nullopt), std::nullopt);
 }
 
 TEST(NameCheck, FailedBuildKeepsEntriesAndNoOperations) {
@@ -226,8 +227,8 @@ class ShippedNameList : public ::testing::Test {
 TEST_F(ShippedNameList, StatedCases) {
   const auto& list = NameFiltersConf.getData();
   ASSERT_EQ(list.size(), 2925u);
-  EXPECT_EQ(NameFiltersConf.getWordByIndex(2925), &list.back());
-  EXPECT_EQ(NameFiltersConf.getWordByIndex(2926), nullptr);
+  EXPECT_EQ(NameFiltersConf.getWordByIndex(2925), list.back());
+  EXPECT_EQ(NameFiltersConf.getWordByIndex(2926), std::nullopt);
   const Case cases[] = {
       {"毛泽东", 1},
       {"100%", 2644},
@@ -254,7 +255,7 @@ TEST_F(ShippedNameList, StatedCases) {
   for (const Case& c : cases) {
     const auto hit = NameFiltersConf.checkFilterByWord(c.text);
     EXPECT_EQ(hit.index, c.index) << c.text;
-    EXPECT_EQ(hit.word, c.index ? &list[c.index - 1] : nullptr) << c.text;
+    EXPECT_EQ(hit.word, c.index ? std::optional<std::string_view>(list[c.index - 1]) : std::nullopt) << c.text;
   }
   // One ASCII character of any kind between the two ideographs of the date at 2265.
   for (char c = ' '; c <= '~'; ++c) {
@@ -278,7 +279,7 @@ TEST_F(ShippedNameList, AComposedNameIsCheckedWhole) {
   EXPECT_EQ(NameFiltersConf.checkFilterByWord(surname).index, 0u);
   EXPECT_EQ(NameFiltersConf.checkFilterByWord("鹏").index, 0u);
   const auto hit = NameFiltersConf.checkFilterByWord(std::string(surname) + "鹏");
-  ASSERT_NE(hit.word, nullptr);
+  ASSERT_NE(hit.word, std::nullopt);
   EXPECT_EQ(*hit.word, "李鹏");
 }
 

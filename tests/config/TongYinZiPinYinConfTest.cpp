@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cfgtables/core/SuppliedRows.hpp"
+#include "support/ListCompare.hpp"
 #include "cfgtables/client/Func.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"

@@ -172,7 +172,7 @@ TEST(CompositeKey, JoinsDecimalTexts) {
   }
 }
 
-// The lines that forEachLine walks, the lines that textLines gives, and lineCount agree.
+// The lines that forEachLine walks, the lines that linesOf gives, and lineCount agree.
 TEST(TextLines, LinesAndTheirCount) {
   struct Case {
     std::string_view text;
@@ -189,7 +189,7 @@ TEST(TextLines, LinesAndTheirCount) {
   for (const Case& c : cases) {
     std::vector<std::string> walked, given;
     forEachLine(c.text, [&](std::string_view line) { walked.emplace_back(line); });
-    textLines(c.text)([&](std::string line) { given.push_back(std::move(line)); });
+    for (const std::string_view line : linesOf(c.text)) given.emplace_back(line);
     EXPECT_EQ(walked, c.lines) << c.text;
     EXPECT_EQ(given, c.lines) << c.text;
     EXPECT_EQ(lineCount(c.text), c.lines.size()) << c.text;

@@ -1,22 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/config/EmbeddedLists.hpp"
+#include "cfgtables/config/WordList.hpp"
 #include "cfgtables/core/TextLines.hpp"
 
 namespace cfg {
 namespace {
 
-template <class Line>
-std::vector<Line> collect(const RowSource<Line>& source) {
-  std::vector<Line> lines;
-  source([&](Line line) { lines.push_back(std::move(line)); });
-  return lines;
+std::vector<std::string_view> collect(const TextLines& lines) {
+  return {lines.begin(), lines.end()};
 }
 
-TEST(TextLines, GiveEveryLineAsItStandsAsCopiesOrAsViews) {
+TEST(TextLines, GiveEveryLineAsItStands) {
   struct Case {
     std::string_view text;
     std::vector<std::string_view> lines;
@@ -31,13 +31,74 @@ TEST(TextLines, GiveEveryLineAsItStandsAsCopiesOrAsViews) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
-    const std::vector<std::string_view> views = collect(textLineViews(c.text));
-    EXPECT_EQ(views, c.lines);
-    for (const std::string_view line : views) {
-      EXPECT_TRUE(line.data() >= c.text.data() && line.data() + line.size() <= c.text.end());
-    }
-    const std::vector<std::string> copies = collect(textLines(c.text));
-    EXPECT_EQ(std::vector<std::string_view>(copies.begin(), copies.end()), c.lines);
+    const TextLines lines = linesOf(c.text);
+    EXPECT_EQ(collect(lines), c.lines);
+    EXPECT_EQ(lines.size(), lineCount(c.text));
+    std::vector<std::string_view> walked;
+    forEachLine(c.text, [&](std::string_view line) { walked.push_back(line); });
+    EXPECT_EQ(walked, c.lines);
+  }
+}
+
+// A list made of entries keeps each whole, a "\n" in it too, and outlives what it was made of.
+TEST(TextLines, AListOfEntriesOwnsItsCopies) {
+  TextLines lines;
+  {
+    const std::vector<std::string> entries = {"甲", "", "a\nb", "乙"};
+    lines = linesFrom(entries);
+  }
+  EXPECT_EQ(collect(lines), (std::vector<std::string_view>{"甲", "", "a\nb", "乙"}));
+  EXPECT_EQ(collect(lines.first(2)), (std::vector<std::string_view>{"甲", ""}));
+  EXPECT_TRUE(lines.first(0).empty());
+  EXPECT_EQ(lines.front(), "甲");
+  EXPECT_EQ(lines.back(), "乙");
+}
+
+TEST(TextLines, AWalkFailsBeforeTheLineItIsToldTo) {
+  const TextLines lines = throwingAt(linesOf("a\nb\nc\n"), 3);
+  std::vector<std::size_t> walked;
+  EXPECT_THROW(lines.walk([&](std::size_t i) { walked.push_back(i); }), std::runtime_error);
+  EXPECT_EQ(walked, (std::vector<std::size_t>{0, 1}));
+}
+
+// The lists that the build embeds: their lines are those of their texts, and the prefilter it
+// writes for a word list is the one the list would build on first use.
+TEST(EmbeddedLists, LinesAndPrefiltersAreThoseOfTheirTexts) {
+  struct List {
+    const char* name;
+    std::string_view (*text)();
+    TextLines (*lines)();
+    const WordListIndex::Image& (*prefilter)() = nullptr;
+  } const lists[] = {
+      {"FilterFontConf", embedded::FilterFontConf, embedded::FilterFontConfLines,
+       embedded::FilterFontConfPrefilter},
+      {"NameFiltersConf", embedded::NameFiltersConf, embedded::NameFiltersConfLines,
+       embedded::NameFiltersConfPrefilter},
+      {"TongYinZiPinYinConf", embedded::TongYinZiPinYinConf, embedded::TongYinZiPinYinConfLines},
+      {"BoyNameConf", embedded::BoyNameConf, embedded::BoyNameConfLines},
+      {"GirlNameConf", embedded::GirlNameConf, embedded::GirlNameConfLines},
+      {"FirstNameConf", embedded::FirstNameConf, embedded::FirstNameConfLines},
+  };
+  for (const List& list : lists) {
+    SCOPED_TRACE(list.name);
+    const TextLines lines = list.lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(collect(lines), collect(linesOf(list.text())));
+    EXPECT_EQ(lines.front().data(), list.text().data()) << "read where it lies";
+    if (!list.prefilter) continue;
+    const WordListIndex built = WordList::buildPrefilter(lines);
+    const WordListIndex::Image& a = list.prefilter();
+    const WordListIndex::Image& b = built.image();
+    EXPECT_EQ(a.entryCount, b.entryCount);
+    EXPECT_TRUE(std::ranges::equal(a.always, b.always));
+    EXPECT_TRUE(std::ranges::equal(a.bucketFirst, b.bucketFirst));
+    EXPECT_TRUE(std::ranges::equal(a.keys, b.keys));
+    EXPECT_TRUE(std::ranges::equal(a.entryOf, b.entryOf));
+    EXPECT_TRUE(std::ranges::equal(a.next, b.next));
+    EXPECT_TRUE(std::ranges::equal(a.seen, b.seen));
+    EXPECT_EQ(a.bucketShift, b.bucketShift);
+    EXPECT_EQ(a.seenShift, b.seenShift);
+    EXPECT_EQ(a.lengthsFrom, b.lengthsFrom);
   }
 }
 

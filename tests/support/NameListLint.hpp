@@ -25,7 +25,7 @@ using Entries = std::vector<std::string_view>;
 // The lines of a list file, as the tables read them.
 inline Entries listEntries(std::string_view text) {
   Entries entries;
-  textLineViews(text)([&](std::string_view line) { entries.push_back(line); });
+  forEachLine(text, [&](std::string_view line) { entries.push_back(line); });
   return entries;
 }
 
