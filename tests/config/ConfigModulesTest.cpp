@@ -49,7 +49,7 @@ TEST(ConfigModules, ASecondLoadKeepsEveryRowHandedOut) {
   const auto hit = FilterFontConf.checkFilterByWord("a=b");
   ASSERT_NE(attribute, nullptr);
   ASSERT_NE(step, nullptr);
-  ASSERT_NE(hit.word, nullptr);
+  ASSERT_NE(hit.word, std::nullopt);
 
   loadConfigModules();
   EXPECT_EQ(AbilityKeysConf.getDataById("MHP"), attribute);
