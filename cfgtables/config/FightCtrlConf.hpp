@@ -4,7 +4,8 @@
 // own side.
 //
 // `data` maps the mark index to the row; built once by `build`, published after the last row (a
-// failed build publishes none). The group cache `mdata` does not exist until the first group
+// failed build publishes none). The module's rows lie in static storage; the table points at
+// them. The group cache `mdata`, held by the table, does not exist until the first group
 // request; each group's list is collected on its first request and then kept. One thread builds
 // and reads the table; nothing is locked.
 #include <cstddef>
@@ -14,13 +15,13 @@
 #include <string_view>
 #include <vector>
 
-#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 

@@ -1,6 +1,8 @@
 #include "cfgtables/config/SignRewardsConf.hpp"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -33,18 +35,24 @@ constexpr DayReward kDayRewards[] = {
 // The days of months 1 to 12 in a leap year.
 constexpr int kMonthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
+// Months 1 to 12, each in day order, made by the compiler from the two tables above.
+constexpr auto kRows = [] {
+  std::array<Row, 366> rows{};
+  std::size_t at = 0;
+  for (int mon = 1; mon <= 12; ++mon) {
+    for (int day = 1; day <= kMonthDays[mon - 1]; ++day) {
+      const DayReward& reward = kDayRewards[day - 1];
+      rows[at++] = {
+          .mon = mon, .day = day, .itemid = reward.itemid, .count = reward.count, .vip = 0};
+    }
+  }
+  return rows;
+}();
+static_assert(kRows.back().mon == 12 && kRows.back().day == 31, "every day of a leap year");
+
 }  // namespace
 
-RowSource<Row> SignRewardsConfTable::moduleRows() {
-  return [](const RowSink<Row>& sink) {
-    for (int mon = 1; mon <= 12; ++mon) {
-      for (int day = 1; day <= kMonthDays[mon - 1]; ++day) {
-        const DayReward& reward = kDayRewards[day - 1];
-        sink({.mon = mon, .day = day, .itemid = reward.itemid, .count = reward.count, .vip = 0});
-      }
-    }
-  };
-}
+RowSource<Row> SignRewardsConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void SignRewardsConfTable::build(const RowSource<Row>& source) {
   beginBuild();

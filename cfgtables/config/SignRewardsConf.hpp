@@ -3,12 +3,13 @@
 // year (366 rows, month by month, each month in day order), with the help text of the sign-in
 // rules. The reward depends on the day number alone.
 //
-// The build step appends the rows to `data` as it goes (straight style: a build that fails keeps
-// the rows appended before the failure). `monData` caches the rows of each month: the first
-// getMonthData call with an argument fills the entry of that argument as given (the number 1
-// and the text "1" are two entries with the same rows) and later calls return that very list;
-// an entry is never refreshed until the table is built again. One thread builds and reads it;
-// nothing is locked.
+// The module's rows lie in static storage, made by the compiler from the reward of each day
+// number; the table points at them. The build step appends the rows to `data` as it goes
+// (straight style: a build that fails keeps the rows appended before the failure). `monData`
+// caches the rows of each month: the first getMonthData call with an argument fills the entry
+// of that argument as given (the number 1 and the text "1" are two entries with the same rows)
+// and later calls return that very list; an entry is never refreshed until the table is built
+// again. One thread builds and reads it; nothing is locked.
 #include <functional>
 #include <map>
 #include <optional>

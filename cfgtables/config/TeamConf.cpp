@@ -1,5 +1,7 @@
 #include "cfgtables/config/TeamConf.hpp"
 
+#include <array>
+#include <cstddef>
 #include <iterator>
 #include <utility>
 
@@ -13,10 +15,10 @@ using Row = TeamConfTable::Row;
 
 // Fields: index, mtype, actId, actType, name, subType, subName, minLevel, maxLevel, timeStr.
 // Rows 1 to 85 of the list; the star-graded boss challenges (kinds 101 to 110 and 201 to 210)
-// follow them, made by the build from the tables below. The story quest of level 130 stands
+// follow them, made by the compiler from the tables below. The story quest of level 130 stands
 // among the cross-server rows, and the festival rows are spread among the other kinds: folders
 // come out in the order of each kind's first row.
-constexpr Row kRows[] = {
+constexpr Row kListedRows[] = {
     {1, 10000, 0, 0, "无", 10000, "无", 1, 139, "全天"},
     {2, 1, 0, 0, "剧情任务", 1, "20级剧情", 20, 139, "全天"},
     {3, 1, 0, 0, "剧情任务", 2, "30级剧情", 30, 139, "全天"},
@@ -105,7 +107,7 @@ constexpr Row kRows[] = {
 };
 
 // The boss challenges: ten kinds of ten star grades each, at two levels of difficulty, in list
-// order after kRows; their indexes run on from kFirstBossIndex.
+// order after kListedRows; their indexes run on from kFirstBossIndex.
 struct BossKind {
   int mtype;
   Text name;
@@ -120,25 +122,37 @@ constexpr BossKind kBossKinds[] = {
     {206, "高级·红莲孽火", 130}, {207, "高级·魔能使者", 130}, {208, "高级·暗影术士", 130},
     {209, "高级·堕落射手", 130}, {210, "高级·一击必杀", 130},
 };
-constexpr Text kStars[] = {"1星", "2星", "3星", "4星", "5星",
-                                       "6星", "7星", "8星", "9星", "10星"};
+constexpr Text kStars[] = {"1星", "2星", "3星", "4星", "5星", "6星", "7星", "8星", "9星", "10星"};
 constexpr int kFirstBossIndex = 91;
 constexpr int kBossActivity = 1056;
 
+// The 285 rows in list order: the listed rows, then every boss kind's star grades.
+constexpr auto kRows = [] {
+  std::array<Row, std::size(kListedRows) + std::size(kBossKinds) * std::size(kStars)> rows{};
+  std::size_t at = 0;
+  for (const Row& row : kListedRows) rows[at++] = row;
+  int index = kFirstBossIndex;
+  for (const BossKind& kind : kBossKinds) {
+    for (int star = 1; star <= static_cast<int>(std::size(kStars)); ++star) {
+      rows[at++] = {.index = index++,
+                    .mtype = kind.mtype,
+                    .actId = kBossActivity,
+                    .actType = 0,
+                    .name = kind.name,
+                    .subType = star,
+                    .subName = kStars[star - 1],
+                    .minLevel = kind.minLevel,
+                    .maxLevel = 139,
+                    .timeStr = "全天"};
+    }
+  }
+  return rows;
+}();
+static_assert(kRows.size() == 285 && kRows.back().index == 290, "rows 1 to 81, 87 to 290");
+
 }  // namespace
 
-RowSource<Row> TeamConfTable::moduleRows() {
-  return [](const RowSink<Row>& sink) {
-    for (const Row& row : kRows) sink(row);
-    int index = kFirstBossIndex;
-    for (const BossKind& kind : kBossKinds) {
-      for (int star = 1; star <= static_cast<int>(std::size(kStars)); ++star) {
-        sink(Row{index++, kind.mtype, kBossActivity, 0, kind.name, star, kStars[star - 1],
-                 kind.minLevel, 139, "全天"});
-      }
-    }
-  };
-}
+RowSource<Row> TeamConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void TeamConfTable::build(const RowSource<Row>& source) {
   beginBuild();

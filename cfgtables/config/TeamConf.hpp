@@ -4,29 +4,31 @@
 // folder of sub-targets (`subType`), each offered to a band of character levels.
 //
 // `data` is the row list in file order; the screen's folder list for a level is built anew from
-// it on every call. Rows are published after the last one (a failed build publishes none);
-// read-only after, nothing is cached. One thread; nothing is locked.
+// it on every call. The module's rows lie in static storage (the boss challenges' star grades
+// made by the compiler from a table of kinds); the table points at them. Rows are published
+// after the last one (a failed build publishes none); read-only after, nothing is cached. One
+// thread; nothing is locked.
 #include <string_view>
 #include <vector>
 
-#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/KeyedLookups.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
 class CFGTABLES_API TeamConfTable : public Table {
  public:
   struct Row {
-    int index = 0;               // serial number, ascending in list order; no operation reads it
-    int mtype = 0;               // target kind: the rows of one kind make one folder
-    int actId = 0;               // activity or event of the target; 0 for none
-    int actType = 0;             // 1 on the festival rows, else 0; only callers read it
-    Text name = {};  // name of the kind (the folder takes its first qualifying row's)
+    int index = 0;    // serial number, ascending in list order; no operation reads it
+    int mtype = 0;    // target kind: the rows of one kind make one folder
+    int actId = 0;    // activity or event of the target; 0 for none
+    int actType = 0;  // 1 on the festival rows, else 0; only callers read it
+    Text name = {};   // name of the kind (the folder takes its first qualifying row's)
     int subType = 0;
     Text subName = {};
     int minLevel = 0;  // the target is offered when minLevel <= level <= maxLevel
@@ -37,7 +39,7 @@ class CFGTABLES_API TeamConfTable : public Table {
   // One listed sub-target of a folder.
   struct FileInfo {
     Text name = {};  // the row's subName
-    int type = 0;                // the row's mtype
+    int type = 0;    // the row's mtype
     int subType = 0;
   };
   // One folder: a target kind with its sub-targets offered at the level asked for.

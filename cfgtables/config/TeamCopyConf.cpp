@@ -10,10 +10,8 @@ namespace {
 
 using Row = TeamCopyConfTable::Row;
 
-constexpr Text kJingYangGang =
-    "三碗不过冈的酒劲尚未散去，吊睛白额大虫已从乱树丛中扑了出来。";
-constexpr Text kHuangNiGang =
-    "烈日当空，一担白酒、七辆江州车，生辰纲就在这黄泥岗上换了主人。";
+constexpr Text kJingYangGang = "三碗不过冈的酒劲尚未散去，吊睛白额大虫已从乱树丛中扑了出来。";
+constexpr Text kHuangNiGang = "烈日当空，一担白酒、七辆江州车，生辰纲就在这黄泥岗上换了主人。";
 constexpr Text kQingHeXian = "紫石街上风声渐紧，一桩兄弟血仇要在清河县里做个了断。";
 
 constexpr Row kRows[] = {

@@ -3,18 +3,19 @@
 // at which it opens and a line of flavour text.
 //
 // `data` keys the rows by `index`; published after the last row (a failed build publishes none),
-// read-only after. One thread; nothing is locked.
+// read-only after. The module's rows lie in static storage; the table points at them. One
+// thread; nothing is locked.
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
-#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
@@ -24,8 +25,8 @@ class CFGTABLES_API TeamCopyConfTable : public Table {
     int index = 0;  // the key
     int hard = 0;   // difficulty: 1 or 2
     Text name = {};
-    int body = 0;                // bodyId of the figure shown for the dungeon
-    int level = 0;               // the character level at which the dungeon opens
+    int body = 0;    // bodyId of the figure shown for the dungeon
+    int level = 0;   // the character level at which the dungeon opens
     Text desc = {};  // flavour text, the same for both difficulties
   };
   using Map = FlatMap<std::int64_t, const Row*>;

@@ -24,6 +24,7 @@ constexpr List<Text> kBase25 = texts<"25%", "26%", "27%", "28.5%", "30%">;
 constexpr List<int> kAllPositions = list<1, 2, 3, 4, 5>;
 
 // Rows 1 to 25, by formation.
+// clang-format off
 constexpr Row kRows[] = {
     {1, kAllPositions, "物伤减免", "+", kBase10},
     {2, list<1>, "伤害加成", "+", kBase20},
@@ -51,6 +52,11 @@ constexpr Row kRows[] = {
     {8, list<5>, "魔伤加成", "+", kBase25},
     {8, list<5>, "灵巧", "-", kBase25},
 };
+// clang-format on
+
+// What the position cache's first build gives a row as its `addflag`: the rows are constant, so
+// the flag is derived from `flag` where it is read rather than stored.
+int plusFlag(const Row& row) { return row.flag == "-" ? 0 : 1; }
 
 }  // namespace
 
@@ -73,9 +79,13 @@ const Row* ZhenFaEffectConfTable::getInfo(NumberArg index) const {
 void ZhenFaEffectConfTable::buildPositionCache() const {
   for (const auto& [number, row] : data_) {
     for (int position : row->pos) positionCache_[compositeKey(row->id, position)].push_back(row);
-    row->addflag = row->flag == "-" ? 0 : 1;
   }
   positionCacheBuilt_ = true;
+}
+
+std::optional<int> ZhenFaEffectConfTable::addflag(const Row& row) const {
+  if (!positionCacheBuilt_) return std::nullopt;
+  return plusFlag(row);
 }
 
 const ZhenFaEffectConfTable::RowList* ZhenFaEffectConfTable::getInfoByPos(
@@ -87,7 +97,7 @@ const ZhenFaEffectConfTable::RowList* ZhenFaEffectConfTable::getInfoByPos(
   if (it == positionCache_.end()) return nullptr;
   RowList& list = it->second;
   std::sort(list.begin(), list.end(),
-            [](const Row* a, const Row* b) { return *a->addflag > *b->addflag; });
+            [](const Row* a, const Row* b) { return plusFlag(*a) > plusFlag(*b); });
   return &list;
 }
 

@@ -3,10 +3,11 @@
 // fighter on each of its formation positions, with a value for each of five formation levels.
 //
 // `data` maps the row numbers, from 1 in source order, to the rows; built once by `build` and
-// published after the last row (a failed build publishes none). The position cache, the lists of
-// rows by formation and position, is built on the first getInfoByPos call and then kept; that
-// first build also writes `addflag` into every row. One thread builds and reads the table;
-// nothing is locked.
+// published after the last row (a failed build publishes none). The module's rows lie in static
+// storage; the table points at them and never writes to them. The position cache, the lists of
+// rows by formation and position, is built on the first getInfoByPos call and then kept, in the
+// table; from that first build on every row has its `addflag` (read through `addflag(row)`).
+// One thread builds and reads the table; nothing is locked.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -27,14 +28,11 @@ namespace cfg {
 class CFGTABLES_API ZhenFaEffectConfTable : public Table {
  public:
   struct Row {
-    int id = 0;                         // the formation
-    List<int> pos = {};                 // the formation positions (1 to 5) the effect applies to
+    int id = 0;             // the formation
+    List<int> pos = {};     // the formation positions (1 to 5) the effect applies to
     Text desc = {};         // shown name of the bonus
     Text flag = {};         // "+" raises the value, "-" lowers it
     List<Text> value = {};  // percentage texts for formation levels 1 to 5
-    // Written by the position cache's first build: 0 where `flag` is "-", else 1. Absent
-    // before.
-    mutable std::optional<int> addflag = std::nullopt;
   };
   using Map = FlatMap<std::int64_t, const Row*>;
   using RowList = std::vector<const Row*>;
@@ -58,6 +56,9 @@ class CFGTABLES_API ZhenFaEffectConfTable : public Table {
   // of one `addflag`.
   const RowList* getInfoByPos(std::optional<NumberArg> id = std::nullopt,
                               std::optional<NumberArg> pos = std::nullopt) const;
+  // The `addflag` of one of this table's rows: absent until the position cache's first build,
+  // then 0 where the row's `flag` is "-" and 1 otherwise (also where it has no flag).
+  std::optional<int> addflag(const Row& row) const;
 
  private:
   void buildPositionCache() const;

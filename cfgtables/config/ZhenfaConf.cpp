@@ -1,6 +1,9 @@
 #include "cfgtables/config/ZhenfaConf.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
 
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/Lookup.hpp"
@@ -15,7 +18,7 @@ using Row = ZhenfaConfTable::Row;
 
 constexpr List<int> kLevelUp = list<4000, 12000, 30000, 60000>;
 
-// What sets one formation apart; the build fills in the rest by rule.
+// What sets one formation apart; the compiler fills in the rest by rule.
 struct Formation {
   int id;
   Text weight;
@@ -36,6 +39,28 @@ constexpr Formation kFormations[] = {
 };
 // clang-format on
 
+// The eight rows, by formation id.
+constexpr auto kRows = [] {
+  std::array<Row, std::size(kFormations)> rows{};
+  std::size_t at = 0;
+  for (const Formation& f : kFormations) {
+    rows[at++] = {.id = f.id,
+                  .icon = 900000 + f.id - 1,
+                  .weight = f.weight,
+                  .name = f.name,
+                  .itemid = 900 + f.id - 1,
+                  .bookexp = 100,
+                  .sheepexp = 10,
+                  .levelup = kLevelUp,
+                  .pos = f.pos,
+                  .kz1 = f.kz1,
+                  .kz2 = f.kz2,
+                  .kz3 = f.kz3,
+                  .kz4 = f.kz4};
+  }
+  return rows;
+}();
+
 // The counter texts, by the list that holds the other formation.
 constexpr Text kRestrains5 = "#green克制 +5%";
 constexpr Text kRestrains10 = "#green克制 +10%";
@@ -48,25 +73,7 @@ bool holds(const List<int>& list, double id) {
 
 }  // namespace
 
-RowSource<Row> ZhenfaConfTable::moduleRows() {
-  return [](const RowSink<Row>& sink) {
-    for (const Formation& f : kFormations) {
-      sink({.id = f.id,
-            .icon = 900000 + f.id - 1,
-            .weight = f.weight,
-            .name = f.name,
-            .itemid = 900 + f.id - 1,
-            .bookexp = 100,
-            .sheepexp = 10,
-            .levelup = kLevelUp,
-            .pos = f.pos,
-            .kz1 = f.kz1,
-            .kz2 = f.kz2,
-            .kz3 = f.kz3,
-            .kz4 = f.kz4});
-    }
-  };
-}
+RowSource<Row> ZhenfaConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void ZhenfaConfTable::build(const RowSource<Row>& source) {
   beginBuild();

@@ -3,8 +3,10 @@
 // thresholds, the grid cell of each of the five formation positions, and the counter relation
 // to every other formation.
 //
-// Built once by `build`, published after the last row (a failed build publishes none);
-// read-only after. One thread builds and reads the table; nothing is locked.
+// The module's rows lie in static storage, made by the compiler from what sets each formation
+// apart; the table points at them. Built once by `build`, published after the last row (a failed
+// build publishes none); read-only after. One thread builds and reads the table; nothing is
+// locked.
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -24,8 +26,8 @@ class CFGTABLES_API ZhenfaConfTable : public Table {
   // The counter lists hold formation ids: this formation restrains those of `kz1` by 5 % and
   // those of `kz2` by 10 %; it is restrained by those of `kz3` by 5 % and of `kz4` by 10 %.
   struct Row {
-    int id = 0;                    // formationId, 1 to 8
-    int icon = 0;                  // 900000 + id - 1
+    int id = 0;        // formationId, 1 to 8
+    int icon = 0;      // 900000 + id - 1
     Text weight = {};  // a decimal text, "1" to "8"
     Text name = {};
     int itemid = 0;  // the formation's book item, 900 + id - 1

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/ZhenFaEffectConf.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/platform/DecimalText.hpp"
 #include "support/ArgumentRules.hpp"
 
@@ -74,27 +74,33 @@ TEST_F(ZhenFaEffectConfTest, ListsByFormationAndPositionPlusRowsFirst) {
 }
 
 TEST_F(ZhenFaEffectConfTest, TheCacheIsBuiltOnceAndWritesAddflag) {
-  EXPECT_EQ(table.getInfo(5)->addflag, std::nullopt);
+  EXPECT_EQ(table.addflag(*table.getInfo(5)), std::nullopt);
   const RowList* first = table.getInfoByPos(2, 2);
-  EXPECT_EQ(table.getInfo(5)->addflag, 0);
+  EXPECT_EQ(table.addflag(*table.getInfo(5)), 0);
   EXPECT_EQ(table.getInfoByPos(2, 2), first);  // the cached list itself
   EXPECT_EQ(table.getInfoByPos(2.0, 2.0), first);
   for (int n = 1; n <= 25; ++n) {
     const Row* row = table.getInfo(n);
-    EXPECT_EQ(row->addflag, row->flag == "-" ? 0 : 1) << n;
+    EXPECT_EQ(table.addflag(*row), row->flag == "-" ? 0 : 1) << n;
   }
+  // Another table on the same module rows has a cache and flags of its own.
+  ZhenFaEffectConfTable other;
+  other.build();
+  EXPECT_EQ(other.getInfo(5), table.getInfo(5));
+  EXPECT_EQ(other.addflag(*other.getInfo(5)), std::nullopt);
   // A new build starts without the cache and its flags.
   table.build();
-  EXPECT_EQ(table.getInfo(5)->addflag, std::nullopt);
+  EXPECT_EQ(table.addflag(*table.getInfo(5)), std::nullopt);
 
   // A row without a flag counts as "+".
   ZhenFaEffectConfTable fixture;
-  static const Row rows[] = {{.id = 1, .pos = cfg::list<1>, .flag = "-"}, {.id = 1, .pos = cfg::list<1>}};
+  static const Row rows[] = {{.id = 1, .pos = cfg::list<1>, .flag = "-"},
+                             {.id = 1, .pos = cfg::list<1>}};
   fixture.build(rowsFrom<Row>(rows));
   const RowList* list = fixture.getInfoByPos(1, 1);
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(*list, (RowList{fixture.getInfo(2), fixture.getInfo(1)}));
-  EXPECT_EQ(fixture.getInfo(2)->addflag, 1);
+  EXPECT_EQ(fixture.addflag(*fixture.getInfo(2)), 1);
 }
 
 // Every value list follows one rule: with base B, B, B + 1, B + 2, B + 3.5 and B + 5 percent.
