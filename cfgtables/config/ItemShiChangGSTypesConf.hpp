@@ -2,8 +2,10 @@
 // ItemShiChangGSTypesConf: the public-notice market's category tree, 204 categories taken from
 // the market's own rows (ItemShiChangTypesConf): seven first-level categories, of which five
 // under a weight of their own, one all entry with another icon, and the block of "召唤兽装备"
-// moved after "饰品". The rows are this table's own copies: the two tables share no row, and
-// building one tree never builds the other. See MarketCategory.hpp for the tree and lookups.
+// moved after "饰品". The module's rows lie in static storage, made by the compiler from the
+// market's rows (MarketCategoryRows.cpp); the table points at them. They are this table's own:
+// the two tables share no row, and building one tree never builds the other. See
+// MarketCategory.hpp for the tree and lookups.
 //
 // One thread builds and reads the table; nothing is locked.
 #include "cfgtables/config/MarketCategory.hpp"

@@ -1,8 +1,5 @@
 #include "cfgtables/config/ItemShiChangTypesConf.hpp"
 
-#include <span>
-#include <string_view>
-
 #include "cfgtables/config/MarketCategoryRows.hpp"
 
 namespace cfg {
@@ -10,7 +7,7 @@ namespace cfg {
 ItemShiChangTypesConfTable ItemShiChangTypesConf;
 
 RowSource<MarketCategoryRow> ItemShiChangTypesConfTable::moduleRows() {
-  return [](const RowSink<MarketCategoryRow>& sink) { market::appendMarketRows(sink); };
+  return market::marketRows();
 }
 
 }  // namespace cfg

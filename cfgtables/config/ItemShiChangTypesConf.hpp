@@ -1,8 +1,10 @@
 #pragma once
 // ItemShiChangTypesConf: the trading market's category tree, 528 categories of up to three
 // levels: 16 first-level categories, 169 second-level entries and 343 third-level entries (each
-// parent with sub-categories has an all entry "全部" under key 0). See MarketCategory.hpp for the
-// rows, the tree built on first use and the lookups.
+// parent with sub-categories has an all entry "全部" under key 0). The module's rows lie in
+// static storage, made by the compiler from compact tables (MarketCategoryRows.cpp); the table
+// points at them. See MarketCategory.hpp for the rows, the tree built on first use and the
+// lookups.
 //
 // One thread builds and reads the table; nothing is locked.
 #include "cfgtables/config/MarketCategory.hpp"

@@ -1,11 +1,11 @@
 #include "cfgtables/config/MarketCategory.hpp"
 
+#include <functional>
 #include <string>
 
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/client/Func.hpp"
 #include "cfgtables/core/Keys.hpp"
-#include "cfgtables/core/SuppliedRows.hpp"
 
 namespace cfg {
 
@@ -56,66 +56,68 @@ const MarketCategoryRow* child(const MarketCategoryTree& map, std::optional<Numb
 
 void MarketCategoryTable::build(const RowSource<MarketCategoryRow>& source) {
   beginBuild();
-  isParse_ = false;
-  data_ = &loadTimeData_;
+  tree_ = nullptr;
   builtTrees_.clear();
   confData_.clear();
-  std::vector<MarketCategoryRow> made;
-  source([&](MarketCategoryRow row) {
-    row.children.clear();
-    made.push_back(std::move(row));
-  });
-  confData_.take(rowsFrom(made));
+  confData_.take(source);
   markBuilt();
 }
 
 void MarketCategoryTable::parstConfData() const {
   requireBuilt();
   // A repeated call places the rows as the first did; the faults were reported then.
-  const bool report = !isParse_;
-  for (const MarketCategoryRow& row : confData_) row.children.clear();
-  auto top = std::make_unique<MarketCategoryTree>();
+  const bool report = !tree_;
+  auto built = std::make_unique<Tree>();
+  built->children.resize(confData_.size());
   for (const MarketCategoryRow& row : confData_) {
     if (row.firstType == -1) continue;
-    const auto first = top->find(row.firstType);
-    if (first == top->end()) {
-      place(*top, row.firstType, row);
+    const auto first = built->top.find(row.firstType);
+    if (first == built->top.end()) {
+      place(built->top, row.firstType, row);
       continue;
     }
     if (row.secondType == -1) continue;  // a repeated first-level row
-    MarketCategoryTree& seconds = first->second->children;
+    MarketCategoryTree& seconds = built->children[positionOf(*first->second)];
     const auto second = seconds.find(row.secondType);
     if (second == seconds.end()) {
       place(seconds, row.secondType, row);
       continue;
     }
     if (row.thirdType == -1) continue;  // a repeated second-level row
-    if (!place(second->second->children, row.thirdType, row) && report) {
+    if (!place(built->children[positionOf(*second->second)], row.thirdType, row) && report) {
       client().debugLog("配置错误 " + rowText(row));
     }
   }
-  builtTrees_.push_back(std::move(top));
-  data_ = builtTrees_.back().get();
-  isParse_ = true;
+  builtTrees_.push_back(std::move(built));
+  tree_ = builtTrees_.back().get();
 }
 
-const MarketCategoryTree& MarketCategoryTable::tree() const {
+const MarketCategoryTable::Tree& MarketCategoryTable::tree() const {
   requireBuilt();
-  if (!isParse_) parstConfData();
-  return *data_;
+  if (!tree_) parstConfData();
+  return *tree_;
 }
 
-const MarketCategoryTree& MarketCategoryTable::getData() const { return tree(); }
+const MarketCategoryTree& MarketCategoryTable::children(
+    const MarketCategoryRow& node) const noexcept {
+  const std::less<const MarketCategoryRow*> before;
+  if (!tree_ || before(&node, confData_.begin()) || !before(&node, confData_.end())) {
+    return noChildren_;
+  }
+  return tree_->children[positionOf(node)];
+}
+
+const MarketCategoryTree& MarketCategoryTable::getData() const { return tree().top; }
 
 const MarketCategoryRow* MarketCategoryTable::getDataByType(
     std::optional<NumberArg> firstType, std::optional<NumberArg> secondType,
     std::optional<NumberArg> thirdType) const {
-  const MarketCategoryTree& top = tree();  // also when every argument is absent
+  const Tree& built = tree();  // also when every argument is absent
   if (!firstType) return nullptr;
-  const MarketCategoryRow* node = child(top, firstType);
+  const MarketCategoryRow* node = child(built.top, firstType);
   for (const auto& key : {secondType, thirdType}) {
     if (!node) return nullptr;
-    if (key) node = child(node->children, key);
+    if (key) node = child(built.children[positionOf(*node)], key);
   }
   return node;
 }

@@ -1,25 +1,23 @@
 #include "cfgtables/config/MarketCategoryRows.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <span>
-#include <string_view>
 
 namespace cfg::market {
 namespace {
-
-using namespace std::string_view_literals;
 
 using Row = MarketCategoryRow;
 
 // The level filters: none (one empty text, no number), 30 to 130, and 45 to 135, in steps of 10.
 constexpr List<Text> kNoFilterNames = texts<"">;
 constexpr List<int> kNoFilterIdxs = {};
-constexpr List<Text> kLv30Names = texts<"全部", "30级", "40级", "50级", "60级",
-                                                "70级", "80级", "90级", "100级", "110级",
-                                                "120级", "130级">;
+constexpr List<Text> kLv30Names = texts<"全部", "30级", "40级", "50级", "60级", "70级", "80级",
+                                        "90级", "100级", "110级", "120级", "130级">;
 constexpr List<int> kLv30Idxs = list<0, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130>;
-constexpr List<Text> kLv45Names = texts<"全部", "45级", "55级", "65级", "75级",
-                                                "85级", "95级", "105级", "115级", "125级",
-                                                "135级">;
+constexpr List<Text> kLv45Names = texts<"全部", "45级", "55级", "65级", "75级", "85级", "95级",
+                                        "105级", "115级", "125级", "135级">;
 constexpr List<int> kLv45Idxs = list<0, 45, 55, 65, 75, 85, 95, 105, 115, 125, 135>;
 
 // Which filter the nodes without children of a first-level category offer.
@@ -55,10 +53,9 @@ struct Category {
 };
 
 // Third-level names.
-constexpr Text kWeapons[] = {"剑",   "杖", "弓",   "葫芦", "铃铛",
-                                         "拳套", "扇", "机枪", "刀",   "卷轴"};
+constexpr Text kWeapons[] = {"剑", "杖", "弓", "葫芦", "铃铛", "拳套", "扇", "机枪", "刀", "卷轴"};
 constexpr Text kGarments[] = {"战铠", "术服", "胄",   "医袍", "道袍",
-                                          "武服", "布衣", "机甲", "铠甲", "灵袍"};
+                              "武服", "布衣", "机甲", "铠甲", "灵袍"};
 constexpr Text kZhuLingSkills[21][6] = {
     {"青云·冰心诀", "青云·御剑术", "青云·清风咒", "青云·太极印", "青云·流云步", "青云·凝霜剑"},
     {"烈山·烈焰斩", "烈山·炎龙破", "烈山·焚天诀", "烈山·火灵盾", "烈山·熔岩击", "烈山·燎原令"},
@@ -109,13 +106,13 @@ constexpr Text kAdvancedStarCards[] = {
     "高级迟钝",
 };
 constexpr Text kAttributePills[] = {"召唤兽属性丹", "力量属性丹", "体力属性丹",
-                                                "敏捷属性丹",   "耐力属性丹", "心力属性丹"};
+                                    "敏捷属性丹",   "耐力属性丹", "心力属性丹"};
 constexpr Text kBasicBooks[] = {
     "全能之书", "力量之书", "体力之书", "敏捷之书", "耐力之书", "心力之书", "生命之书", "技能之书",
     "攻击之书", "防御之书", "精神之书", "坚韧之书", "灵巧之书", "命中之书", "闪避之书", "重击之书"};
-constexpr Text kSpecialManuals[] = {
-    "初级天罡秘籍", "中级天罡秘籍", "高级天罡秘籍", "初级地煞秘籍", "中级地煞秘籍", "高级地煞秘籍",
-    "坦克天罡秘籍", "输出天罡秘籍", "辅助天罡秘籍", "坦克地煞秘籍", "输出地煞秘籍", "辅助地煞秘籍"};
+constexpr Text kSpecialManuals[] = {"初级天罡秘籍", "中级天罡秘籍", "高级天罡秘籍", "初级地煞秘籍",
+                                    "中级地煞秘籍", "高级地煞秘籍", "坦克天罡秘籍", "输出天罡秘籍",
+                                    "辅助天罡秘籍", "坦克地煞秘籍", "输出地煞秘籍", "辅助地煞秘籍"};
 
 // Third-level icons.
 constexpr IconRun kWeaponIcons[] = {{1, 101208, 1000}, {10, 112208, 0}};
@@ -243,7 +240,7 @@ constexpr struct {
                      {kTreasureCategory, 34}, {kZhuLingCategory, 20}, {kTreasureCategory, 35},
                      {kZhuLingCategory, 21}};
 
-int iconAt(std::span<const IconRun> runs, int key) {
+constexpr int iconAt(std::span<const IconRun> runs, int key) {
   const IconRun* run = &runs.front();
   for (const IconRun& r : runs) {
     if (r.firstKey <= key) run = &r;
@@ -252,15 +249,14 @@ int iconAt(std::span<const IconRun> runs, int key) {
 }
 
 // A row of `category`; nodes without children carry the category's level filter.
-Row categoryRow(const Category& category, Text name, int second, int third, bool leaf) {
+constexpr Row categoryRow(const Category& category, Text name, int second, int third, bool leaf) {
   Row row{.typeName = name,
           .weight = category.weight,
           .firstType = category.firstType,
           .secondType = second,
           .thirdType = third,
           .lvTypeNames = kNoFilterNames,
-          .lvTypeIdxs = kNoFilterIdxs,
-          .children = {}};
+          .lvTypeIdxs = kNoFilterIdxs};
   if (leaf && category.filter == Filter::Lv30) {
     row.lvTypeNames = kLv30Names;
     row.lvTypeIdxs = kLv30Idxs;
@@ -271,37 +267,108 @@ Row categoryRow(const Category& category, Text name, int second, int third, bool
   return row;
 }
 
-// The second-level row of entry `key` and, when it has any, its all entry and third-level rows.
-void appendEntry(const RowSink<Row>& sink, const Category& category, int key) {
+// Hands emit(row) the second-level row of entry `key` and, when it has any, its all entry and
+// third-level rows.
+template <class Emit>
+constexpr void entryRows(const Emit& emit, const Category& category, int key) {
   const Entry& entry = category.entries[static_cast<std::size_t>(key - 1)];
   Row second = categoryRow(category, entry.name, key, -1, entry.thirds.empty());
   second.secondIcon = entry.icon;
-  sink(second);
+  emit(second);
   if (entry.thirds.empty()) return;
   Row all = categoryRow(category, "全部", key, 0, true);
   all.thirdIcon = iconAt(entry.thirdIcons, 1);
-  sink(all);
+  emit(all);
   for (std::size_t i = 0; i < entry.thirds.size(); ++i) {
     const int third = static_cast<int>(i) + 1;
     Row row = categoryRow(category, entry.thirds[i], key, third, true);
     row.thirdIcon = iconAt(entry.thirdIcons, third);
-    sink(row);
+    emit(row);
   }
 }
+
+// Hands emit(row) the market's rows, in their order: each category's block, then the later
+// entries.
+constexpr auto kMarketRule = [](const auto& emit) {
+  for (const Category& category : kCategories) {
+    emit(categoryRow(category, category.name, -1, -1, false));
+    Row all = categoryRow(category, "全部", 0, 0, true);
+    all.secondIcon = category.allIcon ? category.allIcon : category.entries.front().icon;
+    emit(all);
+    for (std::size_t i = 0; i < category.mainCount; ++i) {
+      entryRows(emit, category, static_cast<int>(i) + 1);
+    }
+  }
+  for (const auto& later : kLaterEntries) entryRows(emit, later.category, later.key);
+};
+
+// The rows a rule hands out: counted first, then stored, both by the compiler.
+template <class Rule>
+consteval std::size_t rowCount(const Rule& rule) {
+  std::size_t count = 0;
+  rule([&count](const Row&) { ++count; });
+  return count;
+}
+template <std::size_t N, class Rule>
+consteval std::array<Row, N> rowsOf(const Rule& rule) {
+  std::array<Row, N> rows{};
+  std::size_t count = 0;
+  rule([&](const Row& row) { rows[count++] = row; });
+  return rows;
+}
+
+constexpr auto kMarketRows = rowsOf<rowCount(kMarketRule)>(kMarketRule);
+static_assert(kMarketRows.size() == 528);
+
+// The public-notice market: the first-level categories kept, in the order of their blocks, with
+// their weight there.
+constexpr struct {
+  int firstType;
+  int weight;
+} kNoticeBlocks[] = {{1, 1}, {2, 2}, {3, 3}, {10, 4}, {12, 5}, {15, 6}, {16, 16}};
+
+// Of "召唤兽培养", these second-level entries are left out with everything under them, and of its
+// "星能卡", these third-level entries.
+constexpr int kPetTrainingLeftOut[] = {1, 2, 5, 6, 8, 9, 10, 13, 15};
+constexpr int kStarCardsLeftOut[] = {60, 63, 64, 65, 66, 67, 68};
+// Its all entry shows the icon of "星能卡", the first entry kept.
+constexpr int kPetTrainingAllIcon = 7000;
+
+constexpr bool holds(std::span<const int> values, int value) {
+  return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+constexpr bool keptForNotice(const Row& row) {
+  switch (row.firstType) {
+    case 3:
+      return !holds(kPetTrainingLeftOut, row.secondType) &&
+             !(row.secondType == 3 && holds(kStarCardsLeftOut, row.thirdType));
+    case 10:  // the first-level row and "上古的藏宝图" alone
+      return row.secondType == -1 || (row.secondType == 3 && row.thirdType == -1);
+    default:
+      return true;
+  }
+}
+
+// Hands emit(row) the public-notice market's rows: the market's rows kept, block by block.
+constexpr auto kNoticeRule = [](const auto& emit) {
+  for (const auto& block : kNoticeBlocks) {
+    for (const Row& row : kMarketRows) {
+      if (row.firstType != block.firstType || !keptForNotice(row)) continue;
+      Row copy = row;
+      copy.weight = block.weight;
+      if (copy.firstType == 3 && copy.secondType == 0) copy.secondIcon = kPetTrainingAllIcon;
+      emit(copy);
+    }
+  }
+};
+
+constexpr auto kNoticeRows = rowsOf<rowCount(kNoticeRule)>(kNoticeRule);
+static_assert(kNoticeRows.size() == 204);
 
 }  // namespace
 
-void appendMarketRows(const RowSink<Row>& sink) {
-  for (const Category& category : kCategories) {
-    sink(categoryRow(category, category.name, -1, -1, false));
-    Row all = categoryRow(category, "全部", 0, 0, true);
-    all.secondIcon = category.allIcon ? category.allIcon : category.entries.front().icon;
-    sink(all);
-    for (std::size_t i = 0; i < category.mainCount; ++i) {
-      appendEntry(sink, category, static_cast<int>(i) + 1);
-    }
-  }
-  for (const auto& later : kLaterEntries) appendEntry(sink, later.category, later.key);
-}
+StaticRows<Row> marketRows() noexcept { return rowsInPlace(kMarketRows); }
+StaticRows<Row> noticeMarketRows() noexcept { return rowsInPlace(kNoticeRows); }
 
 }  // namespace cfg::market

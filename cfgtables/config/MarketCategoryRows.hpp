@@ -1,12 +1,15 @@
 #pragma once
-// The rows of the market's category tree, produced from compact tables (MarketCategoryRows.cpp);
-// the public-notice market takes its rows from them. Internal to the library.
+// The rows of the two market category trees, made by the compiler from compact tables
+// (MarketCategoryRows.cpp): the market's own, and the public-notice market's, which are taken
+// from them. Both lie in static storage. Internal to the library.
 #include "cfgtables/config/MarketCategory.hpp"
 #include "cfgtables/core/RowSource.hpp"
 
 namespace cfg::market {
 
-// Hands the 528 rows of the market's tree to `sink`, in their order.
-void appendMarketRows(const RowSink<MarketCategoryRow>& sink);
+// The 528 rows of the market's tree, in their order.
+StaticRows<MarketCategoryRow> marketRows() noexcept;
+// The 204 rows of the public-notice market's tree, in their order.
+StaticRows<MarketCategoryRow> noticeMarketRows() noexcept;
 
 }  // namespace cfg::market

@@ -2,9 +2,10 @@
 // SHItemTypesConf: the trading market's item types, six types each with its numbered subtypes
 // and their names; a classification of its own, beside the category trees.
 //
-// Rows are stored straight into `data` by item type (a build that fails keeps the rows stored
-// before the failure; the lookups stay unavailable). One thread builds and reads the table;
-// nothing is locked.
+// The module's rows lie in static storage; the table points at them. Rows are stored straight
+// into `data` by item type (a build that fails keeps the rows stored before the failure; the
+// lookups stay unavailable). Nothing is built on first use. One thread builds and reads the
+// table; nothing is locked.
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -24,7 +25,7 @@ class CFGTABLES_API SHItemTypesConfTable : public Table {
   struct Row {
     int itemType = 0;  // 1 to 6, the key in `data`
     Text typeName;
-    List<int> subTypes;                   // 1 up to the count, ascending
+    List<int> subTypes;       // 1 up to the count, ascending
     List<Text> subtypeNames;  // paired with subTypes by position
   };
   using Map = FlatMap<std::int64_t, const Row*>;

@@ -6,15 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/ItemShiChangGSTypesConf.hpp"
 #include "cfgtables/config/ItemShiChangTypesConf.hpp"
 #include "cfgtables/config/SHItemTypesConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "support/ListCompare.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
+#include "support/ListCompare.hpp"
 #include "support/RecordingServices.hpp"
 
 namespace cfg {
@@ -36,17 +36,17 @@ struct Levels {
   std::size_t secondAll = 0, thirdAll = 0;
   friend bool operator==(const Levels&, const Levels&) = default;
 };
-Levels levels(const MarketCategoryTree& tree) {
+Levels levels(const MarketCategoryTable& table) {
   Levels n;
-  for (const auto& [f, first] : tree) {
+  for (const auto& [f, first] : table.getData()) {
     ++n.first;
-    for (const auto& [s, second] : first->children) {
+    for (const auto& [s, second] : table.children(*first)) {
       ++n.second;
       n.secondAll += s == 0;
-      for (const auto& [t, third] : second->children) {
+      for (const auto& [t, third] : table.children(*second)) {
         ++n.third;
         n.thirdAll += t == 0;
-        EXPECT_TRUE(third->children.empty());
+        EXPECT_TRUE(table.children(*third).empty());
       }
     }
   }
@@ -80,8 +80,8 @@ class MarketTables : public ::testing::Test {
 TEST_F(MarketTables, EveryRowIsPlacedAndNothingIsLogged) {
   EXPECT_EQ(market.confData().size(), 528u);
   EXPECT_EQ(notice.confData().size(), 204u);
-  EXPECT_EQ(levels(market.getData()), (Levels{16, 169, 343, 16, 28}));
-  EXPECT_EQ(levels(notice.getData()), (Levels{7, 45, 152, 6, 4}));
+  EXPECT_EQ(levels(market), (Levels{16, 169, 343, 16, 28}));
+  EXPECT_EQ(levels(notice), (Levels{7, 45, 152, 6, 4}));
   EXPECT_EQ(services.logs, std::vector<std::string>{});
 }
 
@@ -143,11 +143,11 @@ TEST_F(MarketTables, MarketLookups) {
                             {6, 3, 12, "辅助地煞秘籍"},
                             {16, 4, none, "鞋子"},
                         });
-  EXPECT_EQ(keys(market.getDataByType(1)->children), range(0, 6));
-  EXPECT_EQ(keys(market.getDataByType(13)->children), range(0, 21));
-  EXPECT_EQ(keys(market.getDataByType(10)->children), range(0, 35));
-  EXPECT_EQ(keys(market.getDataByType(3, 3)->children), range(0, 68));
-  EXPECT_EQ(keys(market.getDataByType(3, 4)->children), range(0, 67));
+  EXPECT_EQ(keys(market.children(*market.getDataByType(1))), range(0, 6));
+  EXPECT_EQ(keys(market.children(*market.getDataByType(13))), range(0, 21));
+  EXPECT_EQ(keys(market.children(*market.getDataByType(10))), range(0, 35));
+  EXPECT_EQ(keys(market.children(*market.getDataByType(3, 3))), range(0, 68));
+  EXPECT_EQ(keys(market.children(*market.getDataByType(3, 4))), range(0, 67));
   EXPECT_EQ(keys(market.getData()), range(1, 16));
 }
 
@@ -167,12 +167,12 @@ TEST_F(MarketTables, NoticeMarketLookups) {
                             {13, none, none, nullptr},
                             {4, 1, none, nullptr},
                         });
-  EXPECT_EQ(keys(notice.getDataByType(10)->children), std::vector<std::int64_t>{3});
-  EXPECT_EQ(keys(notice.getDataByType(3)->children),
+  EXPECT_EQ(keys(notice.children(*notice.getDataByType(10))), std::vector<std::int64_t>{3});
+  EXPECT_EQ(keys(notice.children(*notice.getDataByType(3))),
             (std::vector<std::int64_t>{0, 3, 4, 7, 11, 12, 14}));
   std::vector<std::int64_t> starCards = range(0, 59);
   starCards.insert(starCards.end(), {61, 62});
-  EXPECT_EQ(keys(notice.getDataByType(3, 3)->children), starCards);
+  EXPECT_EQ(keys(notice.children(*notice.getDataByType(3, 3))), starCards);
   EXPECT_EQ(notice.getDataByType(3, 0)->secondIcon, 7000);
   EXPECT_EQ(market.getDataByType(3, 0)->secondIcon, 103);
   EXPECT_EQ(notice.getDataByType(15)->weight, 6);
@@ -240,20 +240,27 @@ TEST_F(MarketTables, IconsAndLevelFilters) {
 TEST_F(MarketTables, TheTreeIsBuiltOnceFromTheStoredRows) {
   EXPECT_FALSE(market.isParse());
   EXPECT_TRUE(market.data().empty());
+  EXPECT_TRUE(market.children(market.confData()[0]).empty());
   const MarketCategoryTree& loadTime = market.data();
   EXPECT_EQ(market.getDataByType(), nullptr);  // builds the tree all the same
   EXPECT_TRUE(market.isParse());
   EXPECT_TRUE(loadTime.empty()) << "the load-time map is replaced, not filled";
   EXPECT_EQ(&market.confData()[0], market.getDataByType(1));
+  EXPECT_EQ(keys(market.children(market.confData()[0])), range(0, 6));
   EXPECT_EQ(&market.getData(), &market.data());
   EXPECT_EQ(market.getData().size(), 16u);
   // The other table is not built by this one's lookups, and the other way round.
   EXPECT_FALSE(notice.isParse());
   EXPECT_EQ(notice.getData().size(), 7u);
+  EXPECT_TRUE(market.children(*notice.getDataByType(1)).empty()) << "not a row of the market";
   ItemShiChangTypesConfTable other;
   other.build();
   notice.getDataByType(1);
   EXPECT_FALSE(other.isParse());
+  // Two market tables point at the same module rows; each keeps its own tree.
+  EXPECT_EQ(&other.confData()[0], &market.confData()[0]);
+  EXPECT_TRUE(other.children(other.confData()[0]).empty());
+  EXPECT_EQ(keys(other.children(*other.getDataByType(1))), range(0, 6));
 }
 
 TEST_F(MarketTables, ARebuildGivesTheSameTreeOfTheSameRows) {
@@ -261,7 +268,7 @@ TEST_F(MarketTables, ARebuildGivesTheSameTreeOfTheSameRows) {
   const MarketCategoryTree& first = market.getData();
   market.parstConfData();
   EXPECT_EQ(market.getDataByType(1, 1, 1), sword);
-  EXPECT_EQ(levels(market.getData()), (Levels{16, 169, 343, 16, 28}));
+  EXPECT_EQ(levels(market), (Levels{16, 169, 343, 16, 28}));
   EXPECT_EQ(first.size(), 16u) << "a tree handed out stays valid";
   EXPECT_EQ(services.logs, std::vector<std::string>{});
 }
@@ -303,11 +310,11 @@ TEST_F(FixtureTree, TheFirstRowTakesTheSlotAndOnlyAFullTripleIsLogged) {
             "配置错误 {typeName=杖二, weight=0, firstType=1, secondType=1, thirdType=2, "
             "firstIcon=0, secondIcon=0, thirdIcon=0, lvTypeNames={}, lvTypeIdxs={}}");
 
-  // A rebuild clears the children and places the rows the same way, without a log line.
+  // A rebuild places the rows the same way, in new maps, without a log line.
   services.logs.clear();
   table.parstConfData();
   EXPECT_EQ(table.getDataByType(1, 1, 2), &table.confData()[6]);
-  EXPECT_EQ(keys(table.getDataByType(1)->children), (std::vector<std::int64_t>{0, 1}));
+  EXPECT_EQ(keys(table.children(*table.getDataByType(1))), (std::vector<std::int64_t>{0, 1}));
   EXPECT_EQ(services.logs, std::vector<std::string>{}) << "reported by the first build only";
 }
 
@@ -328,8 +335,7 @@ TEST(SHItemTypesConf, RowsByItemType) {
   ASSERT_NE(table.getDataByItemType(3), nullptr);
   EXPECT_EQ(table.getDataByItemType(3)->typeName, "阵法书");
   EXPECT_EQ(table.getDataByItemType(3)->subTypes.size(), 8u);
-  EXPECT_EQ(table.getDataByItemType(6)->subtypeNames,
-            std::vector<std::string_view>{"萌宠食物"});
+  EXPECT_EQ(table.getDataByItemType(6)->subtypeNames, std::vector<std::string_view>{"萌宠食物"});
   for (const Opt& missing : {Opt(0), Opt(7), Opt(), Opt(2.5)}) {
     EXPECT_EQ(table.getDataByItemType(missing), nullptr);
   }
