@@ -1,6 +1,6 @@
 #include "cfgtables/config/ApkVersionConf.hpp"
 
-#include <utility>
+#include "cfgtables/core/Lookup.hpp"
 
 namespace cfg {
 
@@ -20,15 +20,13 @@ RowSource<Row> ApkVersionConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void ApkVersionConfTable::build(const RowSource<Row>& source) {
   beginBuild();
-  std::vector<Row> rows;
-  source([&](Row row) { rows.push_back(std::move(row)); });
-  data_ = std::move(rows);
+  publishList(source, data_);
   markBuilt();
 }
 
 const ApkVersionConfTable::Row* ApkVersionConfTable::getLatestVersionInfo() const {
   requireBuilt();
-  return data_.empty() ? nullptr : &data_.back();
+  return data_.empty() ? nullptr : data_.end() - 1;
 }
 
 }  // namespace cfg

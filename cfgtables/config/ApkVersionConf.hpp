@@ -1,22 +1,21 @@
 #pragma once
-// ApkVersionConf: the client package versions, oldest first. Rows are published only when the
-// build completes. One thread; nothing is locked.
-#include <string_view>
-#include <vector>
-
-#include "cfgtables/core/Text.hpp"
+// ApkVersionConf: the client package versions, oldest first. The module's rows lie in static
+// storage; the table points at them. Rows are published only when the build completes. One
+// thread; nothing is locked.
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
 class CFGTABLES_API ApkVersionConfTable : public Table {
  public:
   struct Row {
-    int index = 0;             // the row's position, from 1
-    Text version;  // four dotted numbers, "0.90.34.5"
-    Text desc;
+    int index = 0;      // the row's position, from 1
+    Text version = {};  // four dotted numbers, "0.90.34.5"
+    Text desc = {};
   };
 
   ApkVersionConfTable() : Table("ApkVersionConf") {}
@@ -28,10 +27,10 @@ class CFGTABLES_API ApkVersionConfTable : public Table {
   const Row* getLatestVersionInfo() const;
 
   // The rows as published (empty until a build completes).
-  const std::vector<Row>& data() const noexcept { return data_; }
+  const RowStore<Row>& data() const noexcept { return data_; }
 
  private:
-  std::vector<Row> data_;
+  RowStore<Row> data_;
 };
 
 extern CFGTABLES_API ApkVersionConfTable ApkVersionConf;

@@ -2,7 +2,8 @@
 // ExtraAttributesConf: the extra attributes that the master phases grant, each a description
 // with the placeholder "Formula" and a formula text over "level" that gives the bonus at a level.
 //
-// Rows are kept by id in `data`, published after the last row (a failed build publishes none).
+// The module's rows lie in static storage; the table points at them. Rows are kept by id in
+// `data`, published after the last row (a failed build publishes none).
 // getExtraAttributeTextById does not need a completed build: it reads whatever `data` holds.
 // Built once by `build`; read-only after. One thread; nothing is locked.
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
@@ -21,8 +23,8 @@ class CFGTABLES_API ExtraAttributesConfTable : public Table {
  public:
   struct Row {
     int id = 0;
-    std::string description;  // shown text, holding "Formula" where the bonus goes
-    std::string formula;      // formula text over "level", or a bare number
+    Text description = {};  // shown text, holding "Formula" where the bonus goes
+    Text formula = {};      // formula text over "level", or a bare number
   };
   using Map = std::map<std::int64_t, const Row*>;
 

@@ -185,20 +185,6 @@ Conf::Reward fullReward(const Row& row) {
   return reward;
 }
 
-// The reward of a row of kinds 0 to 4 that lacks nothing its kind needs: the full list for kinds
-// 0, 1 and 3 (none for a reversed band), {gold} for kind 2, the item pair alone for kind 4.
-std::optional<Conf::Reward> rewardOf(const Row& row) {
-  if (row.type == Conf::kSeason && row.id[1] < row.id[0]) return std::nullopt;
-  if (paysAll(row.type)) return fullReward(row);
-  Conf::Reward reward;
-  if (row.type == Conf::kPromotion) {
-    if (row.gold) reward.push_back(*row.gold);
-  } else {
-    appendItem(reward, row);
-  }
-  return reward;
-}
-
 // One row filed under a ranking and a key, in filing order.
 struct Filed {
   std::int64_t rankId;
@@ -233,6 +219,19 @@ Conf::RankMap nest(std::vector<Filed> filed) {
 
 RowSource<Row> FightActivityRewardConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+std::optional<Conf::Reward> Row::reward() const {
+  if (type < kDaily || type > kParticipation || faultOf(*this)) return std::nullopt;
+  if (type == kSeason && id[1] < id[0]) return std::nullopt;
+  if (paysAll(type)) return fullReward(*this);
+  Reward reward;
+  if (type == kPromotion) {
+    if (gold) reward.push_back(*gold);
+  } else {
+    appendItem(reward, *this);
+  }
+  return reward;
+}
+
 void FightActivityRewardConfTable::build(const RowSource<Row>& source) {
   beginBuild();
   for (RankMap* map : {&dailyData_, &quarterData_, &promotionData_, &jobData_, &ljcycsData_}) {
@@ -240,18 +239,12 @@ void FightActivityRewardConfTable::build(const RowSource<Row>& source) {
   }
   rows_.clear();
 
-  // Each row is stored with its reward made as it comes; the build's own map by index then
-  // keeps the later of two rows with one index, and only those rows are checked and filed.
-  std::vector<Row> made;
-  source([&](Row row) {
-    if (row.type >= kDaily && row.type <= kParticipation && !faultOf(row)) {
-      row.reward = rewardOf(row);
-    }
-    made.push_back(std::move(row));
-  });
+  // The build's own map by index keeps the later of two rows with one index; only those rows
+  // are checked and filed.
   RowStore<Row> rows;
   std::vector<std::pair<std::int64_t, const Row*>> given;
-  rows.take(rowsFrom(made), [&](const Row& stored) { given.emplace_back(stored.index, &stored); });
+  given.reserve(source.rows().size());
+  rows.take(source, [&](const Row& row) { given.emplace_back(row.index, &row); });
   FlatMap<std::int64_t, const Row*> byIndex;
   byIndex.assign(std::move(given));
 

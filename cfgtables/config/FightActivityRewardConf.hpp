@@ -3,10 +3,12 @@
 // one kind for one ranking (`rankId`): daily (0), season (1, for a band of places), promotion
 // (2), job (3) or cumulative participation (4).
 //
-// The build gives each row of kinds 0 to 4 its reward list and files it into the map of its
-// kind, by ranking and then by key; a season row stands under every place of its band. The rows
-// are kept in no other public container. The maps and the reward lists are published after the
-// last row (a failed build publishes none) and are read-only after. One thread; nothing is locked.
+// The module's rows lie in static storage; the table points at them. The build files each row of
+// kinds 0 to 4 into the map of its kind, by ranking and then by key; a season row stands under
+// every place of its band. The rows are kept in no other public container. A row's reward list
+// follows from its own fields (Row::reward), so nothing is written into a row. The maps are
+// published after the last row (a failed build publishes none) and are read-only after. One
+// thread; nothing is locked.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,9 +30,8 @@ class CFGTABLES_API FightActivityRewardConfTable : public Table {
  public:
   enum Kind { kDaily = 0, kSeason = 1, kPromotion = 2, kJob = 3, kParticipation = 4 };
 
-  // A reward list as the build makes it: item ids and counts read two at a time (money and gold
-  // as the items 10000 and 10011), at most three pairs. Held in the row, so a build allocates
-  // nothing for it.
+  // A reward list: item ids and counts read two at a time (money and gold as the items 10000 and
+  // 10011), at most three pairs. Held by value, so making one allocates nothing.
   class Reward {
    public:
     static constexpr std::size_t kCapacity = 6;
@@ -64,10 +65,12 @@ class CFGTABLES_API FightActivityRewardConfTable : public Table {
     bool itemsGiven = true;                   // false for a row that states no items list at all
     int moneyId = 10000;
     int goldId = 10011;
-    // Made by the build: money, gold and item pairs for kinds 0, 1 and 3 (an amount of 0 leaves
-    // its pair out), {gold} for kind 2, the item pair alone for kind 4. Absent on other kinds
-    // and on a season row whose band is reversed.
-    std::optional<Reward> reward = std::nullopt;
+
+    // The row's reward: money, gold and item pairs for kinds 0, 1 and 3 (an amount of 0 leaves
+    // its pair out), {gold} for kind 2, the item pair alone for kind 4. Absent on other kinds, on
+    // a season row whose band is reversed, and on a row that lacks what its kind needs (a build
+    // fails on such a row).
+    std::optional<Reward> reward() const;
   };
   using KeyMap = FlatMap<std::int64_t, const Row*>;
   using RankMap = FlatMap<std::int64_t, KeyMap>;  // rankId -> (key -> row)

@@ -5,9 +5,10 @@
 // Its build step also chooses, once, the photo server the client uses (g_photoServerUrl) and the
 // login channel's version text (g_GameAppleLoginSendVersion). The rows the library carries point
 // at the deployment's image hosts; the deployment's own channel rows follow them in order.
-// Rows are published only when the build completes, and a failed build writes neither setting.
-// One thread; nothing is locked.
-#include <map>
+// Those addresses and rows are known only at run time, so the rows are made at load into a
+// SuppliedRows, which copies their texts once; the table owns them. Rows are published only
+// when the build completes, and a failed build writes neither setting. One thread; nothing is
+// locked.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,21 +16,23 @@
 #include "cfgtables/client/DeploymentSettings.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
 class CFGTABLES_API GameConfTable : public Table {
  public:
   struct Row {
-    std::string id;         // the channel code, equal to the row's key
-    std::string photourl;   // base address of the channel's photo service; empty for none
-    std::string spversion;  // version text sent at login; empty for none
+    Text id = {};         // the channel code, equal to the row's key
+    Text photourl = {};   // base address of the channel's photo service; empty for none
+    Text spversion = {};  // version text sent at login; empty for none
   };
 
-  using Map = std::map<std::string, const Row*, std::less<>>;
+  using Map = FlatMap<std::string_view, const Row*>;
 
   GameConfTable() : Table("GameConf") {}
 
@@ -47,18 +50,18 @@ class CFGTABLES_API GameConfTable : public Table {
 
   // A channel's photo address or version text; a number names the row of its decimal text
   // (10 and "10" are the same row). A missing row, or no id at all, gives the empty text.
-  const std::string& getChannelPhotoUrl(TextArg id) const;
-  const std::string& getChannelPhotoUrl(NumberArg id) const;
-  const std::string& getChannelPhotoUrl() const;
-  const std::string& getChannelSpVersion(TextArg id) const;
-  const std::string& getChannelSpVersion(NumberArg id) const;
-  const std::string& getChannelSpVersion() const;
+  std::string_view getChannelPhotoUrl(TextArg id) const;
+  std::string_view getChannelPhotoUrl(NumberArg id) const;
+  std::string_view getChannelPhotoUrl() const;
+  std::string_view getChannelSpVersion(TextArg id) const;
+  std::string_view getChannelSpVersion(NumberArg id) const;
+  std::string_view getChannelSpVersion() const;
 
   const Map& data() const noexcept { return data_; }
 
  private:
   // The text `field` of the row stored under `id`; the empty text when there is none.
-  const std::string& fieldOf(std::string_view id, std::string Row::*field) const;
+  std::string_view fieldOf(std::string_view id, Text Row::*field) const;
   void choosePhotoServer(bool otherLogin, const std::optional<std::string>& loginChannel) const;
 
   RowStore<Row> rows_;  // in row order, replaced rows included

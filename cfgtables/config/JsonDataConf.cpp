@@ -17,7 +17,7 @@ constexpr std::string_view kMissingKey = "JsonData缺少配置 key = ";
 // "gongFangYwtsItems" is stored as delivered: its groups stand in braces without keys, which is
 // not valid JSON, so getDataByKey gives nothing for it. Each group: item id, 1, then three
 // small codes (the last is 1 in the first eight groups, 0 in the rest).
-const JsonDataConfTable::Row kRows[] = {
+constexpr JsonDataConfTable::Row kRows[] = {
     {.key = "jrqdXsdh1001",
      .jsonData = R"( {"name":"庆典兑换","shopType":1001,"coinId":32982} )",
      .desc = ""},
@@ -43,7 +43,7 @@ RowSource<JsonDataConfTable::Row> JsonDataConfTable::moduleRows() { return rowsI
 
 void JsonDataConfTable::build(const RowSource<Row>& source) {
   beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return r.key; });
+  publishRows(source, rows_, data_, [](const Row& r) { return std::string_view(r.key); });
   markBuilt();
 }
 

@@ -1,17 +1,19 @@
 #pragma once
 // JsonDataConf: small settings documents, each a JSON text stored under a text key, for
-// features whose settings do not fit a row of fixed fields. Rows are published only when the
-// build completes. One thread; nothing is locked.
-#include <map>
+// features whose settings do not fit a row of fixed fields. The module's rows lie in static
+// storage; the table points at them. Rows are published only when the build completes. One
+// thread; nothing is locked.
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/platform/JsonValue.hpp"
 
 namespace cfg {
@@ -19,12 +21,12 @@ namespace cfg {
 class CFGTABLES_API JsonDataConfTable : public Table {
  public:
   struct Row {
-    std::string key;
-    std::string jsonData;  // the document, with one blank before and after it
-    std::string desc;
+    Text key = {};
+    Text jsonData = {};  // the document, with one blank before and after it
+    Text desc = {};
   };
 
-  using Map = std::map<std::string, const Row*, std::less<>>;
+  using Map = FlatMap<std::string_view, const Row*>;
 
   JsonDataConfTable() : Table("JsonDataConf") {}
 

@@ -1,6 +1,10 @@
 #include "cfgtables/config/MasterPhasesConf.hpp"
 
-#include <span>
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <utility>
 
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/core/Keys.hpp"
@@ -17,9 +21,9 @@ using Row = MasterPhasesConfTable::Row;
 using Entry = MasterPhasesConfTable::Entry;
 
 struct ForgingPhase {
-  const char* thump;      // required_condition2
-  const char* attribute;  // required_condition3
-  int skills[10];         // skillId for jobClass 1 to 10
+  Text thump;      // required_condition2
+  Text attribute;  // required_condition3
+  int skills[10];  // skillId for jobClass 1 to 10
 };
 
 constexpr ForgingPhase kForgingPhases[] = {
@@ -37,51 +41,84 @@ constexpr ForgingPhase kForgingPhases[] = {
      {300982, 300984, 300986, 300988, 300990, 300992, 300994, 301027, 301356, 301790}},
 };
 
+// The skill_ids of a forging phase: each jobClass 1 to 10 followed by its skill.
+struct SkillPairs {
+  int values[20] = {};
+};
+constexpr auto kSkillPairs = [] {
+  std::array<SkillPairs, std::size(kForgingPhases)> all{};
+  for (std::size_t p = 0; p < all.size(); ++p) {
+    for (int jobClass = 1; jobClass <= 10; ++jobClass) {
+      all[p].values[2 * jobClass - 2] = jobClass;
+      all[p].values[2 * jobClass - 1] = kForgingPhases[p].skills[jobClass - 1];
+    }
+  }
+  return all;
+}();
+
 // Item count of phase p in types 4 and 5; it jumps from 64 to 80 between phases 20 and 21.
-int itemCount(int p) {
+constexpr int itemCount(int p) {
   if (p <= 10) return 30 + 5 * ((p - 1) / 2);
   if (p <= 20) return p + 44;
   return p + 59;
 }
 
 // Types 4 and 5: one material, money and one extra attribute per phase.
-Row itemPhase(int item, int phase, int firstAttribute) {
-  return {.required_item_id = item,
-          .required_item_count = itemCount(phase),
-          .required_coin = 500000 * phase,
-          .activated_attributes = {firstAttribute + phase - 1}};
+constexpr Entry itemPhase(int type, int item, int phase, List<int> attributes) {
+  return {type,
+          phase,
+          {.required_item_id = item,
+           .required_item_count = itemCount(phase),
+           .required_coin = 500000 * phase,
+           .activated_attributes = attributes}};
 }
 
-const std::vector<Entry>& moduleRowList() {
-  static const std::vector<Entry> rows = [] {
-    std::vector<Entry> list;
-    for (int p = 1; p <= 3; ++p)
-      list.push_back({1,
-                      p,
-                      {.required_condition1 = 4 + 2 * p,
-                       .activated_attributes = {3 * p - 2, 3 * p - 1, 3 * p}}});
-    int p = 0;
-    for (const ForgingPhase& f : kForgingPhases) {
-      Row row{.required_condition2 = f.thump, .required_condition3 = f.attribute};
-      for (int jobClass = 1; jobClass <= 10; ++jobClass)
-        row.skill_ids.insert(row.skill_ids.end(), {jobClass, f.skills[jobClass - 1]});
-      list.push_back({MasterPhasesConfTable::kForging, ++p, std::move(row)});
-    }
-    for (p = 1; p <= 10; ++p)
-      list.push_back(
-          {3, p, {.required_condition1 = 2 * p, .activated_attributes = {2 * p + 8, 2 * p + 9}}});
-    for (p = 1; p <= 30; ++p) list.push_back({4, p, itemPhase(237, p, 30)});
-    for (p = 1; p <= 30; ++p) list.push_back({5, p, itemPhase(238, p, 60)});
-    return list;
-  }();
-  return rows;
+// The rows of phases 1 to N of one type: phase.template operator()<p>() is the row of phase p.
+// The phase number is a template argument so that a row's lists can be list literals.
+template <int N, class Phase>
+consteval std::array<Entry, N> phasesOf(Phase phase) {
+  const auto each = [&]<int... P>(std::integer_sequence<int, P...>) {
+    return std::array<Entry, N>{phase.template operator()<P + 1>()...};
+  };
+  return each(std::make_integer_sequence<int, N>());
 }
+
+// The arrays one after the other.
+template <std::size_t... N>
+consteval std::array<Entry, (N + ...)> joined(const std::array<Entry, N>&... parts) {
+  std::array<Entry, (N + ...)> all{};
+  std::size_t at = 0;
+  ((std::copy(parts.begin(), parts.end(), all.begin() + at), at += N), ...);
+  return all;
+}
+
+// Type 1 phases 1 to 3, type 2 phases 1 to 4, type 3 phases 1 to 10, types 4 and 5 phases 1 to
+// 30, in that order.
+constexpr auto kRows = joined(
+    phasesOf<3>([]<int P> {
+      return Entry{1,
+                   P,
+                   {.required_condition1 = 4 + 2 * P,
+                    .activated_attributes = list<3 * P - 2, 3 * P - 1, 3 * P>}};
+    }),
+    phasesOf<std::size(kForgingPhases)>([]<int P> {
+      const ForgingPhase& f = kForgingPhases[P - 1];
+      return Entry{MasterPhasesConfTable::kForging,
+                   P,
+                   {.required_condition2 = f.thump,
+                    .required_condition3 = f.attribute,
+                    .skill_ids = listOf<kSkillPairs[P - 1].values>}};
+    }),
+    phasesOf<10>([]<int P> {
+      return Entry{
+          3, P, {.required_condition1 = 2 * P, .activated_attributes = list<2 * P + 8, 2 * P + 9>}};
+    }),
+    phasesOf<30>([]<int P> { return itemPhase(4, 237, P, list<P + 29>); }),
+    phasesOf<30>([]<int P> { return itemPhase(5, 238, P, list<P + 59>); }));
 
 }  // namespace
 
-RowSource<Entry> MasterPhasesConfTable::moduleRows() {
-  return rowsFrom(std::span<const Entry>(moduleRowList()));
-}
+RowSource<Entry> MasterPhasesConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void MasterPhasesConfTable::build(const RowSource<Entry>& source) {
   beginBuild();

@@ -3,21 +3,22 @@
 // condition or an item count and money, and grants extra attributes (ExtraAttributesConf ids)
 // or, for forging (type 2), ten skills and two level formulas.
 //
-// `data` maps a type to its phase set, a phase set maps a phase number to the row; both are
-// published after the last row (a failed build publishes none). The methods do not need a
-// completed build: they read whatever `data` holds. Built once by `build`; read-only after.
-// One thread; nothing is locked.
+// The module's rows lie in static storage, made by the compiler from the rules of each type; the
+// table points at them. `data` maps a type to its phase set, a phase set maps a phase number to
+// the row; both are published after the last row (a failed build publishes none). The methods do
+// not need a completed build: they read whatever `data` holds. Built once by `build`; read-only
+// after. One thread; nothing is locked.
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
@@ -32,10 +33,10 @@ class CFGTABLES_API MasterPhasesConfTable : public Table {
     std::optional<int> required_condition1 = std::nullopt;  // types 1 and 3; no operation reads it
     // Forging: the formula texts of ten times the thump probability and of the forging
     // attribute value.
-    std::string required_condition2 = "";
-    std::string required_condition3 = "";
-    std::vector<int> activated_attributes = {};  // ExtraAttributesConf ids
-    std::vector<int> skill_ids = {};             // forging: pair list of jobClass and skillId
+    Text required_condition2 = "";
+    Text required_condition3 = "";
+    List<int> activated_attributes = {};  // ExtraAttributesConf ids
+    List<int> skill_ids = {};             // forging: pair list of jobClass and skillId
   };
   using PhaseSet = std::map<std::int64_t, const Row*>;
   using Map = std::map<std::int64_t, PhaseSet>;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/ApkVersionConf.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 
 namespace cfg {
 namespace {
@@ -11,7 +11,8 @@ TEST(ApkVersionConf, TheLatestIsTheLastRow) {
   table.build();
   const auto* latest = table.getLatestVersionInfo();
   ASSERT_NE(latest, nullptr);
-  EXPECT_EQ(latest, &table.data().back());
+  EXPECT_EQ(latest, &ApkVersionConfTable::moduleRows().rows()[0]) << "the module's own row";
+  EXPECT_EQ(latest, table.data().end() - 1);
   EXPECT_EQ(latest->index, 1);
   EXPECT_EQ(latest->version, "0.90.34.5");
   EXPECT_EQ(latest->desc, "");

@@ -3,12 +3,13 @@
 #include <cmath>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/platform/FormulaTexts.hpp"
 
 namespace cfg {
@@ -23,7 +24,7 @@ class PlayerLevel : public ClientServices {
   void tracebackHandler(std::string_view) override {}
 };
 
-std::size_t count(const std::string& text, std::string_view word) {
+std::size_t count(std::string_view text, std::string_view word) {
   std::size_t n = 0;
   for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
   return n;
@@ -33,6 +34,8 @@ TEST(ExtraAttributesConf, ModuleRowsAreIdsOneToEightyNineEachWithOneWorkingFormu
   ExtraAttributesConfTable table;
   table.build();
   ASSERT_EQ(table.data().size(), 89u);
+  EXPECT_EQ(table.data().at(1), &ExtraAttributesConfTable::moduleRows().rows()[0])
+      << "the module's own row";
   std::int64_t expected = 1;
   for (const auto& [id, row] : table.data()) {
     SCOPED_TRACE(row->description);

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/FightActivityRewardConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"
 
@@ -26,8 +26,10 @@ CFG_NUMBER_OR_TEXT_KEY(FightActivityRewardConf.getJobDataById(1071, a));
 CFG_NUMBER_OR_TEXT_KEY(FightActivityRewardConf.getLjcycsData(a));
 
 std::vector<int> reward(const Row* row) {
-  if (!row || !row->reward) return {-1};  // no row, or a row without a reward
-  return row->reward->toVector();
+  if (!row) return {-1};
+  const auto made = row->reward();
+  if (!made) return {-1};  // a row without a reward
+  return made->toVector();
 }
 
 class FightRewards : public ::testing::Test {
@@ -37,7 +39,7 @@ class FightRewards : public ::testing::Test {
 };
 
 TEST_F(FightRewards, TheGivenRowsAndTheirRewards) {
-  EXPECT_EQ(t.getDailyDataById(1071, 1)->index, 1);
+  EXPECT_EQ(t.getDailyDataById(1071, 1), &Conf::moduleRows().rows()[0]) << "the module's own row";
   EXPECT_EQ(t.getDailyDataById(1071, "1"), t.getDailyDataById(1071, 1));
   EXPECT_EQ(t.getDailyDataById("1071", 1), nullptr) << "the ranking id is not converted";
   EXPECT_EQ(t.getLjcycsData("1072"), nullptr);
@@ -100,7 +102,13 @@ TEST_F(FightRewards, CumulativeParticipationMapsByRanking) {
 // A fixture with every kind: amounts of 0, money on a participation row, a row of kind 5, a
 // reversed band, and two rows under one index.
 const Row kFixture[] = {
-    {.index = 1, .type = 3, .rankId = 9, .id = cfg::list<2>, .money = 0, .gold = 30, .items = cfg::list<700, 2>},
+    {.index = 1,
+     .type = 3,
+     .rankId = 9,
+     .id = cfg::list<2>,
+     .money = 0,
+     .gold = 30,
+     .items = cfg::list<700, 2>},
     {.index = 2,
      .type = 4,
      .rankId = 9,
@@ -111,10 +119,28 @@ const Row kFixture[] = {
     {.index = 3, .type = 4, .rankId = 9, .id = cfg::list<20>, .money = 0, .gold = 0, .items = {}},
     {.index = 4, .type = 2, .rankId = 9, .id = cfg::list<1>, .money = 80, .gold = 0},
     {.index = 5, .type = 5, .rankId = 9, .id = cfg::list<1>},
-    {.index = 6, .type = 1, .rankId = 9, .id = cfg::list<8, 3>, .money = 1, .gold = 1, .items = cfg::list<1, 1>},
+    {.index = 6,
+     .type = 1,
+     .rankId = 9,
+     .id = cfg::list<8, 3>,
+     .money = 1,
+     .gold = 1,
+     .items = cfg::list<1, 1>},
     {.index = 7, .type = 1, .rankId = 9, .id = cfg::list<1, 2>, .money = 9, .gold = 0, .items = {}},
-    {.index = 8, .type = 0, .rankId = 9, .id = cfg::list<1>, .money = 0, .gold = 0, .items = cfg::list<702, 1>},
-    {.index = 8, .type = 0, .rankId = 9, .id = cfg::list<1>, .money = 0, .gold = 7, .items = cfg::list<703, 1>},
+    {.index = 8,
+     .type = 0,
+     .rankId = 9,
+     .id = cfg::list<1>,
+     .money = 0,
+     .gold = 0,
+     .items = cfg::list<702, 1>},
+    {.index = 8,
+     .type = 0,
+     .rankId = 9,
+     .id = cfg::list<1>,
+     .money = 0,
+     .gold = 7,
+     .items = cfg::list<703, 1>},
 };
 
 TEST(FightRewardsFixture, RewardsByKind) {
@@ -129,6 +155,9 @@ TEST(FightRewardsFixture, RewardsByKind) {
   // The reversed band 8..3 files nothing.
   for (int place = 3; place <= 8; ++place) EXPECT_EQ(table.getQuarterDataById(9, place), nullptr);
   EXPECT_EQ(table.quarterData().at(9).size(), 2u);
+  // A reversed band and a row of kind 5 have no reward.
+  EXPECT_EQ(reward(&kFixture[5]), std::vector<int>{-1});
+  EXPECT_EQ(reward(&kFixture[4]), std::vector<int>{-1});
   // Kind 5 stands in no map.
   for (const auto* map : {&table.dailyData(), &table.quarterData(), &table.promotionData(),
                           &table.jobData(), &table.ljcycsData()}) {
@@ -147,12 +176,28 @@ TEST(FightRewardsFixture, RowsWithoutWhatTheirKindNeedFailTheBuild) {
     Row row;
   } cases[] = {
       {"has no money",
-       {.index = 1, .type = 0, .rankId = 9, .id = cfg::list<1>, .gold = 0, .items = cfg::list<1, 1>}},
+       {.index = 1,
+        .type = 0,
+        .rankId = 9,
+        .id = cfg::list<1>,
+        .gold = 0,
+        .items = cfg::list<1, 1>}},
       {"has no gold",
-       {.index = 1, .type = 3, .rankId = 9, .id = cfg::list<1>, .money = 0, .items = cfg::list<1, 1>}},
+       {.index = 1,
+        .type = 3,
+        .rankId = 9,
+        .id = cfg::list<1>,
+        .money = 0,
+        .items = cfg::list<1, 1>}},
       {"has no gold",
-       {.index = 1, .type = 1, .rankId = 9, .id = cfg::list<1, 2>, .money = 0, .items = cfg::list<1, 1>}},
-      {"has no items", {.index = 1, .type = 4, .rankId = 9, .id = cfg::list<1>, .itemsGiven = false}},
+       {.index = 1,
+        .type = 1,
+        .rankId = 9,
+        .id = cfg::list<1, 2>,
+        .money = 0,
+        .items = cfg::list<1, 1>}},
+      {"has no items",
+       {.index = 1, .type = 4, .rankId = 9, .id = cfg::list<1>, .itemsGiven = false}},
       {"has no items",
        {.index = 1,
         .type = 0,
@@ -162,7 +207,13 @@ TEST(FightRewardsFixture, RowsWithoutWhatTheirKindNeedFailTheBuild) {
         .gold = 0,
         .itemsGiven = false}},
       {"has one place",
-       {.index = 1, .type = 1, .rankId = 9, .id = cfg::list<4>, .money = 1, .gold = 1, .items = cfg::list<1, 1>}},
+       {.index = 1,
+        .type = 1,
+        .rankId = 9,
+        .id = cfg::list<4>,
+        .money = 1,
+        .gold = 1,
+        .items = cfg::list<1, 1>}},
       {"has no key", {.index = 1, .type = 2, .rankId = 9, .gold = 1}},
   };
   for (const auto& c : cases) {

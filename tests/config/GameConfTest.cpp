@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "cfgtables/config/ClientSettings.hpp"
@@ -59,6 +60,23 @@ TEST_F(GameConfTest, CarriesTheVisibleRowsThenTheDeploymentsInOrder) {
   EXPECT_EQ(table_.data().size(), 18u);
   EXPECT_EQ(table_.getChannelSpVersion("9999"), "3.0.0");
   EXPECT_EQ(table_.getChannelPhotoUrl("10"), d_.channels[1].photourl);
+}
+
+// The rows are made at run time from the deployment's texts, which the table copies: they may
+// go once the rows are made.
+TEST_F(GameConfTest, TheRowsKeepTheirTextsWhenTheDeploymentGoes) {
+  const std::string url = d_.channels[0].photourl;
+  const std::string imageUrl = image();
+  {
+    auto deployment = std::make_unique<DeploymentSettings>(d_);
+    RowSource<GameConfTable::Row> rows = GameConfTable::channelRows(*deployment);
+    deployment.reset();
+    table_.build(true, "5001", rows);
+  }
+  EXPECT_EQ(table_.getChannelPhotoUrl("5001"), url);
+  EXPECT_EQ(table_.getChannelSpVersion("5001"), "2.0.0");
+  EXPECT_EQ(table_.getChannelPhotoUrl("99997"), imageUrl);
+  EXPECT_EQ(g_photoServerUrl, url);
 }
 
 TEST_F(GameConfTest, PhotoServerChoiceAndPlatformVersion) {

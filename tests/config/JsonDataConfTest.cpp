@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "cfgtables/config/ApkVersionConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
@@ -26,6 +27,8 @@ double number(const JsonValue& doc, std::string_view key) {
 }
 
 TEST_F(JsonDataConfTest, DecodesTheStoredDocuments) {
+  EXPECT_EQ(table_.data().at("jrqdXsdh1001"), &JsonDataConfTable::moduleRows().rows()[0])
+      << "the module's own row";
   for (const char* key : {"jrqdXsdh1001", "jrqdXsdh2015"}) {
     const auto doc = table_.getDataByKey(key);
     ASSERT_TRUE(doc) << key;
@@ -74,9 +77,9 @@ TEST_F(JsonDataConfTest, TheDocumentThatIsNotJsonGivesNothingAndOneLogLine) {
 
 // The stored text keeps its delivered form: 28 groups of five integers in braces, no keys.
 TEST_F(JsonDataConfTest, TheGroupsOfTheInvalidDocumentHaveTheirForm) {
-  const std::string& text = table_.data().at("gongFangYwtsItems")->jsonData;
+  const std::string_view text = table_.data().at("gongFangYwtsItems")->jsonData;
   ASSERT_TRUE(text.starts_with(" {[") && text.ends_with("]} ")) << text;
-  const auto groups = decodeJson("[" + text.substr(2, text.size() - 4) + "]");
+  const auto groups = decodeJson("[" + std::string(text.substr(2, text.size() - 4)) + "]");
   ASSERT_TRUE(groups);
   const auto& list = std::get<JsonValue::Array>(groups->value);
   ASSERT_EQ(list.size(), 28u);

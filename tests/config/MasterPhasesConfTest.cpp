@@ -5,12 +5,13 @@
 #include <span>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/ConfigModules.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {
@@ -58,6 +59,13 @@ TEST_F(MasterPhasesConfTest, MissingTypeOrPhaseGivesNoRow) {
   EXPECT_EQ(table.getMasterPhases(4, 1.5), nullptr);
   EXPECT_EQ(table.getMasterPhases(4, 30), table.data().at(4).at(30));
   EXPECT_EQ(table.getMasterPhases(4.0, 30.0), table.getMasterPhases(4, 30));
+  // The lookups give the module's own rows, which come in type order.
+  const auto rows = MasterPhasesConfTable::moduleRows().rows();
+  ASSERT_EQ(rows.size(), 77u);
+  EXPECT_EQ(table.getMasterPhases(1, 1), &rows[0].row);
+  EXPECT_EQ(table.getMasterPhases(2, 1), &rows[3].row);
+  EXPECT_EQ(table.getMasterPhases(3, 10), &rows[16].row);
+  EXPECT_EQ(table.getMasterPhases(5, 30), &rows[76].row);
 }
 
 TEST_F(MasterPhasesConfTest, RowsOfTheNumberConditionTypes) {
