@@ -1,5 +1,8 @@
 #include "cfgtables/config/EnergyConf.hpp"
 
+#include <array>
+#include <iterator>
+
 #include "cfgtables/core/Lookup.hpp"
 
 namespace cfg {
@@ -14,15 +17,18 @@ struct PriceStep {
 };
 constexpr PriceStep kSteps[] = {{1, 2, 50}, {3, 6, 100}, {7, 11, 200}, {12, 16, 400}};
 
+// The prices of purchases 1 to 16, in order.
+constexpr auto kPrices = [] {
+  std::array<int, kSteps[std::size(kSteps) - 1].last> prices{};
+  for (const PriceStep& step : kSteps) {
+    for (int count = step.first; count <= step.last; ++count) prices[count - 1] = step.gold;
+  }
+  return prices;
+}();
+
 }  // namespace
 
-RowSource<int> EnergyConfTable::moduleRows() {
-  return [](const RowSink<int>& sink) {
-    for (const PriceStep& step : kSteps) {
-      for (int count = step.first; count <= step.last; ++count) sink(step.gold);
-    }
-  };
-}
+RowSource<int> EnergyConfTable::moduleRows() { return rowsInPlace(kPrices); }
 
 void EnergyConfTable::build(const RowSource<int>& source) {
   beginBuild();

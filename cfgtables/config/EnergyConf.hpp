@@ -4,7 +4,9 @@
 //
 // The caps are constants: they exist whatever becomes of the build. The prices are a list in
 // purchase order, published after the last (a failed build publishes none and leaves the price
-// lookup unavailable). One thread builds and reads it; nothing is locked.
+// lookup unavailable). The module's prices are made by the compiler from the price steps and lie
+// in static storage; the table points at them. One thread builds and reads it; nothing is
+// locked.
 #include <optional>
 
 #include "cfgtables/core/Arguments.hpp"

@@ -9,13 +9,16 @@ EquipMaterialsConfTable EquipMaterialsConf;
 namespace {
 
 using Row = EquipMaterialsConfTable::Row;
-// g++ 12 refuses, in a constant list, a view made from a plain literal; a view literal passes.
-using namespace std::string_view_literals;
-
-// The materials that EquipConf's rows name. A scroll drops in a stage of its colour's chapter
-// and in the stage's elite form (stage id + 11); an essence only in the elite stage.
-// The stages where each material drops.
 using Stage = EquipMaterialsConfTable::Stage;
+
+// The materials that EquipConf's rows name, and the stages where each drops. The colours white
+// to orange belong to the chapters 英灵问世 to 万妖之巢 in turn. A scroll drops in a boss stage of
+// its colour's chapter and in that stage's elite form (stage id + 11); an essence only in the
+// elite stage, the one where the scroll of its colour drops. Each list of stages is named after
+// the id of its material.
+// clang-format off
+
+// The helmet's: the sixth stage of each chapter.
 constexpr Stage kStages1000[] = {{100006, "英灵问世·酒肉和尚"}, {100017, "英灵问世·酒肉和尚(精英)"}};
 constexpr Stage kStages1001[] = {{100106, "群雄逐鹿·铁臂金刚"}, {100117, "群雄逐鹿·铁臂金刚(精英)"}};
 constexpr Stage kStages1002[] = {{100206, "烽火连城·镇关大将"}, {100217, "烽火连城·镇关大将(精英)"}};
@@ -25,6 +28,8 @@ constexpr Stage kStages1005[] = {{100117, "群雄逐鹿·铁臂金刚(精英)"}}
 constexpr Stage kStages1006[] = {{100217, "烽火连城·镇关大将(精英)"}};
 constexpr Stage kStages1007[] = {{100317, "天门试炼·雷部神将(精英)"}};
 constexpr Stage kStages1008[] = {{100417, "万妖之巢·九头蛇妖(精英)"}};
+
+// The shoes': the seventh stage of each chapter.
 constexpr Stage kStages1160[] = {{100007, "英灵问世·黑风寨主"}, {100018, "英灵问世·黑风寨主(精英)"}};
 constexpr Stage kStages1161[] = {{100107, "群雄逐鹿·飞天蜈蚣"}, {100118, "群雄逐鹿·飞天蜈蚣(精英)"}};
 constexpr Stage kStages1162[] = {{100207, "烽火连城·夜叉统领"}, {100218, "烽火连城·夜叉统领(精英)"}};
@@ -35,8 +40,7 @@ constexpr Stage kStages1166[] = {{100218, "烽火连城·夜叉统领(精英)"}}
 constexpr Stage kStages1167[] = {{100318, "天门试炼·风伯(精英)"}};
 constexpr Stage kStages1168[] = {{100418, "万妖之巢·万妖之王(精英)"}};
 
-// Fields: id, name, icon, materials, level (stage id, stage name), cost.
-// clang-format off
+// Fields: id, name, icon, materials, level (the stages above), cost.
 constexpr Row kRows[] = {
     // The helmet's scrolls, white to orange, and essences, green to orange.
     {1000, "白色头盔卷轴", 3101, {}, listOf<kStages1000>, 0},

@@ -3,8 +3,8 @@
 // (scrolls and essences by colour and slot), with the stages where each can be won.
 //
 // Rows are kept by integer id in `data`, published after the last row (a failed build publishes
-// none). The module's rows are literal data in static storage. Built once by `build`; read-only
-// after. One thread; nothing is locked.
+// none). The module's rows lie in static storage; the table points at them. Built once by
+// `build`; read-only after. One thread; nothing is locked.
 #include <cstdint>
 #include <string_view>
 

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstddef>
+#include <iterator>
 #include <limits>
 #include <span>
 #include <string_view>
@@ -99,7 +101,20 @@ constexpr int kBabyExp[] = {
 };
 // clang-format on
 
-constexpr std::span<const int> kCurves[] = {kPlayerExp, kPetExp, kBabyExp};
+// The rows: the player's curve, the pet's, the baby's, each from level 0.
+constexpr auto kRows = [] {
+  constexpr std::span<const int> curves[] = {kPlayerExp, kPetExp, kBabyExp};
+  std::array<Row, std::size(kPlayerExp) + std::size(kPetExp) + std::size(kBabyExp)> rows{};
+  std::size_t at = 0;
+  int type = 1;
+  for (std::span<const int> curve : curves) {
+    for (std::size_t level = 0; level < curve.size(); ++level) {
+      rows[at++] = {static_cast<int>(level), type, curve[level]};
+    }
+    ++type;
+  }
+  return rows;
+}();
 
 // A number as a key part: a whole number in the range of the stored parts; nothing for any
 // other number (its decimal text is no row's part either).
@@ -134,17 +149,7 @@ std::optional<int> textPart(std::string_view text) {
 
 }  // namespace
 
-RowSource<Row> ExpConfTable::moduleRows() {
-  return [](const RowSink<Row>& sink) {
-    int type = 1;
-    for (std::span<const int> curve : kCurves) {
-      for (std::size_t level = 0; level < curve.size(); ++level) {
-        sink({static_cast<int>(level), type, curve[level]});
-      }
-      ++type;
-    }
-  };
-}
+RowSource<Row> ExpConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void ExpConfTable::build(const RowSource<Row>& source) {
   beginBuild();

@@ -3,7 +3,9 @@
 // (type 3), keyed by level and type.
 //
 // Built once by `build`, published after the last row (a failed build publishes none);
-// read-only after. One thread builds and reads it; nothing is locked.
+// read-only after. The module's rows are made by the compiler from the three experience curves
+// and lie in static storage; the table points at them. One thread builds and reads it; nothing
+// is locked.
 //
 // A lookup finds the row whose composite key, level "_" type ("30_1"), the arguments form. An
 // argument may be a number or a text: a whole number stands for its decimal text (30 and 30.0

@@ -1,6 +1,7 @@
 #include "cfgtables/config/FaceConf.hpp"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "cfgtables/core/ListPositions.hpp"
@@ -36,15 +37,18 @@ constexpr std::array<std::uint8_t, 175> kFrames = {
 };
 constexpr double kFrameRate = 0.2;
 
+// The rows, faceIndex 1 to 175 in order.
+constexpr auto kRows = [] {
+  std::array<Row, kFrames.size()> rows{};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rows[i] = {static_cast<int>(i + 1), kFrames[i], kFrameRate};
+  }
+  return rows;
+}();
+
 }  // namespace
 
-RowSource<Row> FaceConfTable::moduleRows() {
-  return [](const RowSink<Row>& sink) {
-    for (std::size_t i = 0; i < kFrames.size(); ++i) {
-      sink(Row{static_cast<int>(i + 1), kFrames[i], kFrameRate});
-    }
-  };
-}
+RowSource<Row> FaceConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void FaceConfTable::build(const RowSource<Row>& source) {
   length_ = 0;

@@ -3,7 +3,9 @@
 // "#110" in a text): how many frames each animation has and how fast they run.
 //
 // Rows are kept by index in `data`; lookups go by index only, since rows carry no id. Built once
-// by `build`, published after the last row; read-only after. One thread; nothing is locked.
+// by `build`, published after the last row; read-only after. The module's rows are made by the
+// compiler from the frame counts and lie in static storage; the table points at them. One
+// thread; nothing is locked.
 #include <cstddef>
 #include <cstdint>
 

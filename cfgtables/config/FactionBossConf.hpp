@@ -2,8 +2,8 @@
 // FactionBossConf: the seven guild bosses with their figures, skills and rewards.
 //
 // `data` keys the rows by `id`; published after the last row (a failed build publishes none),
-// read-only after. The row count is counted on the first request and kept. One thread; nothing
-// is locked.
+// read-only after. The module's rows lie in static storage; the table points at them. The row
+// count is counted on the first request and kept in the table. One thread; nothing is locked.
 #include <cstddef>
 #include <cstdint>
 #include <optional>

@@ -3,8 +3,9 @@
 // cost, pictures and opening days. The card's key is its id; the row has no id field.
 //
 // `data` keys the cards 1 to 7; published after the last row (a failed build publishes none),
-// read-only after. The card count of a group is counted on the first request for that group and
-// kept. One thread; nothing is locked.
+// read-only after. The module's cards lie in static storage; the table points at them. The card
+// count of a group is counted on the first request for that group and kept in the table. One
+// thread; nothing is locked.
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -24,13 +25,13 @@ class CFGTABLES_API FbEnterConfTable : public Table {
  public:
   struct Row {
     Text name = {};
-    int groupType = 0;                  // 1, 2 or 3
-    int avatarid = 0;                   // bodyId of the figure on the card
-    List<int> fbArr = {};               // the six dungeon ids
-    List<int> rewards = {};             // item id, count, ...
-    int energy = 0;                     // energy cost
-    Text bgurl = {};        // background image
-    Text btnDisabled = {};  // image of the greyed button
+    int groupType = 0;       // 1, 2 or 3
+    int avatarid = 0;        // bodyId of the figure on the card
+    List<int> fbArr = {};    // the six dungeon ids
+    List<int> rewards = {};  // item id, count, ...
+    int energy = 0;          // energy cost
+    Text bgurl = {};         // background image
+    Text btnDisabled = {};   // image of the greyed button
     int level = 0;
     Text desc = {};  // the opening days
     Text desc2 = {};

@@ -1,5 +1,9 @@
 #include "cfgtables/config/HDXYBossConf.hpp"
 
+#include <array>
+#include <cstddef>
+#include <iterator>
+
 #include "cfgtables/core/Lookup.hpp"
 
 namespace cfg {
@@ -75,19 +79,23 @@ constexpr Group kGroups[] = {
       {"电母", 1061, "#blue手执双镜的女神，两道镜光交汇之处电闪不止。"}}},
 };
 
+// The rows: group by group, nine ids each.
+constexpr auto kRows = [] {
+  std::array<Row, std::size(kGroups) * kIdsPerGroup> rows{};
+  std::size_t at = 0;
+  for (const Group& group : kGroups) {
+    for (int k = 0; k < kIdsPerGroup; ++k) {
+      const int position = k % 5;
+      const Monster& m = group.monsters[position];
+      rows[at++] = {group.firstId + k, m.name, m.shape, kScale, position == 0 ? 1 : 0, m.monDesc};
+    }
+  }
+  return rows;
+}();
+
 }  // namespace
 
-RowSource<Row> HDXYBossConfTable::moduleRows() {
-  return [](const RowSink<Row>& sink) {
-    for (const Group& group : kGroups) {
-      for (int k = 0; k < kIdsPerGroup; ++k) {
-        const int position = k % 5;
-        const Monster& m = group.monsters[position];
-        sink(Row{group.firstId + k, m.name, m.shape, kScale, position == 0 ? 1 : 0, m.monDesc});
-      }
-    }
-  };
-}
+RowSource<Row> HDXYBossConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void HDXYBossConfTable::build(const RowSource<Row>& source) {
   beginBuild();

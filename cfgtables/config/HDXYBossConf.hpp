@@ -5,20 +5,21 @@
 // The roster comes in groups of five monsters, the leading boss first; each group fills nine
 // ids, its five monsters and then its first four again with the same figure, scale, kind and
 // description. `data` keys the rows by `id`; published after the last row (a failed build
-// publishes none), read-only after. The row count is counted on the first request and kept.
-// One thread; nothing is locked.
+// publishes none), read-only after. The module's rows are made by the compiler from the groups
+// and lie in static storage; the table points at them. The row count is counted on the first
+// request and kept in the table. One thread; nothing is locked.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
-#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 

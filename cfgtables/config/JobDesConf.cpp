@@ -1,5 +1,8 @@
 #include "cfgtables/config/JobDesConf.hpp"
 
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -20,23 +23,28 @@ constexpr Text kClassTexts[] = {
     "物理暴力输出",   "召唤、干扰",     "蓄力输出、控场",   "物理群攻、强身",
 };
 
+// The rows: jobs 1 to 18, in order, each with its class's text.
+constexpr auto kRows = [] {
+  std::array<Row, 2 * std::size(kClassTexts)> rows{};
+  for (std::size_t job = 1; job <= rows.size(); ++job) {
+    rows[job - 1] = {static_cast<int>(job), kClassTexts[(job - 1) / 2]};
+  }
+  return rows;
+}();
+
 }  // namespace
 
-RowSource<Row> JobDesConfTable::moduleRows() {
-  return [](const RowSink<Row>& sink) {
-    int job = 1;
-    for (Text text : kClassTexts) {
-      sink({job++, text});
-      sink({job++, text});
-    }
-  };
-}
+RowSource<Row> JobDesConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void JobDesConfTable::build(const RowSource<Row>& source) {
   beginBuild();
   data_.clear();
+  rows_.clear();
+  RowStore<Row> rows;
   std::vector<Map::value_type> entries;
-  source([&](Row row) { entries.emplace_back(row.job, row.des); });
+  entries.reserve(source.rows().size());
+  rows.take(source, [&](const Row& row) { entries.emplace_back(row.job, row.des); });
+  rows_ = std::move(rows);
   data_.assign(std::move(entries));
   markBuilt();
 }

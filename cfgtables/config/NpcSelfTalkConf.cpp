@@ -36,8 +36,12 @@ RowSource<Row> NpcSelfTalkConfTable::moduleRows() { return rowsInPlace(kRows); }
 void NpcSelfTalkConfTable::build(const RowSource<Row>& source) {
   beginBuild();
   data_.clear();
+  rows_.clear();
+  RowStore<Row> rows;
   std::vector<std::pair<std::int64_t, std::string_view>> entries;
-  source([&](const Row& row) { entries.emplace_back(row.npcId, row.selfTalkLines); });
+  entries.reserve(source.rows().size());
+  rows.take(source, [&](const Row& row) { entries.emplace_back(row.npcId, row.selfTalkLines); });
+  rows_ = std::move(rows);
   data_.assign(std::move(entries));
   markBuilt();
 }

@@ -2,18 +2,21 @@
 // NpcSelfTalkConf: the idle lines that a few NPCs say by themselves, one text per NPC whose
 // lines are joined by "__" (the callers split it at every "__", in stored order).
 //
-// A value table: `data` maps the npcId to the text. Built once by `build`, published after the
-// last entry; read-only after. One thread; nothing is locked.
+// A value table: `data` maps the npcId to the text, a view of the entry's own. Built once by
+// `build`, published after the last entry; read-only after. The module's entries lie in static
+// storage; the table points at them (and keeps entries handed in at run time, so that the texts
+// last). One thread; nothing is locked.
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
-#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
@@ -39,6 +42,7 @@ class CFGTABLES_API NpcSelfTalkConfTable : public Table {
   std::optional<std::string_view> getMsgById(NumberArg id) const;
 
  private:
+  RowStore<Row> rows_;  // what `data` views
   Map data_;
 };
 

@@ -3,22 +3,23 @@
 // that NPC's lines drawn at random.
 //
 // `data` is the list of rows, one line each, in table order, published after the last row. The
-// grouping of lines by NPC is built on the first request and kept (a first-call cache; rows do
-// not change after the build). Draws go through the client's Func.mathRandom. One thread;
-// nothing is locked.
+// module's rows lie in static storage, made by the compiler from each NPC's lines; the table
+// points at them. The grouping of lines by NPC is built on the first request and kept in the
+// table (a first-call cache; rows do not change after the build). Draws go through the client's
+// Func.mathRandom. One thread; nothing is locked.
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
-#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 

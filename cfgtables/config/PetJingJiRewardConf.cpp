@@ -29,14 +29,13 @@ constexpr PetArenaRewardRow kRows[] = {
 
 }  // namespace
 
-RowSource<PetArenaRewardRow> PetJingJiRewardConfTable::moduleRows() {
-  return rowsInPlace(kRows);
-}
+RowSource<PetArenaRewardRow> PetJingJiRewardConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void PetJingJiRewardConfTable::build(const RowSource<PetArenaRewardRow>& source) {
   beginBuild();
   data_.clear();
   rows_.clear();
+  data_.reserve(source.rows().size());
   rows_.take(source, [this](const PetArenaRewardRow& row) { data_.push_back(&row); });
   markBuilt();
 }

@@ -4,8 +4,9 @@
 //
 // `data` is a list in build order, a row's `index` its position from 1. Rows are published
 // straight: each goes into `data` as the build step meets it, so a failed build keeps the rows
-// before the failure (and offers no operation). Read-only after the build; nothing is cached.
-// One thread; nothing is locked.
+// before the failure (and offers no operation). The module's rows lie in static storage; the
+// table points at them. Read-only after the build; nothing is cached. One thread; nothing is
+// locked.
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,8 @@
 namespace cfg {
 
 struct CFGTABLES_API PetArenaRewardRow {
-  int index = 0;               // 1 to 14, the row's position in `data`
-  int type = 0;                // reward type, 1 or 2
+  int index = 0;   // 1 to 14, the row's position in `data`
+  int type = 0;    // reward type, 1 or 2
   Text desc = {};  // the tier's label, ending in a full-width colon
   // itemQuads: groups of four numbers, item id, count, a third and a fourth value, stored and
   // handed out as given.

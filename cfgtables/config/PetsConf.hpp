@@ -4,8 +4,9 @@
 // per-advancement aptitudes of strength, spirit and constitution, costs and flags.
 //
 // A PetRow carries no id: its petId is its key in `data` alone. The module's rows come as
-// (petId, row) entries. Built once by `build`, published after the last row (a failed build
-// publishes none); read-only after, nothing is cached. One thread; nothing is locked.
+// (petId, row) entries, which lie in static storage; the table points at them. Built once by
+// `build`, published after the last row (a failed build publishes none); read-only after,
+// nothing is cached. One thread; nothing is locked.
 #include <cstdint>
 #include <optional>
 #include <string_view>

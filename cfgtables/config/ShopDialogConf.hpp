@@ -3,16 +3,17 @@
 // to 5 battle cries and boasts, id 100 the shopkeeper's word that the goods are gone.
 //
 // `data` is the list of rows in table order, the rows of one id together. Built once by
-// `build`, published after the last row; read-only after. One thread; nothing is locked.
+// `build`, published after the last row; read-only after. The module's rows lie in static
+// storage; the table points at them. One thread; nothing is locked.
 #include <string_view>
 #include <vector>
 
-#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 

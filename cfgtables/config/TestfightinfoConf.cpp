@@ -18,15 +18,48 @@ using Record = Conf::PositionRecord;
 constexpr List<int> kHeroes = list<2, 3, 4, 5, 6, 7, 8>;
 constexpr List<int> kDemons = list<32, 33, 34, 35, 36, 37, 38>;
 
+// A row's `fightinfo` or `statuinfo` is written where the row stands: one entry holding the
+// records given, in order.
+//   records<struck(3), struck(5)>    an action's outcome on two targets
+//   records<laid(3, kGoldenBell)>    a status laid on a fighter
+//   said<6, "...">                   a line said during the fight
+// Each distinct list lies once in static storage, shared by every row that writes it.
+
+// A record as a template argument (a record, whose fields may be absent, cannot be one): an
+// action's outcome on the target at `pos`, which also states ar 1, drt 3 and tag 1, or a status
+// change of the fighter there.
+struct Mark {
+  int pos = 0;
+  int status = 0;
+  int add = 0;
+  bool outcome = false;
+};
+
 // An action's outcome on one target, laying `status` (a StatusConf id; 0 lays none).
-constexpr Record struck(int pos, int status = 0) {
-  return {.pos = pos, .ar = 1, .drt = 3, .tag = 1, .status = status, .add = status != 0 ? 1 : 0};
-}
+constexpr Mark struck(int pos, int status = 0) { return {pos, status, status != 0 ? 1 : 0, true}; }
 // A status change: `status` laid on (add 1) or gone from (add 0) the fighter at `pos`.
-constexpr Record laid(int pos, int status) { return {.pos = pos, .status = status, .add = 1}; }
-constexpr Record worn(int pos, int status) { return {.pos = pos, .status = status, .add = 0}; }
-// A line said by the fighter at `pos`.
-constexpr Record said(int pos, Text line) { return {.pos = pos, .talk = line}; }
+constexpr Mark laid(int pos, int status) { return {pos, status, 1, false}; }
+constexpr Mark worn(int pos, int status) { return {pos, status, 0, false}; }
+
+constexpr Record recordOf(Mark m) {
+  if (m.outcome) {
+    return {.pos = m.pos, .ar = 1, .drt = 3, .tag = 1, .status = m.status, .add = m.add};
+  }
+  return {.pos = m.pos, .status = m.status, .add = m.add};
+}
+
+// Where the lists lie: the records, and the one entry that holds them.
+template <Mark... M>
+constexpr Record kMarked[] = {recordOf(M)...};
+template <int Pos, detail::LiteralChars Line>
+constexpr Record kSaid[] = {{.pos = Pos, .talk = Text(Line.chars)}};
+template <const auto& Records>
+constexpr List<Record> kOneEntry[] = {listOf<Records>};
+
+template <Mark... M>
+constexpr List<List<Record>> records = listOf<kOneEntry<kMarked<M...>>>;
+template <int Pos, detail::LiteralChars Line>
+constexpr List<List<Record>> said = listOf<kOneEntry<kSaid<Pos, Line>>>;
 
 // Statuses (StatusConf) that the script lays and lifts.
 constexpr int kFrozen = 10120;        // 冰封
@@ -37,19 +70,18 @@ constexpr int kSoulBind = 51050;      // 缠魂咒
 constexpr int kWarSpirit = 903330;    // 天罡战意
 
 // 缠魂咒 (skill 5105) strikes the six demons of the host and lays its curse on each.
-constexpr Record kCurseLaidRecords[] = {struck(31, kSoulBind), struck(32, kSoulBind),
-                                      struck(33, kSoulBind), struck(34, kSoulBind),
-                                      struck(35, kSoulBind), struck(36, kSoulBind)};
-constexpr List<Record> kCurseLaid = listOf<kCurseLaidRecords>;
+constexpr List<List<Record>> kCurseLaid =
+    records<struck(31, kSoulBind), struck(32, kSoulBind), struck(33, kSoulBind),
+            struck(34, kSoulBind), struck(35, kSoulBind), struck(36, kSoulBind)>;
 // After three bouts the curse wears off; the warden thaws.
-constexpr Record kThawAndCurseWornOffRecords[] = {worn(37, kFrozen), worn(31, kSoulBind), worn(32, kSoulBind), worn(33, kSoulBind),
-     worn(34, kSoulBind), worn(35, kSoulBind), worn(36, kSoulBind)};
-constexpr List<Record> kThawAndCurseWornOff = listOf<kThawAndCurseWornOffRecords>;
+constexpr List<List<Record>> kThawAndCurseWornOff =
+    records<worn(37, kFrozen), worn(31, kSoulBind), worn(32, kSoulBind), worn(33, kSoulBind),
+            worn(34, kSoulBind), worn(35, kSoulBind), worn(36, kSoulBind)>;
 // 烈焰焚天 (skill 2201) on five demons.
-constexpr Record kFlamesOnTheHostRecords[] = {struck(31), struck(32), struck(33), struck(34), struck(35)};
-constexpr List<Record> kFlamesOnTheHost = listOf<kFlamesOnTheHostRecords>;
-constexpr Record kFlamesOnTheLordRecords[] = {struck(34), struck(35), struck(36), struck(37), struck(38)};
-constexpr List<Record> kFlamesOnTheLord = listOf<kFlamesOnTheLordRecords>;
+constexpr List<List<Record>> kFlamesOnTheHost =
+    records<struck(31), struck(32), struck(33), struck(34), struck(35)>;
+constexpr List<List<Record>> kFlamesOnTheLord =
+    records<struck(34), struck(35), struck(36), struck(37), struck(38)>;
 
 // Demonstration fight 2: the Demon-quelling Master leads his companions into the demon realm.
 // Bout 0 opens with talk. In bout 1 the Master curses the host and the iron guard strikes, for
@@ -58,94 +90,6 @@ constexpr List<Record> kFlamesOnTheLord = listOf<kFlamesOnTheLordRecords>;
 // strikes with its own job's move (one row for each of jobs 1 to 16, the two jobs of a class
 // sharing the move; jobs 17 to 20 have none) and the demon lord falls back; bout 6 closes with
 // talk.
-
-// The outcome and status lists of the rows, by row index.
-constexpr List<Record> kFight4[] = {kCurseLaid};
-constexpr Record kFight5Records[] = {struck(33)};
-constexpr List<Record> kFight5[] = {listOf<kFight5Records>};
-constexpr Record kStatus6Records[] = {said(6, "#yellow缠魂咒#white已成，魔众寸步难行！#151")};
-constexpr List<Record> kStatus6[] = {listOf<kStatus6Records>};
-constexpr Record kStatus7Records[] = {laid(3, kGoldenBell), laid(5, kGoldenBell)};
-constexpr List<Record> kStatus7[] = {listOf<kStatus7Records>};
-constexpr Record kFight10Records[] = {struck(3), struck(5), struck(7)};
-constexpr List<Record> kFight10[] = {listOf<kFight10Records>};
-constexpr Record kFight11Records[] = {struck(4)};
-constexpr List<Record> kFight11[] = {listOf<kFight11Records>};
-constexpr List<Record> kFight12[] = {kFlamesOnTheHost};
-constexpr Record kStatus13Records[] = {said(7, "看我#yellow烈焰焚天#white，烧尽这群妖魔！#110")};
-constexpr List<Record> kStatus13[] = {listOf<kStatus13Records>};
-constexpr Record kFight14Records[] = {struck(35), struck(36), struck(37, kFrozen)};
-constexpr List<Record> kFight14[] = {listOf<kFight14Records>};
-constexpr Record kFight15Records[] = {struck(4)};
-constexpr List<Record> kFight15[] = {listOf<kFight15Records>};
-constexpr Record kStatus16Records[] = {worn(3, kGoldenBell), worn(5, kGoldenBell)};
-constexpr List<Record> kStatus16[] = {listOf<kStatus16Records>};
-constexpr Record kFight19Records[] = {struck(2), struck(4), struck(6, kStunned)};
-constexpr List<Record> kFight19[] = {listOf<kFight19Records>};
-constexpr Record kStatus20Records[] = {said(38, "看我#yellow蓄力·破山#white，统统给我趴下！#110")};
-constexpr List<Record> kStatus20[] = {listOf<kStatus20Records>};
-constexpr Record kFight21Records[] = {struck(31)};
-constexpr List<Record> kFight21[] = {listOf<kFight21Records>};
-constexpr Record kFight22Records[] = {struck(32)};
-constexpr List<Record> kFight22[] = {listOf<kFight22Records>};
-constexpr Record kFight23Records[] = {struck(6)};
-constexpr List<Record> kFight23[] = {listOf<kFight23Records>};
-constexpr Record kStatus24Records[] = {said(5, "天师挺住，#yellow回春术#white来了！#160")};
-constexpr List<Record> kStatus24[] = {listOf<kStatus24Records>};
-constexpr List<Record> kStatus25[] = {kThawAndCurseWornOff};
-constexpr Record kFight27Records[] = {struck(8)};
-constexpr List<Record> kFight27[] = {listOf<kFight27Records>};
-constexpr Record kFight28Records[] = {struck(2)};
-constexpr List<Record> kFight28[] = {listOf<kFight28Records>};
-constexpr Record kFight29Records[] = {struck(37)};
-constexpr List<Record> kFight29[] = {listOf<kFight29Records>};
-constexpr Record kFight30Records[] = {struck(37, kArmourBroken)};
-constexpr List<Record> kFight30[] = {listOf<kFight30Records>};
-constexpr Record kStatus31Records[] = {said(37, "#coral魔尊……#white属下撑不住了！#126")};
-constexpr List<Record> kStatus31[] = {listOf<kStatus31Records>};
-constexpr Record kFight32Records[] = {struck(36), struck(37), struck(38, kFrozen)};
-constexpr List<Record> kFight32[] = {listOf<kFight32Records>};
-constexpr Record kStatus33Records[] = {said(2, "#yellow寒冰陷阱#white困住魔尊了，趁现在！")};
-constexpr List<Record> kStatus33[] = {listOf<kStatus33Records>};
-constexpr Record kStatus34Records[] = {worn(6, kStunned), laid(3, kWarSpirit)};
-constexpr List<Record> kStatus34[] = {listOf<kStatus34Records>};
-constexpr List<Record> kFight37[] = {kCurseLaid};
-constexpr Record kFight38Records[] = {struck(38)};
-constexpr List<Record> kFight38[] = {listOf<kFight38Records>};
-constexpr Record kFight39Records[] = {struck(38)};
-constexpr List<Record> kFight39[] = {listOf<kFight39Records>};
-constexpr List<Record> kFight40[] = {kFlamesOnTheLord};
-constexpr List<Record> kFight41[] = {kFlamesOnTheLord};
-constexpr Record kFight42Records[] = {struck(36), struck(37), struck(38)};
-constexpr List<Record> kFight42[] = {listOf<kFight42Records>};
-constexpr Record kFight43Records[] = {struck(36), struck(37), struck(38)};
-constexpr List<Record> kFight43[] = {listOf<kFight43Records>};
-constexpr Record kFight44Records[] = {struck(2)};
-constexpr List<Record> kFight44[] = {listOf<kFight44Records>};
-constexpr Record kFight45Records[] = {struck(2)};
-constexpr List<Record> kFight45[] = {listOf<kFight45Records>};
-constexpr Record kFight46Records[] = {struck(38)};
-constexpr List<Record> kFight46[] = {listOf<kFight46Records>};
-constexpr Record kFight47Records[] = {struck(38)};
-constexpr List<Record> kFight47[] = {listOf<kFight47Records>};
-constexpr Record kFight48Records[] = {struck(38)};
-constexpr List<Record> kFight48[] = {listOf<kFight48Records>};
-constexpr Record kFight49Records[] = {struck(38)};
-constexpr List<Record> kFight49[] = {listOf<kFight49Records>};
-constexpr Record kFight50Records[] = {struck(3)};
-constexpr List<Record> kFight50[] = {listOf<kFight50Records>};
-constexpr Record kFight51Records[] = {struck(3)};
-constexpr List<Record> kFight51[] = {listOf<kFight51Records>};
-constexpr Record kFight52Records[] = {struck(36), struck(37), struck(38)};
-constexpr List<Record> kFight52[] = {listOf<kFight52Records>};
-constexpr Record kFight53Records[] = {struck(36), struck(37), struck(38)};
-constexpr List<Record> kFight53[] = {listOf<kFight53Records>};
-constexpr List<Record> kFight54[] = {kFlamesOnTheLord};
-constexpr Record kStatus55Records[] = {said(38, "#coral可恶……#white本尊还会回来的！#151")};
-constexpr List<Record> kStatus55[] = {listOf<kStatus55Records>};
-constexpr Record kStatus56Records[] = {worn(38, kFrozen), worn(37, kArmourBroken), worn(3, kWarSpirit)};
-constexpr List<Record> kStatus56[] = {listOf<kStatus56Records>};
-
 constexpr Row kRows[] = {
     // Bout 0.
     {.index = 1,
@@ -178,7 +122,7 @@ constexpr Row kRows[] = {
      .fightatk = list<6>,
      .fighthurt = list<31, 32, 33, 34, 35, 36>,
      .fightskill = list<5105>,
-     .fightinfo = listOf<kFight4>},
+     .fightinfo = kCurseLaid},
     {.index = 5,
      .test = 2,
      .bout = 1,
@@ -187,17 +131,17 @@ constexpr Row kRows[] = {
      .fightatk = list<4>,
      .fighthurt = list<33>,
      .fightskill = list<1001>,
-     .fightinfo = listOf<kFight5>},
+     .fightinfo = records<struck(33)>},
     {.index = 6,
      .test = 2,
      .bout = 1,
      .fightstate = Conf::kFightTalk,
-     .statuinfo = listOf<kStatus6>},
+     .statuinfo = said<6, "#yellow缠魂咒#white已成，魔众寸步难行！#151">},
     {.index = 7,
      .test = 2,
      .bout = 1,
      .fightstate = Conf::kStatus,
-     .statuinfo = listOf<kStatus7>},
+     .statuinfo = records<laid(3, kGoldenBell), laid(5, kGoldenBell)>},
     // Bout 2.
     {.index = 8,
      .test = 2,
@@ -222,7 +166,7 @@ constexpr Row kRows[] = {
      .fightatk = list<37>,
      .fighthurt = list<3, 5, 7>,
      .fightskill = list<102>,
-     .fightinfo = listOf<kFight10>},
+     .fightinfo = records<struck(3), struck(5), struck(7)>},
     {.index = 11,
      .test = 2,
      .bout = 2,
@@ -230,7 +174,7 @@ constexpr Row kRows[] = {
      .fightatk = list<33>,
      .fighthurt = list<4>,
      .fightskill = list<100>,
-     .fightinfo = listOf<kFight11>},
+     .fightinfo = records<struck(4)>},
     {.index = 12,
      .test = 2,
      .bout = 2,
@@ -238,12 +182,12 @@ constexpr Row kRows[] = {
      .fightatk = list<7>,
      .fighthurt = list<31, 32, 33, 34, 35>,
      .fightskill = list<2201>,
-     .fightinfo = listOf<kFight12>},
+     .fightinfo = kFlamesOnTheHost},
     {.index = 13,
      .test = 2,
      .bout = 2,
      .fightstate = Conf::kFightTalk,
-     .statuinfo = listOf<kStatus13>},
+     .statuinfo = said<7, "看我#yellow烈焰焚天#white，烧尽这群妖魔！#110">},
     {.index = 14,
      .test = 2,
      .bout = 2,
@@ -251,7 +195,7 @@ constexpr Row kRows[] = {
      .fightatk = list<2>,
      .fighthurt = list<35, 36, 37>,
      .fightskill = list<3001>,
-     .fightinfo = listOf<kFight14>},
+     .fightinfo = records<struck(35), struck(36), struck(37, kFrozen)>},
     {.index = 15,
      .test = 2,
      .bout = 2,
@@ -259,12 +203,12 @@ constexpr Row kRows[] = {
      .fightatk = list<5>,
      .fighthurt = list<4>,
      .fightskill = list<4002>,
-     .fightinfo = listOf<kFight15>},
+     .fightinfo = records<struck(4)>},
     {.index = 16,
      .test = 2,
      .bout = 2,
      .fightstate = Conf::kStatus,
-     .statuinfo = listOf<kStatus16>},
+     .statuinfo = records<worn(3, kGoldenBell), worn(5, kGoldenBell)>},
     // Bout 3.
     {.index = 17,
      .test = 2,
@@ -289,12 +233,12 @@ constexpr Row kRows[] = {
      .fightatk = list<38>,
      .fighthurt = list<2, 4, 6>,
      .fightskill = list<8001>,
-     .fightinfo = listOf<kFight19>},
+     .fightinfo = records<struck(2), struck(4), struck(6, kStunned)>},
     {.index = 20,
      .test = 2,
      .bout = 3,
      .fightstate = Conf::kFightTalk,
-     .statuinfo = listOf<kStatus20>},
+     .statuinfo = said<38, "看我#yellow蓄力·破山#white，统统给我趴下！#110">},
     {.index = 21,
      .test = 2,
      .bout = 3,
@@ -302,7 +246,7 @@ constexpr Row kRows[] = {
      .fightatk = list<8>,
      .fighthurt = list<31>,
      .fightskill = list<6001>,
-     .fightinfo = listOf<kFight21>},
+     .fightinfo = records<struck(31)>},
     {.index = 22,
      .test = 2,
      .bout = 3,
@@ -310,7 +254,7 @@ constexpr Row kRows[] = {
      .fightatk = list<4>,
      .fighthurt = list<32>,
      .fightskill = list<1001>,
-     .fightinfo = listOf<kFight22>},
+     .fightinfo = records<struck(32)>},
     {.index = 23,
      .test = 2,
      .bout = 3,
@@ -318,17 +262,17 @@ constexpr Row kRows[] = {
      .fightatk = list<5>,
      .fighthurt = list<6>,
      .fightskill = list<4002>,
-     .fightinfo = listOf<kFight23>},
+     .fightinfo = records<struck(6)>},
     {.index = 24,
      .test = 2,
      .bout = 3,
      .fightstate = Conf::kFightTalk,
-     .statuinfo = listOf<kStatus24>},
+     .statuinfo = said<5, "天师挺住，#yellow回春术#white来了！#160">},
     {.index = 25,
      .test = 2,
      .bout = 3,
      .fightstate = Conf::kStatus,
-     .statuinfo = listOf<kStatus25>},
+     .statuinfo = kThawAndCurseWornOff},
     // Bout 4.
     {.index = 26,
      .test = 2,
@@ -345,7 +289,7 @@ constexpr Row kRows[] = {
      .fightatk = list<36>,
      .fighthurt = list<8>,
      .fightskill = list<101>,
-     .fightinfo = listOf<kFight27>},
+     .fightinfo = records<struck(8)>},
     {.index = 28,
      .test = 2,
      .bout = 4,
@@ -353,7 +297,7 @@ constexpr Row kRows[] = {
      .fightatk = list<34>,
      .fighthurt = list<2>,
      .fightskill = list<100>,
-     .fightinfo = listOf<kFight28>},
+     .fightinfo = records<struck(2)>},
     {.index = 29,
      .test = 2,
      .bout = 4,
@@ -361,7 +305,7 @@ constexpr Row kRows[] = {
      .fightatk = list<8>,
      .fighthurt = list<37>,
      .fightskill = list<6001>,
-     .fightinfo = listOf<kFight29>},
+     .fightinfo = records<struck(37)>},
     {.index = 30,
      .test = 2,
      .bout = 4,
@@ -369,12 +313,12 @@ constexpr Row kRows[] = {
      .fightatk = list<4>,
      .fighthurt = list<37>,
      .fightskill = list<1001>,
-     .fightinfo = listOf<kFight30>},
+     .fightinfo = records<struck(37, kArmourBroken)>},
     {.index = 31,
      .test = 2,
      .bout = 4,
      .fightstate = Conf::kFightTalk,
-     .statuinfo = listOf<kStatus31>},
+     .statuinfo = said<37, "#coral魔尊……#white属下撑不住了！#126">},
     {.index = 32,
      .test = 2,
      .bout = 4,
@@ -382,17 +326,17 @@ constexpr Row kRows[] = {
      .fightatk = list<2>,
      .fighthurt = list<36, 37, 38>,
      .fightskill = list<3001>,
-     .fightinfo = listOf<kFight32>},
+     .fightinfo = records<struck(36), struck(37), struck(38, kFrozen)>},
     {.index = 33,
      .test = 2,
      .bout = 4,
      .fightstate = Conf::kFightTalk,
-     .statuinfo = listOf<kStatus33>},
+     .statuinfo = said<2, "#yellow寒冰陷阱#white困住魔尊了，趁现在！">},
     {.index = 34,
      .test = 2,
      .bout = 4,
      .fightstate = Conf::kStatus,
-     .statuinfo = listOf<kStatus34>},
+     .statuinfo = records<worn(6, kStunned), laid(3, kWarSpirit)>},
     // Bout 5.
     {.index = 35,
      .test = 2,
@@ -417,7 +361,7 @@ constexpr Row kRows[] = {
      .fightatk = list<6>,
      .fighthurt = list<31, 32, 33, 34, 35, 36>,
      .fightskill = list<5105>,
-     .fightinfo = listOf<kFight37>},
+     .fightinfo = kCurseLaid},
     // The player's role, by its job.
     {.index = 38,
      .test = 2,
@@ -427,7 +371,7 @@ constexpr Row kRows[] = {
      .fightatk = list<3>,
      .fighthurt = list<38>,
      .fightskill = list<1001>,
-     .fightinfo = listOf<kFight38>},
+     .fightinfo = records<struck(38)>},
     {.index = 39,
      .test = 2,
      .bout = 5,
@@ -436,7 +380,7 @@ constexpr Row kRows[] = {
      .fightatk = list<3>,
      .fighthurt = list<38>,
      .fightskill = list<1001>,
-     .fightinfo = listOf<kFight39>},
+     .fightinfo = records<struck(38)>},
     {.index = 40,
      .test = 2,
      .bout = 5,
@@ -445,7 +389,7 @@ constexpr Row kRows[] = {
      .fightatk = list<3>,
      .fighthurt = list<34, 35, 36, 37, 38>,
      .fightskill = list<2201>,
-     .fightinfo = listOf<kFight40>},
+     .fightinfo = kFlamesOnTheLord},
     {.index = 41,
      .test = 2,
      .bout = 5,
@@ -454,7 +398,7 @@ constexpr Row kRows[] = {
      .fightatk = list<3>,
      .fighthurt = list<34, 35, 36, 37, 38>,
      .fightskill = list<2201>,
-     .fightinfo = listOf<kFight41>},
+     .fightinfo = kFlamesOnTheLord},
     {.index = 42,
      .test = 2,
      .bout = 5,
@@ -463,7 +407,7 @@ constexpr Row kRows[] = {
      .fightatk = list<3>,
      .fighthurt = list<36, 37, 38>,
      .fightskill = list<3001>,
-     .fightinfo = listOf<kFight42>},
+     .fightinfo = records<struck(36), struck(37), struck(38)>},
     {.index = 43,
      .test = 2,
      .bout = 5,
@@ -472,7 +416,7 @@ constexpr Row kRows[] = {
      .fightatk = list<3>,
      .fighthurt = list<36, 37, 38>,
      .fightskill = list<3001>,
-     .fightinfo = listOf<kFight43>},
+     .fightinfo = records<struck(36), struck(37), struck(38)>},
     {.index = 44,
      .test = 2,
      .bout = 5,
@@ -481,7 +425,7 @@ constexpr Row kRows[] = {
      .fightatk = list<3>,
      .fighthurt = list<2>,
      .fightskill = list<4002>,
-     .fightinfo = listOf<kFight44>},
+     .fightinfo = records<struck(2)>},
     {.index = 45,
      .test = 2,
      .bout = 5,
@@ -490,7 +434,7 @@ constexpr Row kRows[] = {
      .fightatk = list<3>,
      .fighthurt = list<2>,
      .fightskill = list<4002>,
-     .fightinfo = listOf<kFight45>},
+     .fightinfo = records<struck(2)>},
     {.index = 46,
      .test = 2,
      .bout = 5,
@@ -499,7 +443,7 @@ constexpr Row kRows[] = {
      .fightatk = list<3>,
      .fighthurt = list<38>,
      .fightskill = list<5201>,
-     .fightinfo = listOf<kFight46>},
+     .fightinfo = records<struck(38)>},
     {.index = 47,
      .test = 2,
      .bout = 5,
@@ -508,7 +452,7 @@ constexpr Row kRows[] = {
      .fightatk = list<3>,
      .fighthurt = list<38>,
      .fightskill = list<5201>,
-     .fightinfo = listOf<kFight47>},
+     .fightinfo = records<struck(38)>},
     {.index = 48,
      .test = 2,
      .bout = 5,
@@ -517,7 +461,7 @@ constexpr Row kRows[] = {
      .fightatk = list<3>,
      .fighthurt = list<38>,
      .fightskill = list<6001>,
-     .fightinfo = listOf<kFight48>},
+     .fightinfo = records<struck(38)>},
     {.index = 49,
      .test = 2,
      .bout = 5,
@@ -526,7 +470,7 @@ constexpr Row kRows[] = {
      .fightatk = list<3>,
      .fighthurt = list<38>,
      .fightskill = list<6001>,
-     .fightinfo = listOf<kFight49>},
+     .fightinfo = records<struck(38)>},
     // The spirit fox is called to the role's own place.
     {.index = 50,
      .test = 2,
@@ -536,7 +480,7 @@ constexpr Row kRows[] = {
      .fightatk = list<3>,
      .fighthurt = list<3>,
      .fightskill = list<70001>,
-     .fightinfo = listOf<kFight50>},
+     .fightinfo = records<struck(3)>},
     {.index = 51,
      .test = 2,
      .bout = 5,
@@ -545,7 +489,7 @@ constexpr Row kRows[] = {
      .fightatk = list<3>,
      .fighthurt = list<3>,
      .fightskill = list<70001>,
-     .fightinfo = listOf<kFight51>},
+     .fightinfo = records<struck(3)>},
     {.index = 52,
      .test = 2,
      .bout = 5,
@@ -554,7 +498,7 @@ constexpr Row kRows[] = {
      .fightatk = list<3>,
      .fighthurt = list<36, 37, 38>,
      .fightskill = list<8001>,
-     .fightinfo = listOf<kFight52>},
+     .fightinfo = records<struck(36), struck(37), struck(38)>},
     {.index = 53,
      .test = 2,
      .bout = 5,
@@ -563,7 +507,7 @@ constexpr Row kRows[] = {
      .fightatk = list<3>,
      .fighthurt = list<36, 37, 38>,
      .fightskill = list<8001>,
-     .fightinfo = listOf<kFight53>},
+     .fightinfo = records<struck(36), struck(37), struck(38)>},
     {.index = 54,
      .test = 2,
      .bout = 5,
@@ -571,17 +515,17 @@ constexpr Row kRows[] = {
      .fightatk = list<7>,
      .fighthurt = list<34, 35, 36, 37, 38>,
      .fightskill = list<2201>,
-     .fightinfo = listOf<kFight54>},
+     .fightinfo = kFlamesOnTheLord},
     {.index = 55,
      .test = 2,
      .bout = 5,
      .fightstate = Conf::kFightTalk,
-     .statuinfo = listOf<kStatus55>},
+     .statuinfo = said<38, "#coral可恶……#white本尊还会回来的！#151">},
     {.index = 56,
      .test = 2,
      .bout = 5,
      .fightstate = Conf::kStatus,
-     .statuinfo = listOf<kStatus56>},
+     .statuinfo = records<worn(38, kFrozen), worn(37, kArmourBroken), worn(3, kWarSpirit)>},
     // Bout 6.
     {.index = 57,
      .test = 2,

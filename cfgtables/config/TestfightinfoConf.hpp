@@ -3,9 +3,10 @@
 // talk lines, the fighters' actions and the status changes that the battle display plays.
 //
 // `data` maps the row index (from 1) to the row. Built once by `build`, published after the last
-// row (a failed build publishes none); read-only after. The script walks visit the indexes from
-// 1 upward and stop at the first index without a row; each builds a new list of the stored rows.
-// One thread builds and reads the table; nothing is locked.
+// row (a failed build publishes none); read-only after. The module's rows lie in static storage;
+// the table points at them. The script walks visit the indexes from 1 upward and stop at the
+// first index without a row; each builds a new list of the stored rows. One thread builds and
+// reads the table; nothing is locked.
 #include <cstdint>
 #include <optional>
 #include <string_view>

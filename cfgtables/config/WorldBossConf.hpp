@@ -2,8 +2,8 @@
 // WorldBossConf: the world boss, with its own skills and the skills listed for the player's role.
 //
 // `data` keys the row by `id`; published after the last row (a failed build publishes none),
-// read-only after. The row count is counted on the first request and kept. One thread; nothing
-// is locked.
+// read-only after. The module's row lies in static storage; the table points at it. The row
+// count is counted on the first request and kept in the table. One thread; nothing is locked.
 #include <cstddef>
 #include <cstdint>
 #include <optional>

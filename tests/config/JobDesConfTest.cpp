@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "cfgtables/config/JobDesConf.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 
 namespace cfg {
@@ -28,6 +30,20 @@ TEST(JobDesConf, TextsByJob) {
   for (int job = 1; job <= 17; job += 2) {
     EXPECT_EQ(table.getDesByJobId(job), table.getDesByJobId(job + 1)) << job;
   }
+}
+
+TEST(JobDesConf, TextsHandedInAtRunTimeLastAsLongAsTheTable) {
+  JobDesConfTable table;
+  {
+    std::string read = "物理单攻、守护";
+    SuppliedRows<JobDesConfTable::Row> rows;
+    rows.add({1, rows.text(read)});
+    rows.add({2, rows.text(read)});
+    read.assign(read.size(), 'x');
+    table.build(std::move(rows));
+  }
+  EXPECT_EQ(table.getDesByJobId(1), "物理单攻、守护");
+  EXPECT_EQ(table.getDesByJobId(2), "物理单攻、守护");
 }
 
 TEST(JobDesConf, AFailedBuildPublishesNothing) {

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/NpcSelfTalkConf.hpp"
 #include "cfgtables/config/NpcTalkConf.hpp"
 #include "cfgtables/config/ShopDialogConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"
 
@@ -186,6 +186,19 @@ TEST(NpcSelfTalkConf, IdleLinesJoinedByTwoUnderscores) {
   EXPECT_EQ(table.getMsgById(140603)->find("__"), std::string_view::npos);
   EXPECT_EQ(table.getMsgById(140001), std::nullopt);
   EXPECT_EQ(table.getMsgById(140002.5), std::nullopt);
+}
+
+TEST(NpcSelfTalkConf, TextsHandedInAtRunTimeLastAsLongAsTheTable) {
+  NpcSelfTalkConfTable table;
+  {
+    std::string read = "风雪越来越大了__往前再走二十里就是草料场";
+    SuppliedRows<NpcSelfTalkConfTable::Row> rows;
+    rows.add({170005, rows.text(read)});
+    read.assign(read.size(), 'x');
+    table.build(std::move(rows));
+  }
+  EXPECT_EQ(table.getMsgById(170005), "风雪越来越大了__往前再走二十里就是草料场");
+  EXPECT_EQ(table.data().at(170005), "风雪越来越大了__往前再走二十里就是草料场");
 }
 
 TEST(ShopDialogConf, QuipsOfAnIdInTableOrder) {
