@@ -15,9 +15,7 @@
 // `throwingAt(source, k)` gives the rows of `source` but throws before row k, for tests of a
 // build step that fails part way.
 #include <array>
-#include <concepts>
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -61,23 +59,10 @@ consteval StaticRows<Row> rowsInPlace(const std::array<Row, N>& rows) noexcept {
   return StaticRows<Row>(std::span<const Row>(rows.data(), N));
 }
 
-// MIGRATION SHIM (to be removed): a function that hands rows to a sink, run at once.
-template <class Row>
-using RowSink = std::function<void(Row)>;
-
 template <class Row>
 class RowSource {
  public:
   RowSource(StaticRows<Row> rows) noexcept : rows_(rows.rows()) {}
-  // MIGRATION SHIM (to be removed).
-  template <class Fill>
-  requires std::invocable<const Fill&, const RowSink<Row>&>
-  RowSource(const Fill& fill) {
-    auto kept = std::make_shared<std::vector<Row>>();
-    fill(RowSink<Row>([&](Row row) { kept->push_back(std::move(row)); }));
-    rows_ = *kept;
-    owner_ = std::move(kept);
-  }
 
   // Calls fn(row) for every row in order; `row` keeps its address while owner() is kept.
   template <class Fn>
