@@ -61,9 +61,9 @@ struct ListWords {
   std::vector<std::string> patternEntries;
 };
 
-ListWords wordsOf(const std::vector<std::string>& list) {
+ListWords wordsOf(const cfg::TextLines& list) {
   ListWords out;
-  for (const std::string& entry : list) {
+  for (const std::string_view entry : list) {
     std::string literal = cfg::WordListIndex::requiredLiteral(entry);
     if (literal.empty()) literal = entry;
     if (literal != entry) out.patternEntries.push_back(literal);
@@ -160,7 +160,9 @@ void checkBothWays(const Table& table, const ListWords& words, std::string_view 
   const auto hit = table.checkFilterByWord(text);
   const auto plain = table.checkFilterByWordReference(text);
   require(hit.word == plain.word && hit.index == plain.index);
-  require(hit.word == nullptr ? hit.index == 0 : hit.word == &table.getData().at(hit.index - 1));
+  require(!hit.word ? hit.index == 0
+                    : hit.index >= 1 && hit.index <= table.getData().size() &&
+                          hit.word->data() == table.getData()[hit.index - 1].data());
 }
 
 void maskBothWays(std::string_view input, bool homophones) {
