@@ -10,6 +10,8 @@ install(TARGETS cfgtables EXPORT cfgtablesTargets
 # fails if a public header needs one of them).
 set(CFGTABLES_INTERNAL_HEADERS
   client/PinYinTable.hpp
+  config/EmbeddedLists.hpp
+  config/EquipShengXingData.hpp
   config/EquipShengXingRows.hpp
   config/EquipShengXingSeries.hpp
   platform/TextPatternProgram.hpp)

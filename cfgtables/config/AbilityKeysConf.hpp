@@ -26,16 +26,16 @@ namespace cfg {
 class CFGTABLES_API AbilityKeysConfTable : public Table {
  public:
   struct Row {
-    Text key;  // abilityKey: "LI", "MHP", ...
+    Text key = {};  // abilityKey: "LI", "MHP", ...
     int index = 0;         // abilityIndex, 0 to 30
-    Text name;
+    Text name = {};
     int abilityType = 0;  // 1 primary attribute, 2 derived value, 3 percent attribute
     int unit = 0;         // 1: shown as a percentage
     double scale = 1;     // divisor from stored to shown value
     int show = 0;
     int add = 0;
-    List<double> jobRate;  // per-job multipliers, jobs from 1
-    Text desc;
+    List<double> jobRate = {};  // per-job multipliers, jobs from 1
+    Text desc = {};
   };
   using Map = FlatMap<std::string_view, const Row*>;
 

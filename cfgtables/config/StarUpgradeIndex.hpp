@@ -30,7 +30,7 @@ using StarUpgradeStarMap = FlatMapView<int, const StarUpgradeRow*>;
 using StarUpgradeQualityMap = FlatMapView<int, StarUpgradeStarMap>;
 
 // The index as positions and keys, with no pointer in it.
-struct StarUpgradePlan {
+struct CFGTABLES_API StarUpgradePlan {
   static constexpr std::uint32_t kDense = 0xFFFFFFFFu;  // keys that run without a gap
 
   // One star map: its quality, where its rows start in `positions` and how many there are, its

@@ -12,13 +12,15 @@
 #include <cstddef>
 #include <string_view>
 
+#include "cfgtables/core/Export.hpp"
+
 
 namespace cfg {
 
 template <class Row>
 class SuppliedRows;
 
-class Text : public std::string_view {
+class CFGTABLES_API Text : public std::string_view {
  public:
   constexpr Text() noexcept = default;
 

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
 
 namespace cfg {
@@ -42,7 +43,7 @@ inline std::size_t lineCount(std::string_view text) {
   return breaks + (!text.empty() && text.back() != '\n' ? 1 : 0);
 }
 
-class TextLines {
+class CFGTABLES_API TextLines {
  public:
   class const_iterator {
    public:
