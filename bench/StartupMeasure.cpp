@@ -1,6 +1,8 @@
 // Start-up and first use in fresh processes: the time and the growth of the resident set of
 // loadConfigModules(), of the filter's first check and first mask, and of the star-upgrade
-// table's first lookup (which builds its index).
+// table's first lookup (which builds its index); and, before them, the time from the start of
+// the process to main() (the program and its libraries mapped, relocated and initialised) with
+// the resident set at main().
 //
 // A benchmark loop measures a step after many runs of it, with the memory it frees taken again
 // at once; a client meets each of these steps once, in a process that has touched nothing yet.
@@ -8,6 +10,8 @@
 // (default 9) with "--once" and prints, for each step, the median and the range.
 //
 // Usage: cfgtables_startup [runs]
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +19,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +66,13 @@ constexpr std::array<const char*, 4> kSteps = {
 
 // One process: the time (us) and resident growth (KiB) of each step, on one line.
 void measureOnce() {
+  const auto atMain = std::chrono::steady_clock::now();
+  const Resident initial = resident();
+  std::printf("%lld %ld %ld ",
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                         atMain.time_since_epoch())
+                                         .count()),
+              initial.anonymous, initial.fileBacked);
   QuietServices services;
   cfg::installClientServices(&services);
   const std::string line = "加我QQ买外挂，官方GM发福利，席进瓶也来了";
@@ -91,6 +104,36 @@ T median(std::vector<T> v) {
   return v[v.size() / 2];
 }
 
+// One child: "--once" run with its standard output read into `out`. Returns the steady clock
+// just before the child was started, or nothing when it could not run.
+std::optional<std::chrono::steady_clock::time_point> runChild(const char* path, std::string& out) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return std::nullopt;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  char once[] = "--once";
+  char* args[] = {const_cast<char*>(path), once, nullptr};
+  pid_t pid = 0;
+  const auto started = std::chrono::steady_clock::now();
+  const int spawned = posix_spawn(&pid, path, &actions, nullptr, args, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFds[1]);
+  if (spawned != 0) {
+    close(pipeFds[0]);
+    return std::nullopt;
+  }
+  char buffer[512];
+  for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) out.append(buffer, n);
+  close(pipeFds[0]);
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return std::nullopt;
+  }
+  return started;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,28 +144,42 @@ int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
   std::array<std::vector<double>, kSteps.size()> micros;
   std::array<std::vector<long>, kSteps.size()> anonymous, fileBacked;
-  // The program's own path (popen runs a shell, for which /proc/self/exe is the shell).
+  std::vector<double> toMain;
+  std::vector<long> anonymousAtMain, fileBackedAtMain;
   std::array<char, 4096> path{};
   if (readlink("/proc/self/exe", path.data(), path.size() - 1) <= 0) return 1;
-  std::array<char, 4200> command{};
-  std::snprintf(command.data(), command.size(), "'%s' --once", path.data());
   for (int r = 0; r < runs; ++r) {
-    FILE* child = popen(command.data(), "r");
-    if (!child) return 1;
+    std::string out;
+    const auto started = runChild(path.data(), out);
+    if (!started) return 1;
+    std::istringstream in(out);
+    long long mainNs = 0;
+    long anonAtMain = 0, fileAtMain = 0;
+    if (!(in >> mainNs >> anonAtMain >> fileAtMain)) return 1;
+    toMain.push_back(
+        (mainNs - std::chrono::duration_cast<std::chrono::nanoseconds>(started->time_since_epoch())
+                      .count()) /
+        1000.0);
+    anonymousAtMain.push_back(anonAtMain);
+    fileBackedAtMain.push_back(fileAtMain);
     for (std::size_t k = 0; k < kSteps.size(); ++k) {
       double us = 0;
       long anon = 0, file = 0;
-      if (std::fscanf(child, "%lf %ld %ld", &us, &anon, &file) != 3) return 1;
+      if (!(in >> us >> anon >> file)) return 1;
       micros[k].push_back(us);
       anonymous[k].push_back(anon);
       fileBacked[k].push_back(file);
     }
-    if (pclose(child) != 0) return 1;
   }
   std::printf("%d fresh processes, %ld cores online\n\n", runs, sysconf(_SC_NPROCESSORS_ONLN));
-  std::printf(
-      "| step | time: median (min to max) | resident growth, median: all (anonymous + from "
-      "files) |\n");
+  const auto [minMain, maxMain] = std::minmax_element(toMain.begin(), toMain.end());
+  std::printf("| step | time: median (min to max) | resident set, median: all (anonymous + from files) |\n");
+  std::printf("|---|---|---|\n");
+  const long anonMain = median(anonymousAtMain), fileMain = median(fileBackedAtMain);
+  std::printf("| process start to main() | %.0f us (%.0f to %.0f) | at main(): %ld KiB (%ld + %ld) |\n",
+              median(toMain), *minMain, *maxMain, anonMain + fileMain, anonMain, fileMain);
+  std::printf("\n| step | time: median (min to max) | resident growth, median: all (anonymous + from "
+              "files) |\n");
   std::printf("|---|---|---|\n");
   double totalUs = 0;
   long totalAnon = 0, totalFile = 0;

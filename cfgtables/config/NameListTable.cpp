@@ -11,7 +11,7 @@ namespace cfg {
 void NameListTable::fill(const TextLines& lines) {
   beginBuild();
   data_ = TextLines();
-  lines.walk([&](std::size_t i) { data_ = lines.first(i + 1); });
+  lines.takeInto(data_);
   markBuilt();
 }
 

@@ -90,16 +90,13 @@ class CFGTABLES_API StarUpgradeRows {
   // Appends the rows of `source` in order. A source that throws part way leaves the rows it
   // gave before.
   void append(const RowSource<StarUpgradeRow>& source) {
-    const std::span<const StarUpgradeRow> all = source.rows();
-    std::size_t taken = 0;
-    source([&](const StarUpgradeRow&) {
-      if (taken == 0) {  // no part is ever empty
-        owners_.push_back(source.owner());
-        parts_.emplace_back();
-      }
-      parts_.back() = all.first(++taken);
-      ++size_;
-    });
+    const std::span<const StarUpgradeRow> taken = source.rowsBeforeFailure();
+    if (!taken.empty()) {  // no part is ever empty
+      owners_.push_back(source.owner());
+      parts_.push_back(taken);
+      size_ += taken.size();
+    }
+    source.failIfFailing();
   }
 
   std::size_t size() const noexcept { return size_; }

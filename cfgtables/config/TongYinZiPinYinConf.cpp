@@ -70,7 +70,7 @@ void TongYinZiPinYinConfTable::beginNames() {
 
 void TongYinZiPinYinConfTable::build(const TextLines& names) {
   beginNames();
-  names.walk([&](std::size_t i) { data_ = names.first(i + 1); });
+  names.takeInto(data_);
   markBuilt();
 }
 

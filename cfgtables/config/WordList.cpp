@@ -155,7 +155,7 @@ std::string WordList::replaceHyphens(std::string_view text, std::string_view pla
 void WordList::fill(const TextLines& lines, const WordListIndex::Image* shipped) {
   clear();
   searches_ = std::make_unique<Searches>();
-  lines.walk([&](std::size_t i) { entries_ = lines.first(i + 1); });
+  lines.takeInto(entries_);
   shipped_ = lines.failsAt() == 0 ? shipped : nullptr;
 }
 

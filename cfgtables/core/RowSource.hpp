@@ -68,11 +68,19 @@ class RowSource {
   template <class Fn>
   void operator()(Fn&& fn) const {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-      if (i + 1 == failAt_) {
-        throw std::runtime_error("row source failed at row " + std::to_string(failAt_));
-      }
+      if (i + 1 == failAt_) fail();
       fn(rows_[i]);
     }
+  }
+
+  // For a build that takes the rows at once rather than one at a time: the rows it takes (all of
+  // them, or those before the row at which the source fails), after which failIfFailing() throws
+  // as the walk would have.
+  std::span<const Row> rowsBeforeFailure() const noexcept {
+    return failAt_ == 0 || failAt_ > rows_.size() ? rows_ : rows_.first(failAt_ - 1);
+  }
+  void failIfFailing() const {
+    if (failAt_ != 0 && failAt_ <= rows_.size()) fail();
   }
 
   // All the rows, failing or not: for a build that takes them at once.
@@ -89,6 +97,9 @@ class RowSource {
   friend class SuppliedRows<Row>;
   RowSource(std::span<const Row> rows, std::shared_ptr<const void> owner) noexcept
       : rows_(rows), owner_(std::move(owner)) {}
+  [[noreturn]] void fail() const {
+    throw std::runtime_error("row source failed at row " + std::to_string(failAt_));
+  }
 
   std::span<const Row> rows_;
   std::shared_ptr<const void> owner_;

@@ -119,15 +119,13 @@ class CFGTABLES_API TextLines {
     return lines;
   }
 
-  // Calls fn(i) for each line i (from 0) in order; throws before line failsAt() (from 1).
-  template <class Fn>
-  void walk(Fn&& fn) const {
-    for (std::size_t i = 0; i < size(); ++i) {
-      if (i + 1 == failAt_) {
-        throw std::runtime_error("line source failed at line " + std::to_string(failAt_));
-      }
-      fn(i);
-    }
+  // Gives `into` the lines that a build takes: all of them, or, for a list whose walk fails part
+  // way, those before the failure, after which it throws.
+  void takeInto(TextLines& into) const {
+    const bool fails = failAt_ != 0 && failAt_ <= size();
+    into = fails ? first(failAt_ - 1) : *this;
+    into.failAt_ = 0;
+    if (fails) throw std::runtime_error("line source failed at line " + std::to_string(failAt_));
   }
 
   friend bool operator==(const TextLines& a, const TextLines& b) noexcept {

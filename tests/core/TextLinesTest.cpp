@@ -54,11 +54,13 @@ TEST(TextLines, AListOfEntriesOwnsItsCopies) {
   EXPECT_EQ(lines.back(), "乙");
 }
 
-TEST(TextLines, AWalkFailsBeforeTheLineItIsToldTo) {
-  const TextLines lines = throwingAt(linesOf("a\nb\nc\n"), 3);
-  std::vector<std::size_t> walked;
-  EXPECT_THROW(lines.walk([&](std::size_t i) { walked.push_back(i); }), std::runtime_error);
-  EXPECT_EQ(walked, (std::vector<std::size_t>{0, 1}));
+TEST(TextLines, ABuildTakesTheLinesBeforeTheFailure) {
+  TextLines into;
+  linesOf("a\nb\nc\n").takeInto(into);
+  EXPECT_EQ(collect(into), (std::vector<std::string_view>{"a", "b", "c"}));
+  EXPECT_THROW(throwingAt(linesOf("a\nb\nc\n"), 3).takeInto(into), std::runtime_error);
+  EXPECT_EQ(collect(into), (std::vector<std::string_view>{"a", "b"}));
+  EXPECT_EQ(into.failsAt(), 0u) << "what was taken does not fail again";
 }
 
 // The lists that the build embeds: their lines are those of their texts, and the prefilter it
