@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "cfgtables/config/MountEquipQiangHuaData.hpp"
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/platform/FormulaTexts.hpp"
 
@@ -62,7 +63,7 @@ constexpr StarUpgradeRangeRow kRows[] = {
 // The range row without its range and formula fields.
 Row trimmed(const StarUpgradeRangeRow& range) {
   return {.id = range.id,
-          .name = range.name,
+          .name = ShortText<23>(range.name),
           .quality = range.quality,
           .stuffId = range.stuffId,
           .stuffMoney = range.stuffMoney,
@@ -78,7 +79,7 @@ Row trimmed(const StarUpgradeRangeRow& range) {
 }
 
 // The nested index over `rows` (in expansion order); of two rows under one key the later stays.
-Index nestedIndex(const std::vector<Row>& rows) {
+Index nestedIndex(std::span<const Row> rows) {
   std::vector<const Row*> entries;
   entries.reserve(rows.size());
   for (const Row& row : rows) entries.push_back(&row);
@@ -137,14 +138,46 @@ void MountEquipQiangHuaConfTable::build(const RowSource<StarUpgradeRangeRow>& so
   markBuilt();
 }
 
+bool MountEquipQiangHuaConfTable::holdsModuleRows() const noexcept {
+  return confData_.size() == std::size(kRows) && confData_.begin() == kRows;
+}
+
 void MountEquipQiangHuaConfTable::parstConfData() const {
   requireBuilt();
   auto expansion = std::make_unique<Expansion>();
+  EvaluationContext& context = evaluationContext();
+  if (const auto written = mountequip::moduleExpansion(); !written.empty() && holdsModuleRows()) {
+    // What the expansion at run time leaves in the context: the last range row's quality and
+    // last star level.
+    for (const StarUpgradeRangeRow& range : confData_) {
+      if (range.starLvBeg > range.starLvEnd) continue;
+      context.starQuality = range.quality;
+      context.starLv = range.starLvEnd;
+    }
+    // The first expansion since the build publishes the written rows; a later one, as every
+    // expansion does, makes rows of its own.
+    if (expansions_.empty()) {
+      expansion->rows = written;
+    } else {
+      expansion->made.assign(written.begin(), written.end());
+      expansion->rows = expansion->made;
+    }
+  } else {
+    expand(expansion->made);
+    expansion->rows = expansion->made;
+  }
+  expansion->index = nestedIndex(expansion->rows);
+  expansions_.push_back(std::move(expansion));
+  data_ = &expansions_.back()->index;
+  isParse_ = true;
+}
+
+void MountEquipQiangHuaConfTable::expand(std::vector<Row>& rows) const {
   std::int64_t levels = 0;
   for (const StarUpgradeRangeRow& range : confData_) {
     levels += std::max<std::int64_t>(0, std::int64_t{range.starLvEnd} - range.starLvBeg + 1);
   }
-  expansion->rows.reserve(static_cast<std::size_t>(levels));
+  rows.reserve(static_cast<std::size_t>(levels));
   EvaluationContext& context = evaluationContext();
   for (const StarUpgradeRangeRow& range : confData_) {
     const Row base = trimmed(range);
@@ -157,7 +190,7 @@ void MountEquipQiangHuaConfTable::parstConfData() const {
     context.starQuality = range.quality;
     for (int level = range.starLvBeg; level <= range.starLvEnd; ++level) {
       context.starLv = level;
-      Row& row = expansion->rows.emplace_back(base);
+      Row& row = rows.emplace_back(base);
       row.starLv = level;
       row.starRate = starRate.run();
       row.stuffCnt = stuffCnt.run();
@@ -165,10 +198,6 @@ void MountEquipQiangHuaConfTable::parstConfData() const {
       row.downStuffCnt = downStuffCnt.run();
     }
   }
-  expansion->index = nestedIndex(expansion->rows);
-  expansions_.push_back(std::move(expansion));
-  data_ = &expansions_.back()->index;
-  isParse_ = true;
 }
 
 const Row* MountEquipQiangHuaConfTable::getDataByType(std::optional<NumberArg> id,

@@ -14,15 +14,20 @@
 // afterwards. A formula that does not compile gives 0 at every star level, silently: nothing is
 // logged or raised. A formula that reaches no "return" leaves that field absent in the row.
 //
-// An expanded row refers to the texts and lists of its range row (views of static storage); the
-// index refers to expanded rows that never move. A rebuild (`parstConfData`) makes new rows and
-// a new index and keeps the earlier ones, so a row taken before a rebuild stays valid. Building
-// the table again from a row source drops every row and index handed out before.
+// The module's range rows lie in static storage, and so do their expanded rows: the library's
+// build expands them, and the first expansion over the module's rows publishes those rows
+// (setting the evaluation context to what the expansion would have left in it) and indexes
+// them; a later one copies them. Rows of any other source are expanded at run time. An expanded row holds its name itself and views
+// the lists of its range row; the index refers to expanded rows that never move. A rebuild
+// (`parstConfData`) makes a new index (and, at run time, new rows) and keeps the earlier ones,
+// so a row taken before a rebuild stays valid. Building the table again from a row source drops
+// every row and index handed out before.
 //
 // One thread builds and reads the table; nothing is locked.
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +37,7 @@
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/ShortText.hpp"
 #include "cfgtables/core/Table.hpp"
 
 namespace cfg {
@@ -69,7 +75,7 @@ class CFGTABLES_API MountEquipQiangHuaConfTable : public Table {
   // reached no "return"; the other fields are those of the range row.
   struct Row {
     int id = 0;
-    Text name = {};
+    ShortText<23> name = {};
     int quality = 0;
     int starLv = 0;
     std::optional<double> starRate = std::nullopt;
@@ -124,12 +130,18 @@ class CFGTABLES_API MountEquipQiangHuaConfTable : public Table {
                            std::optional<NumberArg> starLv = std::nullopt) const;
 
  private:
-  // The rows of one expansion (reserved in full before the first is added, so none ever moves)
-  // and the index over them.
+  // The rows of one expansion: made at run time (reserved in full before the first is added, so
+  // none ever moves) or those of the module, in static storage; and the index over them.
   struct Expansion {
-    std::vector<Row> rows;
+    std::vector<Row> made;
+    std::span<const Row> rows;
     Index index;
   };
+
+  // Whether confData holds the module's own range rows and nothing else.
+  bool holdsModuleRows() const noexcept;
+  // Appends the rows of every range row of confData, expanded now, in order.
+  void expand(std::vector<Row>& rows) const;
 
   RowStore<StarUpgradeRangeRow> confData_;
   mutable bool isParse_ = false;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <span>
+#include <tuple>
+
 #include <cmath>
 #include <optional>
 #include <string>
@@ -141,6 +144,44 @@ TEST_F(MountEquipModule, TheContextKeepsTheLastValuesAndARebuildKeepsOldRows) {
   EXPECT_NE(after, before);
   EXPECT_EQ(before->upRate, 55);  // still readable
   EXPECT_EQ(termsOf(*after), termsOf(*before));
+}
+
+// The rows that the library's build wrote for the module's range rows are those that the
+// expansion at run time makes of them (the same rows copied in, so expanded at run time), and
+// leave the evaluation context as that expansion does.
+TEST(MountEquipWritten, TheWrittenRowsAreThoseTheExpansionMakes) {
+  MountEquipQiangHuaConfTable written, atRunTime;
+  written.build();
+  atRunTime.build(rowsFrom(std::span(MountEquipQiangHuaConfTable::moduleRows().rows())));
+  evaluationContext() = {};
+  atRunTime.parstConfData();
+  const EvaluationContext afterRunTime = evaluationContext();
+  evaluationContext() = {};
+  written.parstConfData();
+  EXPECT_EQ(evaluationContext().starLv, afterRunTime.starLv);
+  EXPECT_EQ(evaluationContext().starQuality, afterRunTime.starQuality);
+  std::size_t compared = 0;
+  for (const auto& [id, qualities] : atRunTime.data()) {
+    for (const auto& [quality, stars] : qualities) {
+      for (const auto& [starLv, made] : stars) {
+        const Row* row = written.getDataByType(id, quality, starLv);
+        ASSERT_NE(row, nullptr) << id << " " << quality << " " << starLv;
+        EXPECT_NE(row, made);
+        EXPECT_EQ(std::tie(row->id, row->quality, row->starLv, row->stuffId, row->stuffMoney,
+                           row->downStarLv, row->downStuffId, row->downStuffCntRate,
+                           row->downStuffMoneyRate, row->downStuffMoney),
+                  std::tie(made->id, made->quality, made->starLv, made->stuffId, made->stuffMoney,
+                           made->downStarLv, made->downStuffId, made->downStuffCntRate,
+                           made->downStuffMoneyRate, made->downStuffMoney));
+        EXPECT_EQ(row->name, made->name);
+        EXPECT_EQ(termsOf(*row), termsOf(*made));
+        EXPECT_TRUE(row->attr == made->attr && row->xlid == made->xlid &&
+                    row->xlcnt == made->xlcnt && row->skills == made->skills);
+        ++compared;
+      }
+    }
+  }
+  EXPECT_EQ(compared, 1584u);
 }
 
 // Range rows that show the expansion's rules: a formula that does not compile, a chain without
