@@ -1,5 +1,6 @@
-// The star-upgrade table: loading its rows, the first lookup (which builds the index over every
-// row), and steady full-key lookups, which must not allocate.
+// The star-upgrade table: loading its rows, the first lookup (which publishes the index that the
+// build wrote for the module's rows, or builds one over rows supplied at run time), steady
+// full-key lookups, which must not allocate, and the maps of the index made on first need.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "cfgtables/config/EquipShengXingConf.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 
 namespace {
 
@@ -30,7 +32,7 @@ long allocations = 0;
 
 namespace {
 
-// Appending every row of the table, as loading does; no index is built.
+// Taking every row of the table, as loading does; no index is built.
 void BM_StarUpgradeBuild(benchmark::State& state) {
   cfg::EquipShengXingConfTable table;
   for (auto _ : state) table.build();
@@ -38,7 +40,8 @@ void BM_StarUpgradeBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_StarUpgradeBuild)->Unit(benchmark::kMicrosecond);
 
-// The first lookup after loading: it builds the index from every row, then looks one up.
+// The first lookup after loading the module's rows: it publishes the index written for them,
+// then looks one up.
 void BM_StarUpgradeFirstLookup(benchmark::State& state) {
   cfg::EquipShengXingConfTable table;
   for (auto _ : state) {
@@ -50,6 +53,36 @@ void BM_StarUpgradeFirstLookup(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(table.confData().size());
 }
 BENCHMARK(BM_StarUpgradeFirstLookup)->Unit(benchmark::kMicrosecond);
+
+// The first lookup over the same rows supplied at run time (a copy of them): it builds the index
+// from every row, then looks one up.
+void BM_StarUpgradeFirstLookupOverSuppliedRows(benchmark::State& state) {
+  const auto module = cfg::starup::rowGroups().rows();
+  const cfg::RowSource<cfg::StarUpgradeRow> supplied =
+      cfg::rowsFrom(std::vector<cfg::StarUpgradeRow>(module.begin(), module.end()));
+  cfg::EquipShengXingConfTable table;
+  for (auto _ : state) {
+    state.PauseTiming();
+    table.build(supplied);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(table.getDataByType(100005, 1, 1));
+  }
+  state.counters["rows"] = static_cast<double>(table.confData().size());
+}
+BENCHMARK(BM_StarUpgradeFirstLookupOverSuppliedRows)->Unit(benchmark::kMicrosecond);
+
+// The first lookup of a quality map after the index stands: the maps of every id are made then.
+void BM_StarUpgradeFirstMapLookup(benchmark::State& state) {
+  cfg::EquipShengXingConfTable table;
+  for (auto _ : state) {
+    state.PauseTiming();
+    table.build();
+    benchmark::DoNotOptimize(table.getDataByType(100005, 1, 1));
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(table.getDataByType(100005));
+  }
+}
+BENCHMARK(BM_StarUpgradeFirstMapLookup)->Unit(benchmark::kMicrosecond);
 
 // Lookups of (id, quality, star level) once the index stands, over the keys of every row in a
 // shuffled order.
