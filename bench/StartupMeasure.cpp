@@ -68,11 +68,11 @@ constexpr std::array<const char*, 4> kSteps = {
 void measureOnce() {
   const auto atMain = std::chrono::steady_clock::now();
   const Resident initial = resident();
-  std::printf("%lld %ld %ld ",
-              static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                         atMain.time_since_epoch())
-                                         .count()),
-              initial.anonymous, initial.fileBacked);
+  std::printf(
+      "%lld %ld %ld ",
+      static_cast<long long>(
+          std::chrono::duration_cast<std::chrono::nanoseconds>(atMain.time_since_epoch()).count()),
+      initial.anonymous, initial.fileBacked);
   QuietServices services;
   cfg::installClientServices(&services);
   const std::string line = "加我QQ买外挂，官方GM发福利，席进瓶也来了";
@@ -173,13 +173,17 @@ int main(int argc, char** argv) {
   }
   std::printf("%d fresh processes, %ld cores online\n\n", runs, sysconf(_SC_NPROCESSORS_ONLN));
   const auto [minMain, maxMain] = std::minmax_element(toMain.begin(), toMain.end());
-  std::printf("| step | time: median (min to max) | resident set, median: all (anonymous + from files) |\n");
+  std::printf(
+      "| step | time: median (min to max) | resident set, median: all (anonymous + from files) "
+      "|\n");
   std::printf("|---|---|---|\n");
   const long anonMain = median(anonymousAtMain), fileMain = median(fileBackedAtMain);
-  std::printf("| process start to main() | %.0f us (%.0f to %.0f) | at main(): %ld KiB (%ld + %ld) |\n",
-              median(toMain), *minMain, *maxMain, anonMain + fileMain, anonMain, fileMain);
-  std::printf("\n| step | time: median (min to max) | resident growth, median: all (anonymous + from "
-              "files) |\n");
+  std::printf(
+      "| process start to main() | %.0f us (%.0f to %.0f) | at main(): %ld KiB (%ld + %ld) |\n",
+      median(toMain), *minMain, *maxMain, anonMain + fileMain, anonMain, fileMain);
+  std::printf(
+      "\n| step | time: median (min to max) | resident growth, median: all (anonymous + from "
+      "files) |\n");
   std::printf("|---|---|---|\n");
   double totalUs = 0;
   long totalAnon = 0, totalFile = 0;

@@ -90,13 +90,13 @@ int main(int argc, char** argv) {
                "// downStuffMoney, attr, xlid, xlcnt, skills\n"
                "constexpr Row kRows[] = {\n");
   for (const Row* r : rows) {
-    std::fprintf(out, "    {%d, %s, %d, %d, %s, %d, %s, %d, %s, %d, %d, %d, %s, %d, %d, %s, %s, %s, %s},\n",
-                 r->id, quoted(r->name.view()).c_str(), r->quality, r->starLv,
-                 number(r->starRate).c_str(), r->stuffId, number(r->stuffCnt).c_str(),
-                 r->stuffMoney, number(r->upRate).c_str(), r->downStarLv, r->downStuffId,
-                 r->downStuffCntRate, number(r->downStuffCnt).c_str(), r->downStuffMoneyRate,
-                 r->downStuffMoney, listOf(r->attr).c_str(), listOf(r->xlid).c_str(),
-                 listOf(r->xlcnt).c_str(), listOf(r->skills).c_str());
+    std::fprintf(
+        out, "    {%d, %s, %d, %d, %s, %d, %s, %d, %s, %d, %d, %d, %s, %d, %d, %s, %s, %s, %s},\n",
+        r->id, quoted(r->name.view()).c_str(), r->quality, r->starLv, number(r->starRate).c_str(),
+        r->stuffId, number(r->stuffCnt).c_str(), r->stuffMoney, number(r->upRate).c_str(),
+        r->downStarLv, r->downStuffId, r->downStuffCntRate, number(r->downStuffCnt).c_str(),
+        r->downStuffMoneyRate, r->downStuffMoney, listOf(r->attr).c_str(), listOf(r->xlid).c_str(),
+        listOf(r->xlcnt).c_str(), listOf(r->skills).c_str());
   }
   std::fprintf(out,
                "};\n\n"

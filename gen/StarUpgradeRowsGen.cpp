@@ -95,8 +95,8 @@ int main(int argc, char** argv) {
   writeArray<StarUpgradeRow>(out, "StarUpgradeRow", "kRows", rows, [](const StarUpgradeRow& r) {
     std::string s = "{" + number(r.id) + ", " + quoted(r.name.view());
     for (const int n : {r.quality, r.starLv, r.starRate, r.stuffId, r.stuffCnt, r.stuffMoney,
-                        r.upRate, r.downStarLv, r.downStuffId, r.downStuffCntRate,
-                        r.downStuffCnt, r.downStuffMoneyRate, r.downStuffMoney}) {
+                        r.upRate, r.downStarLv, r.downStuffId, r.downStuffCntRate, r.downStuffCnt,
+                        r.downStuffMoneyRate, r.downStuffMoney}) {
       s += ", " + number(n);
     }
     for (const cfg::List<int>* l : {&r.attr, &r.xlid, &r.xlcnt, &r.skills}) s += ", " + listOf(*l);
@@ -122,9 +122,9 @@ int main(int argc, char** argv) {
   writeArray<StarUpgradePlan::Slot>(
       out, "Plan::Slot", "kSlots", plan.slots, [](const StarUpgradePlan::Slot& s) {
         if (!s.used) return std::string("{}");
-        return "{" + number(s.id) + ", " + number(s.position) + ", " + number(s.lowQuality) +
-               ", " + number(s.lowStar) + ", " + number(s.qualities) + ", " + number(s.stars) +
-               ", " + number(s.grid) + "u, true}";
+        return "{" + number(s.id) + ", " + number(s.position) + ", " + number(s.lowQuality) + ", " +
+               number(s.lowStar) + ", " + number(s.qualities) + ", " + number(s.stars) + ", " +
+               number(s.grid) + "u, true}";
       });
   std::fprintf(out,
                "\nconstexpr Plan kPlan{kPositions, kStarKeys, kStarMaps, kQualityKeys, kIds, "

@@ -1,6 +1,5 @@
 #include "cfgtables/config/AbilityFightKeysConf.hpp"
 
-
 #include "cfgtables/config/AbilityKeysConf.hpp"
 #include "cfgtables/core/Lookup.hpp"
 

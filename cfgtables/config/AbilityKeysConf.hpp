@@ -27,7 +27,7 @@ class CFGTABLES_API AbilityKeysConfTable : public Table {
  public:
   struct Row {
     Text key = {};  // abilityKey: "LI", "MHP", ...
-    int index = 0;         // abilityIndex, 0 to 30
+    int index = 0;  // abilityIndex, 0 to 30
     Text name = {};
     int abilityType = 0;  // 1 primary attribute, 2 derived value, 3 percent attribute
     int unit = 0;         // 1: shown as a percentage

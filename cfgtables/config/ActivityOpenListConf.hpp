@@ -20,7 +20,7 @@ namespace cfg {
 class CFGTABLES_API ActivityOpenListConfTable : public Table {
  public:
   struct Row {
-    int index = 0;                      // 1 to 16, the slot's place in the list
+    int index = 0;          // 1 to 16, the slot's place in the list
     List<Text> time = {};   // hour and minute, two digits each: {"09", "00"}
     List<Text> day_1 = {};  // {id, name}, or {""} when nothing opens
     List<Text> day_2 = {};

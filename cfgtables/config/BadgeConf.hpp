@@ -23,9 +23,9 @@ struct CFGTABLES_API BadgeRow {
   int badgeId = 0;  // the grade's id; the row's key
   int petId = 0;    // the pet whose badge this grade is
   Text name = {};
-  Text desc = {};  // the activation condition as shown
-  List<int> propertys = {};    // pair list: property key, value, ...
-  int nextBadgeId = 0;         // the same pet's next grade; 0 at the top grade
+  Text desc = {};            // the activation condition as shown
+  List<int> propertys = {};  // pair list: property key, value, ...
+  int nextBadgeId = 0;       // the same pet's next grade; 0 at the top grade
   int icon = 0;
   int quality = 0;           // the grade, 0 to 4
   List<int> needCount = {};  // two numbers, stored and handed out as given

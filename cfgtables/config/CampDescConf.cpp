@@ -23,8 +23,6 @@ constexpr RulesPageTable::Row kRows[] = {
 
 }  // namespace
 
-RowSource<RulesPageTable::Row> CampDescConfTable::moduleRows() {
-  return rowsInPlace(kRows);
-}
+RowSource<RulesPageTable::Row> CampDescConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 }  // namespace cfg

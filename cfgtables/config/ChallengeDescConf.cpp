@@ -19,8 +19,6 @@ constexpr RulesPageTable::Row kRows[] = {
 
 }  // namespace
 
-RowSource<RulesPageTable::Row> ChallengeDescConfTable::moduleRows() {
-  return rowsInPlace(kRows);
-}
+RowSource<RulesPageTable::Row> ChallengeDescConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 }  // namespace cfg

@@ -25,10 +25,10 @@ class CFGTABLES_API ChatQiPaoConfTable : public Table {
     int index = 0;  // position in dataTb
     int id = 0;     // key in data
     Text name = {};
-    int sort = 0;                 // order of the screens' style lists
-    int sType = 0;                // the style kind
+    int sort = 0;     // order of the screens' style lists
+    int sType = 0;    // the style kind
     Text color = {};  // "0x" and eight hexadecimal digits: red, green, blue, alpha
-    int job = 0;                  // 0: every job; else the jobClass (1 to 10) that may use it
+    int job = 0;      // 0: every job; else the jobClass (1 to 10) that may use it
     Text bgName = {};
     // Placements of the head, tail, top and bottom parts (three numbers, or empty), and the same
     // for a mirrored bubble.

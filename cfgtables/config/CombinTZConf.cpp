@@ -18,9 +18,7 @@ constexpr PetCombinationRow kRows[] = {
 
 }  // namespace
 
-RowSource<PetCombinationRow> CombinTZConfTable::moduleRows() {
-  return rowsInPlace(kRows);
-}
+RowSource<PetCombinationRow> CombinTZConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void CombinTZConfTable::build(const RowSource<PetCombinationRow>& source) {
   beginBuild();

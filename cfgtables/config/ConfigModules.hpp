@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
-#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 

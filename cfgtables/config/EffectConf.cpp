@@ -29,11 +29,22 @@ constexpr Row kRows[] = {
     // Frost burst.
     {.id = 2, .seat = 2, .speed = list<0.08>, .fx = -60, .fy = -90, .sound = "ice.mp3"},
     // Stars circling a dazed head.
-    {.id = 3, .seat = 5, .loop = 1, .speed = list<0.12>, .fx = -45, .fy = -150, .sound = "dizzy.mp3"},
+    {.id = 3,
+     .seat = 5,
+     .loop = 1,
+     .speed = list<0.12>,
+     .fx = -45,
+     .fy = -150,
+     .sound = "dizzy.mp3"},
     // Hit spark.
     {.id = 4, .seat = 3, .speed = list<0.08>, .fx = -75, .fy = -110},
     // Level-up pillar of light, kept in the display's cache.
-    {.id = 6, .speed = list<0.12>, .fx = -100, .fy = -200, .sound = "Levelup.mp3", .cache = list<1>},
+    {.id = 6,
+     .speed = list<0.12>,
+     .fx = -100,
+     .fy = -200,
+     .sound = "Levelup.mp3",
+     .cache = list<1>},
     // Ring on the ground under the unit.
     {.id = 7, .behind = 1, .loop = 1, .speed = list<0.12>, .fx = -80, .fy = -40},
     // Sword flash; its sound file is named "0".

@@ -36,14 +36,14 @@ CFGTABLES_API std::optional<std::string> soundPathOf(std::string_view fileName);
 class CFGTABLES_API EffectConfTable : public Table {
  public:
   struct Row {
-    int id = 0;                   // the effect id it is stored under
-    int seat = 0;                 // placement code, read by the effect display
-    int behind = 0;               // 1: drawn behind its unit
-    int loop = 0;                 // 1: the effect repeats
-    List<double> speed = {};      // one entry: the frame delay
-    int fx = 0;                   // horizontal offset
-    int fy = 0;                   // vertical offset
-    Text sound = {};  // file name below the prefix; empty for no sound
+    int id = 0;               // the effect id it is stored under
+    int seat = 0;             // placement code, read by the effect display
+    int behind = 0;           // 1: drawn behind its unit
+    int loop = 0;             // 1: the effect repeats
+    List<double> speed = {};  // one entry: the frame delay
+    int fx = 0;               // horizontal offset
+    int fy = 0;               // vertical offset
+    Text sound = {};          // file name below the prefix; empty for no sound
     int angle = 0;
     List<int> scale = {};  // at most one entry: size in percent
     List<int> alpha = {};  // at most one entry: opacity, 0 clear to 255 solid

@@ -9,8 +9,8 @@
 
 namespace cfg::embedded {
 
-#define CFGTABLES_EMBEDDED_LIST(Name)  \
-  std::string_view Name();             \
+#define CFGTABLES_EMBEDDED_LIST(Name) \
+  std::string_view Name();            \
   TextLines Name##Lines();
 #define CFGTABLES_EMBEDDED_WORD_LIST(Name) \
   CFGTABLES_EMBEDDED_LIST(Name)            \

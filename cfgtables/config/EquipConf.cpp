@@ -13,8 +13,7 @@ namespace {
 using Row = EquipConfTable::Row;
 
 // The texts of each piece's tiers, quality 0 to 4.
-constexpr Text kHelmetName[] = {"青铜头盔", "精钢头盔", "寒铁头盔", "紫金头盔",
-                                            "龙鳞头盔"};
+constexpr Text kHelmetName[] = {"青铜头盔", "精钢头盔", "寒铁头盔", "紫金头盔", "龙鳞头盔"};
 constexpr Text kHelmetDesc[] = {
     "以青铜锻打的头盔，能挡住寻常刀剑。",           "百炼精钢打造，盔顶缀一缕红缨。",
     "北地寒铁铸成，触手生凉，可卸去重击之力。",     "紫金镶边的将军盔，唯有沙场老将才配佩戴。",

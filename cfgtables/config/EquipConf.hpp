@@ -40,7 +40,7 @@ class CFGTABLES_API EquipConfTable : public Table {
     List<int> propertys = {};   // pair list: (abilityIndex, amount) that this star step adds
     List<int> stoneType = {};   // gem kinds the piece takes
     List<int> maxStoneLv = {};  // one item id per entry of stoneType
-    Text stoneInlayDesc = {};  // "" when the piece takes no gems
+    Text stoneInlayDesc = {};   // "" when the piece takes no gems
   };
   using Map = FlatMap<std::string, const Row*>;
 

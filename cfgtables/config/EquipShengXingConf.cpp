@@ -86,9 +86,8 @@ bool EquipShengXingConfTable::holdsModuleRows() const noexcept {
 void EquipShengXingConfTable::parstConfData() const {
   requireBuilt();
   builtIndexes_.push_back(
-      holdsModuleRows()
-          ? std::make_unique<const StarUpgradeIndex>(starup::modulePlan(), confData_)
-          : std::make_unique<const StarUpgradeIndex>(confData_));
+      holdsModuleRows() ? std::make_unique<const StarUpgradeIndex>(starup::modulePlan(), confData_)
+                        : std::make_unique<const StarUpgradeIndex>(confData_));
   data_ = builtIndexes_.back().get();
   isParse_ = true;
 }

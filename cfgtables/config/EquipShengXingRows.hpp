@@ -10,7 +10,8 @@ namespace cfg::starup {
 void appendRows07(std::vector<StarUpgradeRow>& rows);  // helmets, belts, bracers, first shoes
 void appendRows08(std::vector<StarUpgradeRow>& rows);  // shoes, swords, staves, first bows
 void appendRows09(std::vector<StarUpgradeRow>& rows);  // bows, gourds, bells, first gauntlets
-void appendRows10(std::vector<StarUpgradeRow>& rows);  // gauntlets, fans, eighth-job weapons block 1
+void appendRows10(
+    std::vector<StarUpgradeRow>& rows);  // gauntlets, fans, eighth-job weapons block 1
 void appendRows11(std::vector<StarUpgradeRow>& rows);  // first armours
 void appendRows12(std::vector<StarUpgradeRow>& rows);  // middle armours
 void appendRows13(std::vector<StarUpgradeRow>& rows);  // late armours, eighth-job armour block 1

@@ -15,7 +15,7 @@ constexpr int kAccessoryQuality = 4;
 constexpr int kAccessoryTopStar = 10;
 constexpr List<int> kAccessoryItems = list<204>;     // xlid
 constexpr List<int> kAccessoryItemCounts = list<1>;  // xlcnt
-constexpr int kLastSkillUnlockStar = 8;         // the last skill pair's flag turns 1 here
+constexpr int kLastSkillUnlockStar = 8;              // the last skill pair's flag turns 1 here
 
 // A piece's (skillId, flag) pairs below kLastSkillUnlockStar and from it on: every pair but the
 // last is active at every star level; the last one becomes active at kLastSkillUnlockStar.
@@ -27,29 +27,29 @@ struct AccessoryDescriptor {
 };
 
 // Groups of five: abilityIndex, then four numbers stored as they stand.
-constexpr List<int> kRingAttr = list<0,  2, 20, 150, 50,  // LI
-    4,  2, 15, 120, 50,  // XIN
-    2,  1, 10, 150, 50,  // MIN
-    9,  3, 30, 150, 50,  // GJ
-    11, 3, 25, 120, 50,  // JS
-    13, 1, 10, 150, 50,  // LQ
-    23, 1, 10, 100, 70,  // WLA
-    25, 1, 10, 100, 70,  // FSA
-    30, 1, 10, 100, 70,  // ZLXG
-    22, 1, 10, 100, 70,  // ZLIAO
-    18, 1, 10, 100, 70  // FL
->;
+constexpr List<int> kRingAttr = list<0, 2, 20, 150, 50,   // LI
+                                     4, 2, 15, 120, 50,   // XIN
+                                     2, 1, 10, 150, 50,   // MIN
+                                     9, 3, 30, 150, 50,   // GJ
+                                     11, 3, 25, 120, 50,  // JS
+                                     13, 1, 10, 150, 50,  // LQ
+                                     23, 1, 10, 100, 70,  // WLA
+                                     25, 1, 10, 100, 70,  // FSA
+                                     30, 1, 10, 100, 70,  // ZLXG
+                                     22, 1, 10, 100, 70,  // ZLIAO
+                                     18, 1, 10, 100, 70   // FL
+                                     >;
 
-constexpr List<int> kNecklaceAttr = list<1,  2,  20,  150, 50,   // TI
-    3,  2,  20,  150, 50,   // NAI
-    12, 5,  40,  150, 60,   // JR
-    10, 3,  30,  150, 50,   // FS
-    6,  20, 120, 100, 50,   // MHP
-    24, 1,  10,  100, 120,  // WLS
-    26, 1,  10,  100, 120,  // FSS
-    17, 1,  10,  100, 120,  // ZK
-    19, 1,  10,  100, 120  // FK
->;
+constexpr List<int> kNecklaceAttr = list<1, 2, 20, 150, 50,    // TI
+                                         3, 2, 20, 150, 50,    // NAI
+                                         12, 5, 40, 150, 60,   // JR
+                                         10, 3, 30, 150, 50,   // FS
+                                         6, 20, 120, 100, 50,  // MHP
+                                         24, 1, 10, 100, 120,  // WLS
+                                         26, 1, 10, 100, 120,  // FSS
+                                         17, 1, 10, 100, 120,  // ZK
+                                         19, 1, 10, 100, 120   // FK
+                                         >;
 
 constexpr AccessoryDescriptor kRings[] = {
     {200000, "铂金对戒", list<9000, 1, 9004, 0>, list<9000, 1, 9004, 1>},

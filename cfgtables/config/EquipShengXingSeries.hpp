@@ -8,8 +8,8 @@
 #include <span>
 #include <string_view>
 
-#include "cfgtables/core/Text.hpp"
 #include "cfgtables/config/StarUpgradeRow.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg::starup {
 

@@ -19,8 +19,8 @@ namespace cfg {
 
 struct CFGTABLES_API EscortMapRow {
   int id = 0;
-  List<int> posArr = {};       // x1, y1, x2, y2, ...: the route's points in order
-  Text desc = {};  // the points' names joined by "-"
+  List<int> posArr = {};  // x1, y1, x2, y2, ...: the route's points in order
+  Text desc = {};         // the points' names joined by "-"
 };
 
 class CFGTABLES_API EscortMapConfTable : public KeyedTable<EscortMapRow> {

@@ -21,10 +21,10 @@ namespace cfg {
 
 // A value band is a list of two whole numbers, low then high, in the attribute's stored unit.
 struct CFGTABLES_API RuneAttributeRow {
-  int index = 0;               // abilityIndex; the key in indexData
-  Text key = {};   // abilityKey; the key in keyData
-  Text name = {};  // the attribute's shown name
-  List<int> fuShiId = {};      // the stone kinds that carry the attribute
+  int index = 0;           // abilityIndex; the key in indexData
+  Text key = {};           // abilityKey; the key in keyData
+  Text name = {};          // the attribute's shown name
+  List<int> fuShiId = {};  // the stone kinds that carry the attribute
   List<int> qualityValue_1 = {}, qualityValue_2 = {}, qualityValue_3 = {}, qualityValue_4 = {},
             qualityValue_5 = {};
   List<int> levelValue_1 = {}, levelValue_2 = {}, levelValue_3 = {}, levelValue_4 = {},

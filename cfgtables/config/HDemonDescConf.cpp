@@ -27,8 +27,6 @@ constexpr std::string_view kTexts[] = {
 
 }  // namespace
 
-RowSource<std::string_view> HDemonDescConfTable::moduleRows() {
-  return rowsInPlace(kTexts);
-}
+RowSource<std::string_view> HDemonDescConfTable::moduleRows() { return rowsInPlace(kTexts); }
 
 }  // namespace cfg

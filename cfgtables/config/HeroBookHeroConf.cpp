@@ -35,9 +35,7 @@ constexpr HeroBookHeroRow kRows[] = {
 
 }  // namespace
 
-RowSource<HeroBookHeroRow> HeroBookHeroConfTable::moduleRows() {
-  return rowsInPlace(kRows);
-}
+RowSource<HeroBookHeroRow> HeroBookHeroConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void HeroBookHeroConfTable::build(const RowSource<HeroBookHeroRow>& source) {
   beginBuild();

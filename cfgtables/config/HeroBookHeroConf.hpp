@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "cfgtables/core/Text.hpp"
 #include "cfgtables/config/FormulaBonus.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
@@ -19,6 +18,7 @@
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
@@ -27,10 +27,10 @@ struct CFGTABLES_API HeroBookHeroRow {
   int heroIcon = 0;
   Text heroName = {};
   int starId = 0;
-  int heroQuality = 0;                // 1 to 4
+  int heroQuality = 0;    // 1 to 4
   Text heroDesc = {};     // holds "Formula" where the amount goes
   Text descFormula = {};  // formula text over "Level"
-  int formulaKey = 0;                 // abilityIndex of the attribute the amount adds to
+  int formulaKey = 0;     // abilityIndex of the attribute the amount adds to
 };
 
 class CFGTABLES_API HeroBookHeroConfTable : public Table {

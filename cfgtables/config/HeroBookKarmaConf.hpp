@@ -28,8 +28,8 @@ namespace cfg {
 struct CFGTABLES_API HeroBookKarmaRow {
   int karmaId = 0;  // the row's key
   Text karmaName = {};
-  List<int> heroId = {};            // four heroIds, quality 1 to 4
-  Text karmaDesc = {};  // two lines: "Formula1" in the first, "Formula2" in the second
+  List<int> heroId = {};  // four heroIds, quality 1 to 4
+  Text karmaDesc = {};    // two lines: "Formula1" in the first, "Formula2" in the second
   Text descFormula1 = {};
   Text descFormula2 = {};
   int formulaKey1 = 0;

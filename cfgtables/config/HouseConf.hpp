@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 

@@ -20,9 +20,7 @@ constexpr SpecialAttributeParamRow kRows[] = {
 
 }  // namespace
 
-RowSource<SpecialAttributeParamRow> HuiJiTssxConfTable::moduleRows() {
-  return rowsInPlace(kRows);
-}
+RowSource<SpecialAttributeParamRow> HuiJiTssxConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void HuiJiTssxConfTable::build(const RowSource<SpecialAttributeParamRow>& source) {
   beginBuild();

@@ -8,18 +8,18 @@
 #include <cstdint>
 #include <string_view>
 
-#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
 struct CFGTABLES_API SpecialAttributeParamRow {
-  int index = 0;               // the attribute's abilityIndex; the row's key
+  int index = 0;   // the attribute's abilityIndex; the row's key
   Text name = {};  // the attribute's shown name
   int minParamA = 0;
   int minParamB = 0;

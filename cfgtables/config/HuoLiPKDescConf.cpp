@@ -19,8 +19,6 @@ constexpr std::string_view kTexts[] = {
 
 }  // namespace
 
-RowSource<std::string_view> HuoLiPKDescConfTable::moduleRows() {
-  return rowsInPlace(kTexts);
-}
+RowSource<std::string_view> HuoLiPKDescConfTable::moduleRows() { return rowsInPlace(kTexts); }
 
 }  // namespace cfg

@@ -18,11 +18,11 @@ namespace cfg {
 struct CFGTABLES_API SpriteOutfitRow {
   int id = 0;  // the key
   Text name = {};
-  List<int> icon = {};               // one icon number
-  List<int> body = {};               // one body number
-  List<int> unlockid = {};           // the item that unlocks the outfit
-  List<int> attr = {};               // attribute pairs: abilityIndex, stored value
-  List<Text> desc = {};  // one text
+  List<int> icon = {};      // one icon number
+  List<int> body = {};      // one body number
+  List<int> unlockid = {};  // the item that unlocks the outfit
+  List<int> attr = {};      // attribute pairs: abilityIndex, stored value
+  List<Text> desc = {};     // one text
 };
 
 class CFGTABLES_API JingLingShiZhuangConfTable : public KeyedTable<SpriteOutfitRow> {

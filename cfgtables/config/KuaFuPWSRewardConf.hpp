@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
@@ -16,18 +15,19 @@
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
 class CFGTABLES_API KuaFuPWSRewardConfTable : public Table {
  public:
   struct Row {
-    int index = 0;                // the key
-    int sLevel = 0;               // sub-tier number, rising with the tier
+    int index = 0;    // the key
+    int sLevel = 0;   // sub-tier number, rising with the tier
     Text sName = {};  // the tier name and "III", "II" or "I" (III the lowest)
-    int bLevel = 0;               // tier number
+    int bLevel = 0;   // tier number
     Text bName = {};  // tier name
-    int cType = 0;                // the contest kind
+    int cType = 0;    // the contest kind
     int money = 0;
     int gold = 0;
     int itemId = 0;  // the sub-tier's reward item

@@ -20,9 +20,9 @@ namespace cfg {
 class CFGTABLES_API KuaFuRewardConfTable : public Table {
  public:
   struct Row {
-    int index = 0;                // the key
-    Text title = {};  // shown as the pack's name
-    List<int> items = {};         // groups of four: item id, count, 0, 0
+    int index = 0;         // the key
+    Text title = {};       // shown as the pack's name
+    List<int> items = {};  // groups of four: item id, count, 0, 0
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

@@ -25,8 +25,8 @@ class CFGTABLES_API KuaFuSJZBConfTable : public Table {
   struct Row {
     int id = 0;  // the key
     Text name = {};
-    List<int> linkIds = {};         // the places it borders, in the order given
-    Text imgPath = {};  // image key of the place's picture
+    List<int> linkIds = {};  // the places it borders, in the order given
+    Text imgPath = {};       // image key of the place's picture
   };
   using Map = FlatMap<std::int64_t, const Row*>;
 

@@ -23,11 +23,11 @@ struct CFGTABLES_API MarryingRow {
   // A person's point, x then y; on the decoration row a placement list of (x, y, kind)
   // triples.
   List<int> addpos = {};
-  List<int> movetopos = {};  // the point walked to, x then y; empty when the figure stays
-  List<int> movespeed = {};  // one number, or empty
-  List<int> enddir = {};     // the direction at the end of the walk, or empty
-  List<Text> npctalk = {};  // the calls, in order; one empty text: nothing is said
-  List<int> npctalktime = {};           // one number, or empty
+  List<int> movetopos = {};    // the point walked to, x then y; empty when the figure stays
+  List<int> movespeed = {};    // one number, or empty
+  List<int> enddir = {};       // the direction at the end of the walk, or empty
+  List<Text> npctalk = {};     // the calls, in order; one empty text: nothing is said
+  List<int> npctalktime = {};  // one number, or empty
 };
 
 class CFGTABLES_API MarryingConfTable : public KeyedTable<MarryingRow, std::string_view> {

@@ -17,8 +17,9 @@
 // The module's range rows lie in static storage, and so do their expanded rows: the library's
 // build expands them, and the first expansion over the module's rows publishes those rows
 // (setting the evaluation context to what the expansion would have left in it) and indexes
-// them; a later one copies them. Rows of any other source are expanded at run time. An expanded row holds its name itself and views
-// the lists of its range row; the index refers to expanded rows that never move. A rebuild
+// them; a later one copies them. Rows of any other source are expanded at run time. An expanded row
+// holds its name itself and views the lists of its range row; the index refers to expanded rows
+// that never move. A rebuild
 // (`parstConfData`) makes a new index (and, at run time, new rows) and keeps the earlier ones,
 // so a row taken before a rebuild stays valid. Building the table again from a row source drops
 // every row and index handed out before.

@@ -31,9 +31,7 @@ constexpr FlightAttributeRow kRows[] = {
 
 }  // namespace
 
-RowSource<FlightAttributeRow> MountFlyAttrConfTable::moduleRows() {
-  return rowsInPlace(kRows);
-}
+RowSource<FlightAttributeRow> MountFlyAttrConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void MountFlyAttrConfTable::build(const RowSource<FlightAttributeRow>& source) {
   beginBuild();

@@ -12,7 +12,6 @@
 #include <string>
 #include <string_view>
 
-#include "cfgtables/core/Text.hpp"
 #include "cfgtables/config/FormulaBonus.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
@@ -20,14 +19,15 @@
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
 struct CFGTABLES_API FlightAttributeRow {
-  int skillId = 0;                    // the row's key
+  int skillId = 0;        // the row's key
   Text skillDesc = {};    // holds "Formula" where the bonus goes
   Text descFormula = {};  // formula text over "Level"
-  int formulaKey = 0;                 // abilityIndex of the attribute the bonus goes to
+  int formulaKey = 0;     // abilityIndex of the attribute the bonus goes to
 };
 
 class CFGTABLES_API MountFlyAttrConfTable : public Table {

@@ -53,7 +53,8 @@ class CFGTABLES_API NameFiltersConfTable : public Table {
   Hit checkFilterByWord() const;
   // The entry at position `index` (from 1); nothing for any other index, a fraction, no index
   // or a text, even one of digits (a position is never converted).
-  std::optional<std::string_view> getWordByIndex(std::optional<NumberArg> index = std::nullopt) const;
+  std::optional<std::string_view> getWordByIndex(
+      std::optional<NumberArg> index = std::nullopt) const;
   std::optional<std::string_view> getWordByIndex(TextArg index) const;
 
   // The check as a plain walk over every entry, in order: the same answer as

@@ -8,13 +8,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
@@ -22,13 +22,13 @@ class CFGTABLES_API PayShopConfTable : public Table {
  public:
   struct Row {
     int id = 0;
-    Text name = {};  // the gold amount followed by "元宝"
-    int payType = 0;             // 0 ordinary product, 1 limited offer
-    int price = 0;               // in real money
-    int gold = 0;                // ten times the price
-    int limit = 0;               // 1: can be bought once only
-    int onSale = 0;              // 1: offered
-    int goldAward = 0;           // bonus gold on top
+    Text name = {};     // the gold amount followed by "元宝"
+    int payType = 0;    // 0 ordinary product, 1 limited offer
+    int price = 0;      // in real money
+    int gold = 0;       // ten times the price
+    int limit = 0;      // 1: can be bought once only
+    int onSale = 0;     // 1: offered
+    int goldAward = 0;  // bonus gold on top
     int vipPointAward = 0;
     int sort = 0;   // display order
     int mutex = 0;  // 0, or the id of the ordinary product this offer excludes

@@ -1,6 +1,5 @@
 #include "cfgtables/config/PetAttrTipsConf.hpp"
 
-
 #include "cfgtables/client/Func.hpp"
 #include "cfgtables/core/Lookup.hpp"
 

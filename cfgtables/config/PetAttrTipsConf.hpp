@@ -5,7 +5,6 @@
 // Built once by `build`, published after the last row; read-only after. One thread.
 #include <string_view>
 
-#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
@@ -13,6 +12,7 @@
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 

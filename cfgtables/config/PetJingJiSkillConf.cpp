@@ -20,9 +20,7 @@ constexpr PetArenaSkillRow kRows[] = {
 
 }  // namespace
 
-RowSource<PetArenaSkillRow> PetJingJiSkillConfTable::moduleRows() {
-  return rowsInPlace(kRows);
-}
+RowSource<PetArenaSkillRow> PetJingJiSkillConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void PetJingJiSkillConfTable::build(const RowSource<PetArenaSkillRow>& source) {
   beginBuild();

@@ -7,19 +7,19 @@
 #include <cstdint>
 #include <string_view>
 
-#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
 struct CFGTABLES_API PetGuideRow {
-  int id = 0;                  // the guide id; the row's key
-  int petid = 0;               // the petId of the star general to try out
+  int id = 0;      // the guide id; the row's key
+  int petid = 0;   // the petId of the star general to try out
   Text desc = {};  // dialogue line with style tags, naming the star general
 };
 

@@ -17,28 +17,28 @@ using Entry = PetsConfTable::Entry;
 
 // Aptitudes by advancement level 1 to 30, in tenths: flat at both ends, rising in steps.
 // The role's first-job figures:
-constexpr List<int> kRoleLiliangFactor = list<40,  40,  40,  40,  40,  45,  52,  52,  52,  52,
-                                           58,  64,  70,  70,  70,  77,  84,  91,  98,  98,
-                                           105, 112, 121, 130, 139, 139, 139, 139, 139, 139>;
-constexpr List<int> kRoleJingshenFactor = list<24, 24, 24, 24, 24, 26, 28, 28, 28, 28,
-                                            31, 34, 37, 37, 37, 41, 45, 49, 53, 53,
-                                            57, 61, 65, 69, 73, 73, 73, 73, 73, 73>;
-constexpr List<int> kRoleTizhiFactor = list<35, 35, 35,  35,  35,  39,  43,  43,  43,  43,
-                                         48, 53, 58,  58,  58,  64,  70,  76,  82,  82,
-                                         88, 94, 101, 108, 115, 115, 115, 115, 115, 115>;
-constexpr List<int> kAddition = list<0,    0,    0,    0,    0,    100,  200,  200,  200,  200,
-                                  350,  500,  650,  650,  650,  850,  1050, 1250, 1450, 1450,
-                                  1700, 1950, 2200, 2450, 2700, 2700, 2700, 2700, 2700, 2700>;
+constexpr List<int> kRoleLiliangFactor =
+    list<40, 40, 40, 40, 40, 45, 52, 52, 52, 52, 58, 64, 70, 70, 70, 77, 84, 91, 98, 98, 105, 112,
+         121, 130, 139, 139, 139, 139, 139, 139>;
+constexpr List<int> kRoleJingshenFactor =
+    list<24, 24, 24, 24, 24, 26, 28, 28, 28, 28, 31, 34, 37, 37, 37, 41, 45, 49, 53, 53, 57, 61, 65,
+         69, 73, 73, 73, 73, 73, 73>;
+constexpr List<int> kRoleTizhiFactor =
+    list<35, 35, 35, 35, 35, 39, 43, 43, 43, 43, 48, 53, 58, 58, 58, 64, 70, 76, 82, 82, 88, 94,
+         101, 108, 115, 115, 115, 115, 115, 115>;
+constexpr List<int> kAddition =
+    list<0, 0, 0, 0, 0, 100, 200, 200, 200, 200, 350, 500, 650, 650, 650, 850, 1050, 1250, 1450,
+         1450, 1700, 1950, 2200, 2450, 2700, 2700, 2700, 2700, 2700, 2700>;
 // The guardian star general (a constitution build):
-constexpr List<int> kGuardLiliangFactor = list<36, 36, 36,  36,  36,  40,  46,  46,  46,  46,
-                                            51, 56, 61,  61,  61,  67,  73,  79,  85,  85,
-                                            91, 97, 104, 111, 118, 118, 118, 118, 118, 118>;
-constexpr List<int> kGuardJingshenFactor = list<22, 22, 22, 22, 22, 24, 26, 26, 26, 26,
-                                             28, 30, 33, 33, 33, 36, 39, 42, 46, 46,
-                                             50, 54, 58, 62, 66, 66, 66, 66, 66, 66>;
-constexpr List<int> kGuardTizhiFactor = list<42,  42,  42,  42,  42,  47,  52,  52,  52,  52,
-                                          58,  64,  70,  70,  70,  77,  84,  91,  98,  98,
-                                          106, 114, 122, 130, 139, 139, 139, 139, 139, 139>;
+constexpr List<int> kGuardLiliangFactor =
+    list<36, 36, 36, 36, 36, 40, 46, 46, 46, 46, 51, 56, 61, 61, 61, 67, 73, 79, 85, 85, 91, 97,
+         104, 111, 118, 118, 118, 118, 118, 118>;
+constexpr List<int> kGuardJingshenFactor =
+    list<22, 22, 22, 22, 22, 24, 26, 26, 26, 26, 28, 30, 33, 33, 33, 36, 39, 42, 46, 46, 50, 54, 58,
+         62, 66, 66, 66, 66, 66, 66>;
+constexpr List<int> kGuardTizhiFactor =
+    list<42, 42, 42, 42, 42, 47, 52, 52, 52, 52, 58, 64, 70, 70, 70, 77, 84, 91, 98, 98, 106, 114,
+         122, 130, 139, 139, 139, 139, 139, 139>;
 
 // Rows 1 and 2 are the first job's two figures and differ only in `body`; 101 is the star
 // general whom the tutorial's guide prompt offers for a trial.

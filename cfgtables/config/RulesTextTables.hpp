@@ -8,13 +8,13 @@
 #include <optional>
 #include <string_view>
 
-#include "cfgtables/core/Text.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 

@@ -24,9 +24,9 @@ struct CFGTABLES_API StarNodeRow {
   int id = 0;     // the node within its group, from 1; second key part
   int level = 0;  // the node level, from 1; third key part
   Text name = {};
-  int group = 0;                       // first key part
-  List<int> conditionTb = {};          // pairs (node id, level) that must be reached first
-  Text conditionStr = {};  // the condition as shown; "" when there is none
+  int group = 0;               // first key part
+  List<int> conditionTb = {};  // pairs (node id, level) that must be reached first
+  Text conditionStr = {};      // the condition as shown; "" when there is none
   int roleNeedXn = 0;
   List<int> roleNeedItem = {};     // item pairs: item id, count, ...
   List<double> roleProperty = {};  // the attribute entry: four numbers

@@ -23,12 +23,12 @@ constexpr List<int> kSixEnemies = list<1, 6, 0>;
 constexpr List<int> kOneAlly = list<2, 1, 0>;
 constexpr List<int> kSelf = list<2, 0, 0>;
 // The cost of levels 1 to 25: of the normal attacks, and of the job skills.
-constexpr List<int> kNormalAttackCost = list<16,   56,   183,  286,   425,   604,   828,  1099, 1420,
-                                          1795, 2052, 2600, 3240,  3900,  4620,  5226, 5926, 6673,
-                                          7466, 8303, 9440, 11177, 14114, 19451, 31988>;
-constexpr List<int> kJobSkillCost = list<30,    90,    260,   420,   640,   900,   1240, 1650, 2130,
-                                      2690,  3080,  3900,  4860,  5850,  6930,  7840, 8890, 10000,
-                                      11200, 12450, 14160, 16770, 21170, 29180, 47980>;
+constexpr List<int> kNormalAttackCost =
+    list<16, 56, 183, 286, 425, 604, 828, 1099, 1420, 1795, 2052, 2600, 3240, 3900, 4620, 5226,
+         5926, 6673, 7466, 8303, 9440, 11177, 14114, 19451, 31988>;
+constexpr List<int> kJobSkillCost =
+    list<30, 90, 260, 420, 640, 900, 1240, 1650, 2130, 2690, 3080, 3900, 4860, 5850, 6930, 7840,
+         8890, 10000, 11200, 12450, 14160, 16770, 21170, 29180, 47980>;
 
 // The normal attacks of job 1 (100 to 102), then the job skills: skill 1001, the fall-back
 // skill, first. The job skills' ids start with their job class.

@@ -9,7 +9,8 @@ StarGeneralStarMapConfTable StarGeneralStarMapConf;
 namespace {
 
 // Layouts 2 and 4 share their points.
-constexpr List<int> kLayout2 = list<145, 320, 138, 236, 245, 216, 379, 222, 368, 315, 254, 300, 284, 398>;
+constexpr List<int> kLayout2 =
+    list<145, 320, 138, 236, 245, 216, 379, 222, 368, 315, 254, 300, 284, 398>;
 
 constexpr StarMapLayoutRow kRows[] = {
     {1, list<166, 326, 126, 234, 234, 216, 377, 218, 377, 321, 292, 274, 253, 361>},
@@ -20,9 +21,7 @@ constexpr StarMapLayoutRow kRows[] = {
 
 }  // namespace
 
-RowSource<StarMapLayoutRow> StarGeneralStarMapConfTable::moduleRows() {
-  return rowsInPlace(kRows);
-}
+RowSource<StarMapLayoutRow> StarGeneralStarMapConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void StarGeneralStarMapConfTable::build(const RowSource<StarMapLayoutRow>& source) {
   beginBuild();

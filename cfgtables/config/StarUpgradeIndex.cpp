@@ -147,7 +147,8 @@ StarUpgradePlanData::StarUpgradePlanData(const StarUpgradeRows& rows) {
       if (st.keys == kDense && row.starLv != st.low + static_cast<long long>(st.count)) {
         // A gap: this map's star levels are stored from here on.
         st.keys = u32(starKeys_.size());
-        for (std::size_t i = 0; i < st.count; ++i) starKeys_.push_back(st.low + static_cast<int>(i));
+        for (std::size_t i = 0; i < st.count; ++i)
+          starKeys_.push_back(st.low + static_cast<int>(i));
       }
       if (st.keys != kDense) starKeys_.push_back(row.starLv);
       ++st.count;
@@ -198,7 +199,8 @@ StarUpgradePlanData::StarUpgradePlanData(const StarUpgradeRows& rows) {
                            stretches[id.first].quality ==
                        static_cast<long long>(id.count) - 1;
     qualityDense[i] = dense;
-    ids_.push_back({id.id, u32(id.first), u32(id.count), dense ? kDense : u32(qualityKeys_.size())});
+    ids_.push_back(
+        {id.id, u32(id.first), u32(id.count), dense ? kDense : u32(qualityKeys_.size())});
     if (!dense) {
       for (std::size_t q = id.first; q < id.first + id.count; ++q) {
         qualityKeys_.push_back(stretches[q].quality);
@@ -260,11 +262,10 @@ void StarUpgradeIndex::makeMaps() const {
   ids_.reserve(plan.ids.size());
   for (const Plan::Id& id : plan.ids) {
     const StarUpgradeStarMap* maps = starMaps_.data() + id.first;
-    ids_.emplace_back(id.id, id.keys == kDense
-                                 ? StarUpgradeQualityMap(plan.starMaps[id.first].quality, maps,
-                                                         id.count)
-                                 : StarUpgradeQualityMap(plan.qualityKeys.data() + id.keys, maps,
-                                                         id.count));
+    ids_.emplace_back(
+        id.id, id.keys == kDense
+                   ? StarUpgradeQualityMap(plan.starMaps[id.first].quality, maps, id.count)
+                   : StarUpgradeQualityMap(plan.qualityKeys.data() + id.keys, maps, id.count));
   }
 }
 

@@ -73,8 +73,7 @@ struct CFGTABLES_API StarUpgradePlan {
   const Slot* slotOf(int id) const noexcept {
     if (slots.empty()) return nullptr;
     const std::size_t mask = slots.size() - 1;
-    for (std::size_t at = (static_cast<std::uint32_t>(id) * kMix) >> shift;;
-         at = (at + 1) & mask) {
+    for (std::size_t at = (static_cast<std::uint32_t>(id) * kMix) >> shift;; at = (at + 1) & mask) {
       const Slot& slot = slots[at];
       if (!slot.used) return nullptr;
       if (slot.id == id) return &slot;

@@ -25,10 +25,10 @@ struct CFGTABLES_API TalismanRow {
   int id = 0;     // the key; second sort key
   Text name = {};
   int icon = 0;
-  int cType = 0;                    // 1 character talisman, 2 summoned-beast talisman
-  Text cTypeDesc = {};  // the shown kind
-  Text desc = {};       // holds "#num#" where a level's factor goes
-  List<double> upgradeNum = {};     // the factor at talisman level 1 to 10
+  int cType = 0;                 // 1 character talisman, 2 summoned-beast talisman
+  Text cTypeDesc = {};           // the shown kind
+  Text desc = {};                // holds "#num#" where a level's factor goes
+  List<double> upgradeNum = {};  // the factor at talisman level 1 to 10
   int unlockCnt = 0;
   int upItemId = 0;          // the item that upgrades consume
   List<int> upItemCnt = {};  // the counts of upItemId

@@ -86,7 +86,8 @@ class List {
   }
   template <const auto& A>
   requires std::is_same_v<std::remove_cvref_t<decltype(A[0])>, T>
-  consteval List(ArrayLiteral<A>) noexcept : data_(A), size_(std::extent_v<std::remove_cvref_t<decltype(A)>>) {}
+  consteval List(ArrayLiteral<A>) noexcept
+      : data_(A), size_(std::extent_v<std::remove_cvref_t<decltype(A)>>) {}
 
   constexpr std::size_t size() const noexcept { return size_; }
   constexpr bool empty() const noexcept { return size_ == 0; }

@@ -14,7 +14,6 @@
 
 #include "cfgtables/core/Export.hpp"
 
-
 namespace cfg {
 
 template <class Row>

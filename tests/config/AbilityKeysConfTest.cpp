@@ -4,10 +4,10 @@
 #include <span>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/AbilityFightKeysConf.hpp"
 #include "cfgtables/config/AbilityKeysConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 
 namespace cfg {
 namespace {

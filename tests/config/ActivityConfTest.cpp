@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/ActivityConf.hpp"
 #include "cfgtables/config/ActivityOpenListConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
-#include "support/TracebackRecorder.hpp"
 #include "support/ListCompare.hpp"
+#include "support/TracebackRecorder.hpp"
 
 namespace cfg {
 namespace {

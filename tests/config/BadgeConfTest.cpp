@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/BadgeConf.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/ListCompare.hpp"
 

@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/DrugFormulaConf.hpp"
 #include "cfgtables/config/ItemsMakeRecipeConf.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/ListCompare.hpp"
 

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/EffectConf.hpp"
 #include "cfgtables/config/SkillsConf.hpp"
 #include "cfgtables/config/StatusConf.hpp"
 #include "cfgtables/config/StatusEffectConf.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
-#include "support/RecordingServices.hpp"
 #include "support/ListCompare.hpp"
+#include "support/RecordingServices.hpp"
 
 namespace cfg {
 namespace {

@@ -5,9 +5,9 @@
 #include <span>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/EnergyConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/TracebackRecorder.hpp"
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/EquipConf.hpp"
 #include "cfgtables/config/EquipMaterialsConf.hpp"
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/PairList.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/ListCompare.hpp"
 

@@ -24,8 +24,8 @@ TEST_F(EquipMaterials, TheWhiteHelmetScrollAndItsStages) {
   const auto* row = EquipMaterialsConf.getEquipMaterialsDataById(1000);
   ASSERT_NE(row, nullptr);
   EXPECT_EQ(row->name, "白色头盔卷轴");
-  EXPECT_EQ(row->level,
-            (std::vector<Stage>{{100006, "英灵问世·酒肉和尚"}, {100017, "英灵问世·酒肉和尚(精英)"}}));
+  EXPECT_EQ(row->level, (std::vector<Stage>{{100006, "英灵问世·酒肉和尚"},
+                                            {100017, "英灵问世·酒肉和尚(精英)"}}));
   EXPECT_EQ(EquipMaterialsConf.getEquipMaterialsDataById(1000.0), row);
   EXPECT_EQ(EquipMaterialsConf.data().at(1000), row);
   for (double id : {999.0, 1169.0, 1000.5, -1000.0, std::nan("")}) {

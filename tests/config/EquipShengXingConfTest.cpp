@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/EquipShengXingRows.hpp"
 #include "cfgtables/config/EquipShengXingSeries.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/StarUpgradeTestSupport.hpp"
 #include "support/TracebackRecorder.hpp"
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "cfgtables/config/EquipShengXingConf.hpp"
-#include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/config/StarUpgradeRow.hpp"
 #include "cfgtables/core/List.hpp"
 #include "support/StarUpgradeTestSupport.hpp"
@@ -216,28 +215,28 @@ int materialOf(int id) {
   return (id / 100) % 10 == 1 ? 612 : 613;
 }
 
-constexpr List<int> kRingAttr = cfg::list<0,  2, 20, 150, 50,  // LI
-    4,  2, 15, 120, 50,  // XIN
-    2,  1, 10, 150, 50,  // MIN
-    9,  3, 30, 150, 50,  // GJ
-    11, 3, 25, 120, 50,  // JS
-    13, 1, 10, 150, 50,  // LQ
-    23, 1, 10, 100, 70,  // WLA
-    25, 1, 10, 100, 70,  // FSA
-    30, 1, 10, 100, 70,  // ZLXG
-    22, 1, 10, 100, 70,  // ZLIAO
-    18, 1, 10, 100, 70  // FL
->;
-constexpr List<int> kNecklaceAttr = cfg::list<1,  2,  20,  150, 50,   // TI
-    3,  2,  20,  150, 50,   // NAI
-    12, 5,  40,  150, 60,   // JR
-    10, 3,  30,  150, 50,   // FS
-    6,  20, 120, 100, 50,   // MHP
-    24, 1,  10,  100, 120,  // WLS
-    26, 1,  10,  100, 120,  // FSS
-    17, 1,  10,  100, 120,  // ZK
-    19, 1,  10,  100, 120  // FK
->;
+constexpr List<int> kRingAttr = cfg::list<0, 2, 20, 150, 50,   // LI
+                                          4, 2, 15, 120, 50,   // XIN
+                                          2, 1, 10, 150, 50,   // MIN
+                                          9, 3, 30, 150, 50,   // GJ
+                                          11, 3, 25, 120, 50,  // JS
+                                          13, 1, 10, 150, 50,  // LQ
+                                          23, 1, 10, 100, 70,  // WLA
+                                          25, 1, 10, 100, 70,  // FSA
+                                          30, 1, 10, 100, 70,  // ZLXG
+                                          22, 1, 10, 100, 70,  // ZLIAO
+                                          18, 1, 10, 100, 70   // FL
+                                          >;
+constexpr List<int> kNecklaceAttr = cfg::list<1, 2, 20, 150, 50,    // TI
+                                              3, 2, 20, 150, 50,    // NAI
+                                              12, 5, 40, 150, 60,   // JR
+                                              10, 3, 30, 150, 50,   // FS
+                                              6, 20, 120, 100, 50,  // MHP
+                                              24, 1, 10, 100, 120,  // WLS
+                                              26, 1, 10, 100, 120,  // FSS
+                                              17, 1, 10, 100, 120,  // ZK
+                                              19, 1, 10, 100, 120   // FK
+                                              >;
 constexpr List<int> kOneItem = cfg::list<204>;
 constexpr List<int> kOneCount = cfg::list<1>;
 

@@ -7,12 +7,12 @@
 #include <span>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/EscortMapConf.hpp"
 #include "cfgtables/config/EscortQualityConf.hpp"
 #include "cfgtables/config/MapEffectsConf.hpp"
 #include "cfgtables/config/MapTeleportsConf.hpp"
 #include "cfgtables/config/WorldMapConf.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/ListCompare.hpp"
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/DateEventEntryConf.hpp"
 #include "cfgtables/config/DayEventEntryConf.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/ListCompare.hpp"
 

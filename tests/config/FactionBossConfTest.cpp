@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/FactionBossConf.hpp"
 #include "cfgtables/config/HDXYBossConf.hpp"
 #include "cfgtables/config/WorldBossConf.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 
 namespace cfg {

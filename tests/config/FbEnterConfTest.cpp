@@ -5,11 +5,11 @@
 #include <set>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/FbEnterConf.hpp"
 #include "cfgtables/config/GuajiMapConf.hpp"
 #include "cfgtables/config/TianGangMiZangConf.hpp"
 #include "cfgtables/config/XuanShangZhuiBuZRConf.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 
 namespace cfg {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
 #include "cfgtables/config/NameFiltersConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 
 namespace cfg {
 namespace {
@@ -30,8 +30,7 @@ struct Recorder : ClientServices {
 // and broken UTF-8.
 class LineGenerator {
  public:
-  LineGenerator(std::uint32_t seed, const TextLines& list)
-      : rng_(seed), list_(list) {}
+  LineGenerator(std::uint32_t seed, const TextLines& list) : rng_(seed), list_(list) {}
 
   std::string line() {
     std::string out;

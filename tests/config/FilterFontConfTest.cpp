@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
-#include "support/ListCompare.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/client/Func.hpp"
 #include "cfgtables/client/PinYinConf.hpp"
@@ -13,7 +11,9 @@
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 #include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/core/TextLines.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace embedded {
@@ -85,7 +85,8 @@ TEST_F(Filter, ListAndIndex) {
   EXPECT_EQ(filter.getData().size(), kList.size());
   EXPECT_EQ(filter.getWordByIndex(1), filter.data()[0]);
   EXPECT_EQ(*filter.getWordByIndex(20), "挂机");
-  for (double bad : {0.0, 22.0, 1.5, -1.0}) EXPECT_EQ(filter.getWordByIndex(bad), std::nullopt) << bad;
+  for (double bad : {0.0, 22.0, 1.5, -1.0})
+    EXPECT_EQ(filter.getWordByIndex(bad), std::nullopt) << bad;
 }
 
 TEST_F(Filter, CheckReportsTheFirstEntryFound) {

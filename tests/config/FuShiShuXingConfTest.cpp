@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/FuShiShuXingConf.hpp"
 #include "cfgtables/config/FuShiSkillConf.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/ListCompare.hpp"
 

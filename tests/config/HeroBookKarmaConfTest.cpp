@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/HeroBookHeroConf.hpp"
 #include "cfgtables/config/HeroBookKarmaConf.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/FormulaServiceDouble.hpp"
 

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/HongBaoConf.hpp"
 #include "cfgtables/config/HongBaoMsgConf.hpp"
 #include "cfgtables/config/ShiTuLearnAwardConf.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"
 

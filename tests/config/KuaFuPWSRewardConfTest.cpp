@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/KuaFuPWSRewardConf.hpp"
 #include "cfgtables/config/KuaFuRewardConf.hpp"
 #include "cfgtables/config/KuaFuSJZBConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"
 

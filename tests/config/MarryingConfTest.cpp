@@ -9,8 +9,8 @@
 #include "cfgtables/config/MarryingConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 #include "support/ArgumentRules.hpp"
-#include "support/RecordingServices.hpp"
 #include "support/ListCompare.hpp"
+#include "support/RecordingServices.hpp"
 
 namespace cfg {
 namespace {
@@ -32,7 +32,7 @@ TEST(MarryingConf, TheCeremonysFiguresAndDecorations) {
   EXPECT_EQ(matchmaker->name, "媒婆");
   EXPECT_EQ(matchmaker->id, 1029);
   EXPECT_EQ(matchmaker->npctalk, (std::vector<std::string_view>{"   一拜天地！", "    二拜高堂！",
-                                                          "    夫妻对拜！", "    礼成！"}));
+                                                                "    夫妻对拜！", "    礼成！"}));
   EXPECT_EQ(matchmaker->npctalktime, (std::vector<int>{5}));
   EXPECT_TRUE(matchmaker->movetopos.empty());
   EXPECT_EQ(table.getInfo("boy"), nullptr);

@@ -1,22 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <span>
-#include <tuple>
-
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/MountEquipQiangHuaConf.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/platform/FormulaTexts.hpp"
 #include "support/ArgumentRules.hpp"
+#include "support/ListCompare.hpp"
 #include "support/RecordingServices.hpp"
 #include "support/StarUpgradeTestSupport.hpp"
-#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {

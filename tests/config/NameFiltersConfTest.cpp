@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/BoyNameConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
@@ -16,8 +15,9 @@
 #include "cfgtables/config/NameFiltersConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "support/ListCompare.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
+#include "support/ListCompare.hpp"
 #include "support/RecordingServices.hpp"
 
 namespace cfg {
@@ -49,7 +49,8 @@ void expectHits(const std::vector<std::string>& list, std::span<const Case> case
   for (const Case& c : cases) {
     const auto hit = table.checkFilterByWord(c.text);
     EXPECT_EQ(hit.index, c.index) << c.text;
-    EXPECT_EQ(hit.word, c.index ? std::optional(table.data()[c.index - 1]) : std::nullopt) << c.text;
+    EXPECT_EQ(hit.word, c.index ? std::optional(table.data()[c.index - 1]) : std::nullopt)
+        << c.text;
     // The walk over every entry gives the same answer.
     const auto all = table.checkFilterByWordReference(c.text);
     EXPECT_EQ(all.index, hit.index) << c.text;
@@ -255,7 +256,8 @@ TEST_F(ShippedNameList, StatedCases) {
   for (const Case& c : cases) {
     const auto hit = NameFiltersConf.checkFilterByWord(c.text);
     EXPECT_EQ(hit.index, c.index) << c.text;
-    EXPECT_EQ(hit.word, c.index ? std::optional<std::string_view>(list[c.index - 1]) : std::nullopt) << c.text;
+    EXPECT_EQ(hit.word, c.index ? std::optional<std::string_view>(list[c.index - 1]) : std::nullopt)
+        << c.text;
   }
   // One ASCII character of any kind between the two ideographs of the date at 2265.
   for (char c = ' '; c <= '~'; ++c) {

@@ -11,15 +11,15 @@
 #include <string_view>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/BoyNameConf.hpp"
 #include "cfgtables/config/FirstNameConf.hpp"
 #include "cfgtables/config/GirlNameConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "support/ListCompare.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
+#include "support/ListCompare.hpp"
 #include "support/TracebackRecorder.hpp"
 
 namespace cfg {

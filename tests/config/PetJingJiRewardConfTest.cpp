@@ -8,8 +8,8 @@
 #include "cfgtables/config/PetJingJiRewardConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 #include "support/ArgumentRules.hpp"
-#include "support/TracebackRecorder.hpp"
 #include "support/ListCompare.hpp"
+#include "support/TracebackRecorder.hpp"
 
 namespace cfg {
 namespace {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/PetsConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
-#include "support/TracebackRecorder.hpp"
 #include "support/ListCompare.hpp"
+#include "support/TracebackRecorder.hpp"
 
 namespace cfg {
 namespace {
@@ -152,7 +152,11 @@ TEST_F(PetsConfTest, FlagsAndTheirDefaults) {
 TEST(PetsConfFixture, NecessarySkillsAndTheLaterOfTwoRows) {
   const Entry entries[] = {
       {7, {.name = "first", .body = 70, .necSkills = cfg::list<301, 302>}},
-      {8, {.name = "beast", .body = 80, .ActiveSkills = cfg::list<5>, .necSkills = cfg::list<401, 402, 403>}},
+      {8,
+       {.name = "beast",
+        .body = 80,
+        .ActiveSkills = cfg::list<5>,
+        .necSkills = cfg::list<401, 402, 403>}},
       {7, {.name = "later", .body = 71}},
   };
   PetsConfTable table;

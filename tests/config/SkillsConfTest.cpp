@@ -9,14 +9,14 @@
 #include <string_view>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/ConfigModules.hpp"
 #include "cfgtables/config/EffectConf.hpp"
 #include "cfgtables/config/SkillsConf.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
-#include "support/RecordingServices.hpp"
 #include "support/ListCompare.hpp"
+#include "support/RecordingServices.hpp"
 
 namespace cfg {
 namespace {
@@ -42,9 +42,9 @@ class SkillsConfTest : public ::testing::Test {
 };
 
 TEST_F(SkillsConfTest, TheNormalAttacksOfJobOne) {
-  const List<int> cost = cfg::list<16,   56,   183,  286,   425,   604,   828,  1099, 1420,
-                           1795, 2052, 2600, 3240,  3900,  4620,  5226, 5926, 6673,
-                           7466, 8303, 9440, 11177, 14114, 19451, 31988>;
+  const List<int> cost =
+      cfg::list<16, 56, 183, 286, 425, 604, 828, 1099, 1420, 1795, 2052, 2600, 3240, 3900, 4620,
+                5226, 5926, 6673, 7466, 8303, 9440, 11177, 14114, 19451, 31988>;
   const struct {
     int id;
     const char* name;

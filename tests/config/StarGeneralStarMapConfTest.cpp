@@ -23,8 +23,8 @@ TEST(StarGeneralStarMapConf, FourLayoutsOfSevenPoints) {
   ASSERT_NE(four, nullptr);
   EXPECT_NE(two, four);
   EXPECT_EQ(four->posArr, two->posArr);
-  EXPECT_EQ(two->posArr,
-            (std::vector<int>{145, 320, 138, 236, 245, 216, 379, 222, 368, 315, 254, 300, 284, 398}));
+  EXPECT_EQ(two->posArr, (std::vector<int>{145, 320, 138, 236, 245, 216, 379, 222, 368, 315, 254,
+                                           300, 284, 398}));
   EXPECT_EQ(table.getInfoById(1)->posArr[0], 166);
   EXPECT_EQ(table.getInfoById(3)->posArr[13], 322);
   EXPECT_NE(table.getInfoById(1)->posArr, two->posArr);

@@ -3,8 +3,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/StatusConf.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/ListCompare.hpp"
 

@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/TeamConf.hpp"
 #include "cfgtables/config/TeamCopyConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"
 

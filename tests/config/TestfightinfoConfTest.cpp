@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/config/SkillsConf.hpp"
 #include "cfgtables/config/StatusConf.hpp"
 #include "cfgtables/config/TestfightinfoConf.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/ListCompare.hpp"
 

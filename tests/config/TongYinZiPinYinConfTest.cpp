@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
-#include "support/ListCompare.hpp"
 #include "cfgtables/client/Func.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
 #include "cfgtables/core/GuardedBuild.hpp"
 #include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
+#include "support/ListCompare.hpp"
 
 namespace cfg {
 namespace {

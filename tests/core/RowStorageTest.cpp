@@ -28,24 +28,40 @@ struct Row {
 // What compiles as a row: each check is a template so that a form that does not compile reads as
 // false instead of stopping the build. `R` is always Row.
 template <class R>
-constexpr bool literalRow = requires { R{.id = 1, .name = "甲", .items = list<7, 8>}; };
+constexpr bool literalRow = requires {
+  R{.id = 1, .name = "甲", .items = list<7, 8>};
+};
 template <class R>
-constexpr bool literalTexts = requires { R{.names = texts<"甲", "乙">}; };
+constexpr bool literalTexts = requires {
+  R{.names = texts<"甲", "乙">};
+};
 // The fixture form that views elements of a temporary: `{{7, 8}}` lives only as long as the
 // full-expression, and the vector keeps rows that would view it.
 template <class R>
-constexpr bool braceListInVector = requires { std::vector<R>{{.id = 1, .items = {{7, 8}}}}; };
+constexpr bool braceListInVector = requires {
+  std::vector<R>{{.id = 1, .items = {{7, 8}}}};
+};
 template <class R>
-constexpr bool braceList = requires { R{.items = {{7, 8}}}; };
+constexpr bool braceList = requires {
+  R{.items = {{7, 8}}};
+};
 // Values known only at run time, which a view cannot hold past the call that made it.
 template <class R>
-constexpr bool runTimeList = requires(int a, int b) { R{.items = {{a, b}}}; };
+constexpr bool runTimeList = requires(int a, int b) {
+  R{.items = {{a, b}}};
+};
 template <class R>
-constexpr bool textFromString = requires(std::string s) { R{.name = s}; };
+constexpr bool textFromString = requires(std::string s) {
+  R{.name = s};
+};
 template <class R>
-constexpr bool textFromView = requires(std::string_view s) { R{.name = s}; };
+constexpr bool textFromView = requires(std::string_view s) {
+  R{.name = s};
+};
 template <class R>
-constexpr bool textFromPointer = requires(const char* s) { R{.name = s}; };
+constexpr bool textFromPointer = requires(const char* s) {
+  R{.name = s};
+};
 
 static_assert(literalRow<Row> && literalTexts<Row>, "the literal forms compile");
 static_assert(!braceListInVector<Row>, "a row in a vector cannot view a braced list");

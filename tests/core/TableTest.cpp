@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/AbilityFightKeysConf.hpp"
 #include "cfgtables/config/AbilityKeysConf.hpp"
@@ -15,6 +14,7 @@
 #include "cfgtables/core/Lookup.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/core/Table.hpp"
 #include "support/TracebackRecorder.hpp"
 
