@@ -11,6 +11,7 @@
 
 #include "cfgtables/config/MountEquipQiangHuaConf.hpp"
 #include "cfgtables/config/MountEquipQiangHuaData.hpp"
+#include "gen/SourceText.hpp"
 
 namespace cfg::mountequip {
 
@@ -29,22 +30,6 @@ std::string number(std::optional<double> value) {
   char text[40];
   std::snprintf(text, sizeof text, "%.17g", *value);
   return text;
-}
-
-std::string listOf(const cfg::List<int>& list) {
-  if (list.empty()) return "{}";
-  std::string out = "list<";
-  for (std::size_t i = 0; i < list.size(); ++i) out += (i ? ", " : "") + std::to_string(list[i]);
-  return out + ">";
-}
-
-std::string quoted(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + '"';
 }
 
 }  // namespace
@@ -92,11 +77,12 @@ int main(int argc, char** argv) {
   for (const Row* r : rows) {
     std::fprintf(
         out, "    {%d, %s, %d, %d, %s, %d, %s, %d, %s, %d, %d, %d, %s, %d, %d, %s, %s, %s, %s},\n",
-        r->id, quoted(r->name.view()).c_str(), r->quality, r->starLv, number(r->starRate).c_str(),
-        r->stuffId, number(r->stuffCnt).c_str(), r->stuffMoney, number(r->upRate).c_str(),
-        r->downStarLv, r->downStuffId, r->downStuffCntRate, number(r->downStuffCnt).c_str(),
-        r->downStuffMoneyRate, r->downStuffMoney, listOf(r->attr).c_str(), listOf(r->xlid).c_str(),
-        listOf(r->xlcnt).c_str(), listOf(r->skills).c_str());
+        r->id, cfg::gen::quoted(r->name.view()).c_str(), r->quality, r->starLv,
+        number(r->starRate).c_str(), r->stuffId, number(r->stuffCnt).c_str(), r->stuffMoney,
+        number(r->upRate).c_str(), r->downStarLv, r->downStuffId, r->downStuffCntRate,
+        number(r->downStuffCnt).c_str(), r->downStuffMoneyRate, r->downStuffMoney,
+        cfg::gen::listLiteral(r->attr).c_str(), cfg::gen::listLiteral(r->xlid).c_str(),
+        cfg::gen::listLiteral(r->xlcnt).c_str(), cfg::gen::listLiteral(r->skills).c_str());
   }
   std::fprintf(out,
                "};\n\n"

@@ -12,29 +12,12 @@
 #include "cfgtables/config/EquipShengXingRows.hpp"
 #include "cfgtables/config/StarUpgradeIndex.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
+#include "gen/SourceText.hpp"
 
 namespace {
 
 using cfg::StarUpgradePlan;
 using cfg::StarUpgradeRow;
-
-std::string quoted(std::string_view text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + '"';
-}
-
-std::string listOf(const cfg::List<int>& list) {
-  if (list.empty()) return "{}";
-  std::string out = "list<";
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    out += (i ? ", " : "") + std::to_string(list[i]);
-  }
-  return out + ">";
-}
 
 template <class T, class Write>
 void writeArray(std::FILE* out, const char* type, const char* name, std::span<const T> items,
@@ -93,13 +76,14 @@ int main(int argc, char** argv) {
                "// downStarLv, downStuffId, downStuffCntRate, downStuffCnt, downStuffMoneyRate,\n"
                "// downStuffMoney, attr, xlid, xlcnt, skills\n");
   writeArray<StarUpgradeRow>(out, "StarUpgradeRow", "kRows", rows, [](const StarUpgradeRow& r) {
-    std::string s = "{" + number(r.id) + ", " + quoted(r.name.view());
+    std::string s = "{" + number(r.id) + ", " + cfg::gen::quoted(r.name.view());
     for (const int n : {r.quality, r.starLv, r.starRate, r.stuffId, r.stuffCnt, r.stuffMoney,
                         r.upRate, r.downStarLv, r.downStuffId, r.downStuffCntRate, r.downStuffCnt,
                         r.downStuffMoneyRate, r.downStuffMoney}) {
       s += ", " + number(n);
     }
-    for (const cfg::List<int>* l : {&r.attr, &r.xlid, &r.xlcnt, &r.skills}) s += ", " + listOf(*l);
+    for (const cfg::List<int>* l : {&r.attr, &r.xlid, &r.xlcnt, &r.skills})
+      s += ", " + cfg::gen::listLiteral(*l);
     return s + "}";
   });
   std::fprintf(out, "\n");
