@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "cfgtables/platform/DecimalText.hpp"
+#include "cfgtables/core/DecimalText.hpp"
 
 static void BM_DecimalText(benchmark::State& state) {
   double v = 0.1;

@@ -1,5 +1,5 @@
 # Every data/<Name>.txt becomes a generated source that defines, in cfg::embedded, the list's text
-# `<Name>()` and its lines `<Name>Lines()` (cfgtables/config/EmbeddedLists.hpp), and for the word
+# `<Name>()` and its lines `<Name>Lines()` (cfgtables/shared/EmbeddedLists.hpp), and for the word
 # lists named in WORD_LISTS also the prefilter `<Name>Prefilter()`: constant data, written by
 # gen/TextListGen.cpp, so that a deployment replaces a list as a whole without touching code.
 #
@@ -9,11 +9,11 @@ function(cfgtables_embed_texts target dir)
   set(program cfgtables_gen_lists)
   add_executable(${program}
     ${PROJECT_SOURCE_DIR}/gen/TextListGen.cpp
-    ${PROJECT_SOURCE_DIR}/cfgtables/config/WordList.cpp
+    ${PROJECT_SOURCE_DIR}/cfgtables/shared/WordList.cpp
     ${PROJECT_SOURCE_DIR}/cfgtables/platform/WordListIndex.cpp
     ${PROJECT_SOURCE_DIR}/cfgtables/platform/TextPattern.cpp
     ${PROJECT_SOURCE_DIR}/cfgtables/platform/TextPatternProgram.cpp
-    ${PROJECT_SOURCE_DIR}/cfgtables/platform/DecimalText.cpp)
+    ${PROJECT_SOURCE_DIR}/cfgtables/core/DecimalText.cpp)
   target_compile_features(${program} PRIVATE cxx_std_20)
   target_compile_options(${program} PRIVATE ${CFGTABLES_WARNINGS})
   target_include_directories(${program} PRIVATE ${PROJECT_SOURCE_DIR})

@@ -10,11 +10,9 @@ install(TARGETS cfgtables EXPORT cfgtablesTargets
 # fails if a public header needs one of them).
 set(CFGTABLES_INTERNAL_HEADERS
   client/PinYinTable.hpp
-  config/EmbeddedLists.hpp
-  config/EquipShengXingData.hpp
-  config/EquipShengXingRows.hpp
-  config/EquipShengXingSeries.hpp
-  platform/TextPatternProgram.hpp)
+  platform/TextPatternProgram.hpp
+  shared/EmbeddedLists.hpp
+  shared/EquipShengXingData.hpp)
 set(internal_patterns)
 foreach(header IN LISTS CFGTABLES_INTERNAL_HEADERS)
   list(APPEND internal_patterns PATTERN ${header} EXCLUDE)

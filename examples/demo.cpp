@@ -17,7 +17,7 @@
 #include "cfgtables/config/NameFiltersConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
 #include "cfgtables/core/Keys.hpp"
-#include "cfgtables/platform/DecimalText.hpp"
+#include "cfgtables/core/DecimalText.hpp"
 
 namespace {
 

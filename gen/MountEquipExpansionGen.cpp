@@ -10,16 +10,14 @@
 #include <vector>
 
 #include "cfgtables/config/MountEquipQiangHuaConf.hpp"
-#include "cfgtables/config/MountEquipQiangHuaData.hpp"
 #include "gen/SourceText.hpp"
-
-namespace cfg::mountequip {
 
 // Nothing is written yet: the table expands its rows at run time, which is what this program
 // writes down.
-std::span<const MountEquipQiangHuaConfTable::Row> moduleExpansion() { return {}; }
-
-}  // namespace cfg::mountequip
+std::span<const cfg::MountEquipQiangHuaConfTable::Row>
+cfg::MountEquipQiangHuaConfTable::writtenExpansion() {
+  return {};
+}
 
 namespace {
 
@@ -65,9 +63,9 @@ int main(int argc, char** argv) {
   std::fprintf(out,
                "// Written by the build (gen/MountEquipExpansionGen.cpp) from the mount "
                "equipment's range rows; do not edit.\n"
-               "#include \"cfgtables/config/MountEquipQiangHuaData.hpp\"\n\n"
+               "#include \"cfgtables/config/MountEquipQiangHuaConf.hpp\"\n\n"
                "#include <optional>\n\n"
-               "namespace cfg::mountequip {\n"
+               "namespace cfg {\n"
                "namespace {\n\n"
                "using Row = MountEquipQiangHuaConfTable::Row;\n\n"
                "// id, name, quality, starLv, starRate, stuffId, stuffCnt, stuffMoney, upRate,\n"
@@ -87,7 +85,7 @@ int main(int argc, char** argv) {
   std::fprintf(out,
                "};\n\n"
                "}  // namespace\n\n"
-               "std::span<const Row> moduleExpansion() { return kRows; }\n\n"
-               "}  // namespace cfg::mountequip\n");
+               "std::span<const Row> MountEquipQiangHuaConfTable::writtenExpansion() { return kRows; }\n\n"
+               "}  // namespace cfg\n");
   return std::fclose(out) == 0 ? 0 : 1;
 }

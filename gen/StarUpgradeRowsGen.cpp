@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cfgtables/config/EquipShengXingRows.hpp"
-#include "cfgtables/config/StarUpgradeIndex.hpp"
+#include "gen/starup/EquipShengXingRows.hpp"
+#include "cfgtables/shared/StarUpgradeIndex.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "gen/SourceText.hpp"
 
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   std::fprintf(out,
                "// Written by the build (gen/StarUpgradeRowsGen.cpp) from the star-upgrade row "
                "groups; do not edit.\n"
-               "#include \"cfgtables/config/EquipShengXingData.hpp\"\n\n"
+               "#include \"cfgtables/shared/EquipShengXingData.hpp\"\n\n"
                "#include <cstdint>\n\n"
                "namespace cfg::starup {\n"
                "namespace {\n\n"

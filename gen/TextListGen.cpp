@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "cfgtables/config/WordList.hpp"
+#include "cfgtables/shared/WordList.hpp"
 #include "cfgtables/core/TextLines.hpp"
 
 namespace {
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
   }
   std::fprintf(out,
                "// Written by the build (gen/TextListGen.cpp) from data/%s.txt; do not edit.\n"
-               "#include \"cfgtables/config/EmbeddedLists.hpp\"\n\n"
+               "#include \"cfgtables/shared/EmbeddedLists.hpp\"\n\n"
                "#include <cstdint>\n\n"
                "namespace cfg::embedded {\n"
                "namespace {\n\n"

@@ -3,7 +3,7 @@
 // colour and a size that are never closed and holds five numbered rules, one a line.
 //
 // One page by text key (RulesTextTables.hpp holds the shape and its lookup).
-#include "cfgtables/config/RulesTextTables.hpp"
+#include "cfgtables/shared/RulesTextTables.hpp"
 #include "cfgtables/core/Export.hpp"
 
 namespace cfg {

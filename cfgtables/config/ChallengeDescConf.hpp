@@ -3,7 +3,7 @@
 // rules, one a line, without markup.
 //
 // One page by text key (RulesTextTables.hpp holds the shape and its lookup).
-#include "cfgtables/config/RulesTextTables.hpp"
+#include "cfgtables/shared/RulesTextTables.hpp"
 #include "cfgtables/core/Export.hpp"
 
 namespace cfg {

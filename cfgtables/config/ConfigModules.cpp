@@ -122,7 +122,7 @@
 #include "cfgtables/config/ZhenFaEffectConf.hpp"
 #include "cfgtables/config/ZhenfaConf.hpp"
 #include "cfgtables/config/ZhulingLvUpConf.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 
 namespace cfg {
 

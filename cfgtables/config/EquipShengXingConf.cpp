@@ -3,7 +3,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "cfgtables/config/EquipShengXingData.hpp"
+#include "cfgtables/shared/EquipShengXingData.hpp"
 
 namespace cfg {
 namespace starup {

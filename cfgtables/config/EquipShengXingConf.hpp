@@ -24,8 +24,8 @@
 #include <utility>
 #include <vector>
 
-#include "cfgtables/config/StarUpgradeIndex.hpp"
-#include "cfgtables/config/StarUpgradeRow.hpp"
+#include "cfgtables/shared/StarUpgradeIndex.hpp"
+#include "cfgtables/shared/StarUpgradeRow.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"

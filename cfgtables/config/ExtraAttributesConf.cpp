@@ -3,7 +3,7 @@
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/platform/DecimalText.hpp"
+#include "cfgtables/core/DecimalText.hpp"
 #include "cfgtables/platform/FormulaTexts.hpp"
 
 namespace cfg {

@@ -7,9 +7,9 @@
 
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/client/Func.hpp"
-#include "cfgtables/config/EmbeddedLists.hpp"
+#include "cfgtables/shared/EmbeddedLists.hpp"
 #include "cfgtables/core/TextLines.hpp"
-#include "cfgtables/platform/DecimalText.hpp"
+#include "cfgtables/core/DecimalText.hpp"
 #include "cfgtables/platform/TextPattern.hpp"
 
 namespace cfg {

@@ -2,7 +2,7 @@
 // FilterFontConf: the forbidden-word list for text that players type, the check that reports
 // the first listed word in a text, and the mask that replaces every listed word by "**".
 //
-// Each entry is searched for by the word-list matching rule of config/WordList.hpp, which the
+// Each entry is searched for by the word-list matching rule of shared/WordList.hpp, which the
 // name filter shares: a hyphen stands as a placeholder, "#" in the check and "###" in the mask,
 // so it matches only a hyphen (and, in the check, a typed "#"); "%" is a literal percent sign;
 // an entry without pattern characters is plain bytes; an entry whose "(" is never closed counts
@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
-#include "cfgtables/config/WordList.hpp"
+#include "cfgtables/shared/WordList.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"

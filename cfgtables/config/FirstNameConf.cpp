@@ -1,6 +1,6 @@
 #include "cfgtables/config/FirstNameConf.hpp"
 
-#include "cfgtables/config/EmbeddedLists.hpp"
+#include "cfgtables/shared/EmbeddedLists.hpp"
 
 namespace cfg {
 FirstNameConfTable FirstNameConf;

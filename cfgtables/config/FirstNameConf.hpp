@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "cfgtables/config/NameListTable.hpp"
+#include "cfgtables/shared/NameListTable.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"

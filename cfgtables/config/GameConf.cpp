@@ -7,7 +7,7 @@
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/Lookup.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
-#include "cfgtables/platform/DecimalText.hpp"
+#include "cfgtables/core/DecimalText.hpp"
 
 namespace cfg {
 

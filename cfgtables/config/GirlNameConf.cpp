@@ -1,6 +1,6 @@
 #include "cfgtables/config/GirlNameConf.hpp"
 
-#include "cfgtables/config/EmbeddedLists.hpp"
+#include "cfgtables/shared/EmbeddedLists.hpp"
 
 namespace cfg {
 GirlNameConfTable GirlNameConf;

@@ -5,7 +5,7 @@
 // A list of texts by position (RulesTextTables.hpp holds the shape and its lookup).
 #include <string_view>
 
-#include "cfgtables/config/RulesTextTables.hpp"
+#include "cfgtables/shared/RulesTextTables.hpp"
 #include "cfgtables/core/Export.hpp"
 
 namespace cfg {

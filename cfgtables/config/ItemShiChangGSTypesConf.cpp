@@ -1,6 +1,6 @@
 #include "cfgtables/config/ItemShiChangGSTypesConf.hpp"
 
-#include "cfgtables/config/MarketCategoryRows.hpp"
+#include "cfgtables/shared/MarketCategoryRows.hpp"
 
 namespace cfg {
 

@@ -8,7 +8,7 @@
 // MarketCategory.hpp for the tree and lookups.
 //
 // One thread builds and reads the table; nothing is locked.
-#include "cfgtables/config/MarketCategory.hpp"
+#include "cfgtables/shared/MarketCategory.hpp"
 #include "cfgtables/core/Export.hpp"
 
 namespace cfg {

@@ -1,6 +1,6 @@
 #include "cfgtables/config/ItemShiChangTypesConf.hpp"
 
-#include "cfgtables/config/MarketCategoryRows.hpp"
+#include "cfgtables/shared/MarketCategoryRows.hpp"
 
 namespace cfg {
 

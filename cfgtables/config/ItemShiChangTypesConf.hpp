@@ -7,7 +7,7 @@
 // lookups.
 //
 // One thread builds and reads the table; nothing is locked.
-#include "cfgtables/config/MarketCategory.hpp"
+#include "cfgtables/shared/MarketCategory.hpp"
 #include "cfgtables/core/Export.hpp"
 
 namespace cfg {

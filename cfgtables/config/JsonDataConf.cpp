@@ -4,7 +4,7 @@
 
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/platform/DecimalText.hpp"
+#include "cfgtables/core/DecimalText.hpp"
 
 namespace cfg {
 

@@ -5,7 +5,6 @@
 #include <tuple>
 #include <utility>
 
-#include "cfgtables/config/MountEquipQiangHuaData.hpp"
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/platform/FormulaTexts.hpp"
 
@@ -146,7 +145,7 @@ void MountEquipQiangHuaConfTable::parstConfData() const {
   requireBuilt();
   auto expansion = std::make_unique<Expansion>();
   EvaluationContext& context = evaluationContext();
-  if (const auto written = mountequip::moduleExpansion(); !written.empty() && holdsModuleRows()) {
+  if (const auto written = writtenExpansion(); !written.empty() && holdsModuleRows()) {
     // What the expansion at run time leaves in the context: the last range row's quality and
     // last star level.
     for (const StarUpgradeRangeRow& range : confData_) {

@@ -139,6 +139,9 @@ class CFGTABLES_API MountEquipQiangHuaConfTable : public Table {
     Index index;
   };
 
+  // The expanded rows of the module's own range rows, in their order, as the library's build
+  // wrote them (gen/MountEquipExpansionGen.cpp runs this table's own expansion to write them).
+  static std::span<const Row> writtenExpansion();
   // Whether confData holds the module's own range rows and nothing else.
   bool holdsModuleRows() const noexcept;
   // Appends the rows of every range row of confData, expanded now, in order.

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "cfgtables/config/FormulaBonus.hpp"
+#include "cfgtables/shared/FormulaBonus.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"

@@ -3,7 +3,7 @@
 // check that reports the first listed word found in a proposed name.
 //
 // The check searches the list by the player text filter's word-list matching rule (see
-// config/WordList.hpp): "-" and "#" are one and the same in a name, marks and parentheses act as
+// shared/WordList.hpp): "-" and "#" are one and the same in a name, marks and parentheses act as
 // text patterns, and the first entry in list order that is found wins, however long and wherever
 // it stands in the name. It only reports: it masks nothing, shows no notice and asks no switch.
 //
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "cfgtables/config/WordList.hpp"
+#include "cfgtables/shared/WordList.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cfgtables/client/Func.hpp"
-#include "cfgtables/config/EmbeddedLists.hpp"
+#include "cfgtables/shared/EmbeddedLists.hpp"
 #include "cfgtables/core/TextLines.hpp"
 #include "cfgtables/platform/TextPattern.hpp"
 

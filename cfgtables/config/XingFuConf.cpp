@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "cfgtables/core/Keys.hpp"
-#include "cfgtables/platform/DecimalText.hpp"
+#include "cfgtables/core/DecimalText.hpp"
 #include "cfgtables/platform/FormulaTexts.hpp"
 
 namespace cfg {

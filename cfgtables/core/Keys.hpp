@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "cfgtables/platform/DecimalText.hpp"
+#include "cfgtables/core/DecimalText.hpp"
 
 namespace cfg {
 

@@ -1,6 +1,6 @@
 #include "cfgtables/platform/FormulaTexts.hpp"
 
-#include "cfgtables/platform/DecimalText.hpp"
+#include "cfgtables/core/DecimalText.hpp"
 
 namespace cfg {
 

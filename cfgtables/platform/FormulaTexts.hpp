@@ -7,7 +7,7 @@
 //   star formulas       compileStarFormula: compiled once, run per star level against the
 //                       shared evaluation context
 //
-// Numbers become text only through decimalText (platform/DecimalText.hpp).
+// Numbers become text only through decimalText (core/DecimalText.hpp).
 #include <optional>
 #include <string>
 #include <string_view>

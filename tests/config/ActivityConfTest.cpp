@@ -8,7 +8,7 @@
 
 #include "cfgtables/config/ActivityConf.hpp"
 #include "cfgtables/config/ActivityOpenListConf.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/ListCompare.hpp"

@@ -9,7 +9,7 @@
 #include "cfgtables/config/FactionMsgConf.hpp"
 #include "cfgtables/config/HDemonDescConf.hpp"
 #include "cfgtables/config/HuoLiPKDescConf.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"
 

@@ -9,7 +9,7 @@
 #include "cfgtables/config/ConfigModules.hpp"
 #include "cfgtables/config/GameConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "support/FakeDeployment.hpp"
 #include "support/RecordingServices.hpp"
 

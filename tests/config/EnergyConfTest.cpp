@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cfgtables/config/EnergyConf.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/TracebackRecorder.hpp"

@@ -10,9 +10,9 @@
 
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
-#include "cfgtables/config/EquipShengXingRows.hpp"
-#include "cfgtables/config/EquipShengXingSeries.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "gen/starup/EquipShengXingRows.hpp"
+#include "gen/starup/EquipShengXingSeries.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "support/StarUpgradeTestSupport.hpp"
 #include "support/TracebackRecorder.hpp"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cfgtables/config/EquipShengXingConf.hpp"
-#include "cfgtables/config/StarUpgradeRow.hpp"
+#include "cfgtables/shared/StarUpgradeRow.hpp"
 #include "cfgtables/core/List.hpp"
 #include "support/StarUpgradeTestSupport.hpp"
 

@@ -9,7 +9,7 @@
 #include "cfgtables/client/PinYinConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/core/TextLines.hpp"

@@ -5,7 +5,7 @@
 
 #include "cfgtables/config/ClientSettings.hpp"
 #include "cfgtables/config/GameConf.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "support/FakeDeployment.hpp"
 
 namespace cfg {

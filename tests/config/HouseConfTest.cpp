@@ -2,7 +2,7 @@
 
 #include "cfgtables/config/HouseConf.hpp"
 #include "cfgtables/config/HouseWallConf.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"
 

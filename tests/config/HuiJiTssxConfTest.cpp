@@ -3,7 +3,7 @@
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/AbilityKeysConf.hpp"
 #include "cfgtables/config/HuiJiTssxConf.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/TracebackRecorder.hpp"
 

@@ -6,7 +6,7 @@
 #include "cfgtables/config/ApkVersionConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "support/FakeDeployment.hpp"
 
 namespace cfg {

@@ -7,7 +7,7 @@
 #include "cfgtables/config/KuaFuPWSRewardConf.hpp"
 #include "cfgtables/config/KuaFuRewardConf.hpp"
 #include "cfgtables/config/KuaFuSJZBConf.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"

@@ -7,7 +7,7 @@
 #include "cfgtables/config/FuQiItemListConf.hpp"
 #include "cfgtables/config/JieHunFanPaiConf.hpp"
 #include "cfgtables/config/MarryingConf.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/ListCompare.hpp"
 #include "support/RecordingServices.hpp"

@@ -9,7 +9,7 @@
 #include "cfgtables/config/ConfigModules.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ListCompare.hpp"
 

@@ -13,7 +13,7 @@
 #include "cfgtables/config/FilterFontConf.hpp"
 #include "cfgtables/config/FirstNameConf.hpp"
 #include "cfgtables/config/NameFiltersConf.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"

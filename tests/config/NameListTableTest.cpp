@@ -15,7 +15,7 @@
 #include "cfgtables/config/BoyNameConf.hpp"
 #include "cfgtables/config/FirstNameConf.hpp"
 #include "cfgtables/config/GirlNameConf.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"

@@ -10,7 +10,7 @@
 #include "cfgtables/config/NpcSelfTalkConf.hpp"
 #include "cfgtables/config/NpcTalkConf.hpp"
 #include "cfgtables/config/ShopDialogConf.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"

@@ -6,7 +6,7 @@
 
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/PetJingJiRewardConf.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/ListCompare.hpp"
 #include "support/TracebackRecorder.hpp"

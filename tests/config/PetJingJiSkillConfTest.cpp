@@ -2,7 +2,7 @@
 
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/PetJingJiSkillConf.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/TracebackRecorder.hpp"
 

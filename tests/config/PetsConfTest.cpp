@@ -7,7 +7,7 @@
 
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/PetsConf.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/ListCompare.hpp"

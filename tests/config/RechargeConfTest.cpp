@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "cfgtables/config/RechargeConf.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/TracebackRecorder.hpp"
 

@@ -8,7 +8,7 @@
 
 #include "cfgtables/config/TeamConf.hpp"
 #include "cfgtables/config/TeamCopyConf.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"

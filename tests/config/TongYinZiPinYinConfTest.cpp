@@ -6,7 +6,7 @@
 
 #include "cfgtables/client/Func.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ListCompare.hpp"

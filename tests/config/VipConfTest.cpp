@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cfgtables/config/VipConf.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"
 

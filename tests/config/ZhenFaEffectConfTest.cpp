@@ -7,7 +7,7 @@
 
 #include "cfgtables/config/ZhenFaEffectConf.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
-#include "cfgtables/platform/DecimalText.hpp"
+#include "cfgtables/core/DecimalText.hpp"
 #include "support/ArgumentRules.hpp"
 
 namespace cfg {

@@ -10,7 +10,7 @@
 #include "cfgtables/config/AbilityFightKeysConf.hpp"
 #include "cfgtables/config/AbilityKeysConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/core/Lookup.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"

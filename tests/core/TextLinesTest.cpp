@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cfgtables/config/EmbeddedLists.hpp"
-#include "cfgtables/config/WordList.hpp"
+#include "cfgtables/shared/EmbeddedLists.hpp"
+#include "cfgtables/shared/WordList.hpp"
 #include "cfgtables/core/TextLines.hpp"
 
 namespace cfg {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cfgtables/client/Func.hpp"
-#include "cfgtables/platform/DecimalText.hpp"
+#include "cfgtables/core/DecimalText.hpp"
 #include "cfgtables/platform/Formula.hpp"
 #include "cfgtables/platform/FormulaTexts.hpp"
 

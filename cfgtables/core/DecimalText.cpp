@@ -1,4 +1,4 @@
-#include "cfgtables/platform/DecimalText.hpp"
+#include "cfgtables/core/DecimalText.hpp"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "cfgtables/config/MarketCategoryRows.hpp"
+#include "cfgtables/shared/MarketCategoryRows.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "cfgtables/config/NameListTable.hpp"
+#include "cfgtables/shared/NameListTable.hpp"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include <array>
 #include <cstddef>
 
-#include "cfgtables/config/EquipShengXingRows.hpp"
-#include "cfgtables/config/EquipShengXingSeries.hpp"
+#include "gen/starup/EquipShengXingRows.hpp"
+#include "gen/starup/EquipShengXingSeries.hpp"
 
 namespace cfg::starup {
 namespace {

@@ -1,4 +1,4 @@
-#include "cfgtables/config/EquipShengXingSeries.hpp"
+#include "gen/starup/EquipShengXingSeries.hpp"
 
 #include <array>
 

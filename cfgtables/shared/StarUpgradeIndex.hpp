@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "cfgtables/config/StarUpgradeRow.hpp"
+#include "cfgtables/shared/StarUpgradeRow.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMapView.hpp"
 

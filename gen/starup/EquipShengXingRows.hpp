@@ -3,7 +3,7 @@
 // (gen/StarUpgradeRowsGen.cpp) to write the module's rows, in this order, as constant data.
 #include <vector>
 
-#include "cfgtables/config/StarUpgradeRow.hpp"
+#include "cfgtables/shared/StarUpgradeRow.hpp"
 
 namespace cfg::starup {
 

@@ -1,4 +1,4 @@
-#include "cfgtables/config/StarUpgradeIndex.hpp"
+#include "cfgtables/shared/StarUpgradeIndex.hpp"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "cfgtables/config/RulesTextTables.hpp"
+#include "cfgtables/shared/RulesTextTables.hpp"
 
 #include "cfgtables/core/Lookup.hpp"
 

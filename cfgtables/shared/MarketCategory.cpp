@@ -1,4 +1,4 @@
-#include "cfgtables/config/MarketCategory.hpp"
+#include "cfgtables/shared/MarketCategory.hpp"
 
 #include <functional>
 #include <string>

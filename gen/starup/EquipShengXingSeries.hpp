@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "cfgtables/config/StarUpgradeRow.hpp"
+#include "cfgtables/shared/StarUpgradeRow.hpp"
 #include "cfgtables/core/Text.hpp"
 
 namespace cfg::starup {

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <span>
 
-#include "cfgtables/config/StarUpgradeIndex.hpp"
-#include "cfgtables/config/StarUpgradeRow.hpp"
+#include "cfgtables/shared/StarUpgradeIndex.hpp"
+#include "cfgtables/shared/StarUpgradeRow.hpp"
 #include "cfgtables/core/RowSource.hpp"
 
 namespace cfg::starup {

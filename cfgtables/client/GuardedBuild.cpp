@@ -1,4 +1,4 @@
-#include "cfgtables/core/GuardedBuild.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 
 #include <exception>
 #include <string>

@@ -1,4 +1,4 @@
-#include "cfgtables/config/FormulaBonus.hpp"
+#include "cfgtables/shared/FormulaBonus.hpp"
 
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/client/Func.hpp"

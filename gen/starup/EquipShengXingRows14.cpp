@@ -1,8 +1,8 @@
 #include <span>
 #include <string_view>
 
-#include "cfgtables/config/EquipShengXingRows.hpp"
-#include "cfgtables/config/EquipShengXingSeries.hpp"
+#include "gen/starup/EquipShengXingRows.hpp"
+#include "gen/starup/EquipShengXingSeries.hpp"
 #include "cfgtables/core/List.hpp"
 
 namespace cfg::starup {

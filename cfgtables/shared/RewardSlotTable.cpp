@@ -1,4 +1,4 @@
-#include "cfgtables/config/RewardSlotTable.hpp"
+#include "cfgtables/shared/RewardSlotTable.hpp"
 
 #include "cfgtables/core/Lookup.hpp"
 

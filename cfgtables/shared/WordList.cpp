@@ -1,4 +1,4 @@
-#include "cfgtables/config/WordList.hpp"
+#include "cfgtables/shared/WordList.hpp"
 
 #include <algorithm>
 #include <array>

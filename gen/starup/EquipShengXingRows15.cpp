@@ -1,5 +1,5 @@
-#include "cfgtables/config/EquipShengXingRows.hpp"
-#include "cfgtables/config/EquipShengXingSeries.hpp"
+#include "gen/starup/EquipShengXingRows.hpp"
+#include "gen/starup/EquipShengXingSeries.hpp"
 
 namespace cfg::starup {
 namespace {
