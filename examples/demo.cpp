@@ -16,8 +16,8 @@
 #include "cfgtables/config/GirlNameConf.hpp"
 #include "cfgtables/config/NameFiltersConf.hpp"
 #include "cfgtables/config/PetAttrTipsConf.hpp"
-#include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/DecimalText.hpp"
+#include "cfgtables/core/Keys.hpp"
 
 namespace {
 

@@ -82,10 +82,11 @@ int main(int argc, char** argv) {
         cfg::gen::listLiteral(r->attr).c_str(), cfg::gen::listLiteral(r->xlid).c_str(),
         cfg::gen::listLiteral(r->xlcnt).c_str(), cfg::gen::listLiteral(r->skills).c_str());
   }
-  std::fprintf(out,
-               "};\n\n"
-               "}  // namespace\n\n"
-               "std::span<const Row> MountEquipQiangHuaConfTable::writtenExpansion() { return kRows; }\n\n"
-               "}  // namespace cfg\n");
+  std::fprintf(
+      out,
+      "};\n\n"
+      "}  // namespace\n\n"
+      "std::span<const Row> MountEquipQiangHuaConfTable::writtenExpansion() { return kRows; }\n\n"
+      "}  // namespace cfg\n");
   return std::fclose(out) == 0 ? 0 : 1;
 }

@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "gen/starup/EquipShengXingRows.hpp"
-#include "cfgtables/shared/StarUpgradeIndex.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
+#include "cfgtables/shared/StarUpgradeIndex.hpp"
 #include "gen/SourceText.hpp"
+#include "gen/starup/EquipShengXingRows.hpp"
 
 namespace {
 

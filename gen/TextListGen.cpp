@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "cfgtables/shared/WordList.hpp"
 #include "cfgtables/core/TextLines.hpp"
+#include "cfgtables/shared/WordList.hpp"
 
 namespace {
 

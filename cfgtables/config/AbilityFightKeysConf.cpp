@@ -2,6 +2,7 @@
 
 #include "cfgtables/config/AbilityKeysConf.hpp"
 #include "cfgtables/core/Lookup.hpp"
+#include "cfgtables/core/Publish.hpp"
 
 namespace cfg {
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "cfgtables/core/Lookup.hpp"
+#include "cfgtables/core/Publish.hpp"
 
 namespace cfg {
 

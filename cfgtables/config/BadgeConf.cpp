@@ -5,6 +5,7 @@
 
 #include "cfgtables/core/Lookup.hpp"
 #include "cfgtables/core/PairList.hpp"
+#include "cfgtables/core/Publish.hpp"
 
 namespace cfg {
 

@@ -1,6 +1,7 @@
 #include "cfgtables/config/BodyConf.hpp"
 
 #include "cfgtables/core/Lookup.hpp"
+#include "cfgtables/core/Publish.hpp"
 
 namespace cfg {
 

@@ -3,8 +3,8 @@
 // colour and a size that are never closed and holds five numbered rules, one a line.
 //
 // One page by text key (RulesTextTables.hpp holds the shape and its lookup).
-#include "cfgtables/shared/RulesTextTables.hpp"
 #include "cfgtables/core/Export.hpp"
+#include "cfgtables/shared/RulesTextTables.hpp"
 
 namespace cfg {
 

@@ -1,6 +1,7 @@
 #include "cfgtables/config/CardDescConf.hpp"
 
 #include "cfgtables/core/Lookup.hpp"
+#include "cfgtables/core/Publish.hpp"
 
 namespace cfg {
 

@@ -3,8 +3,8 @@
 // rules, one a line, without markup.
 //
 // One page by text key (RulesTextTables.hpp holds the shape and its lookup).
-#include "cfgtables/shared/RulesTextTables.hpp"
 #include "cfgtables/core/Export.hpp"
+#include "cfgtables/shared/RulesTextTables.hpp"
 
 namespace cfg {
 

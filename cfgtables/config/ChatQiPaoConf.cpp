@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cfgtables/core/Lookup.hpp"
+#include "cfgtables/core/Publish.hpp"
 
 namespace cfg {
 

@@ -1,5 +1,6 @@
 #include "cfgtables/config/ConfigModules.hpp"
 
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/config/AbilityFightKeysConf.hpp"
 #include "cfgtables/config/AbilityKeysConf.hpp"
 #include "cfgtables/config/ActivityAnswerConf.hpp"
@@ -122,7 +123,6 @@
 #include "cfgtables/config/ZhenFaEffectConf.hpp"
 #include "cfgtables/config/ZhenfaConf.hpp"
 #include "cfgtables/config/ZhulingLvUpConf.hpp"
-#include "cfgtables/client/GuardedBuild.hpp"
 
 namespace cfg {
 

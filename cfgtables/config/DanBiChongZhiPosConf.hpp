@@ -2,9 +2,9 @@
 // DanBiChongZhiPosConf: the screen positions of the 8 reward slots on the single-recharge
 // screen, by slot number from 1: a line of three above a line of five, slots of one line 82
 // apart. The lookup and the build are RewardSlotTable's.
-#include "cfgtables/shared/RewardSlotTable.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/shared/RewardSlotTable.hpp"
 
 namespace cfg {
 

@@ -24,12 +24,12 @@
 #include <utility>
 #include <vector>
 
-#include "cfgtables/shared/StarUpgradeIndex.hpp"
-#include "cfgtables/shared/StarUpgradeRow.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/shared/StarUpgradeIndex.hpp"
+#include "cfgtables/shared/StarUpgradeRow.hpp"
 
 namespace cfg {
 

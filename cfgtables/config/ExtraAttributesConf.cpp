@@ -1,9 +1,10 @@
 #include "cfgtables/config/ExtraAttributesConf.hpp"
 
 #include "cfgtables/client/ClientServices.hpp"
+#include "cfgtables/core/DecimalText.hpp"
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/DecimalText.hpp"
+#include "cfgtables/core/Publish.hpp"
 #include "cfgtables/platform/FormulaTexts.hpp"
 
 namespace cfg {

@@ -7,10 +7,10 @@
 
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/client/Func.hpp"
-#include "cfgtables/shared/EmbeddedLists.hpp"
-#include "cfgtables/core/TextLines.hpp"
 #include "cfgtables/core/DecimalText.hpp"
+#include "cfgtables/core/TextLines.hpp"
 #include "cfgtables/platform/TextPattern.hpp"
+#include "cfgtables/shared/EmbeddedLists.hpp"
 
 namespace cfg {
 FilterFontConfTable FilterFontConf;

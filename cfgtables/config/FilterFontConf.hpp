@@ -23,11 +23,11 @@
 #include <vector>
 
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
-#include "cfgtables/shared/WordList.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/shared/WordList.hpp"
 
 namespace cfg {
 

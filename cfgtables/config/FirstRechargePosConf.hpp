@@ -2,9 +2,9 @@
 // FirstRechargePosConf: the screen positions of the 5 reward slots on the first-recharge
 // screen, by slot number from 1: one slot above a line of four, slots of one line 82 apart. The
 // lookup and the build are RewardSlotTable's.
-#include "cfgtables/shared/RewardSlotTable.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/shared/RewardSlotTable.hpp"
 
 namespace cfg {
 

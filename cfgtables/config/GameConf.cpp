@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "cfgtables/config/ClientSettings.hpp"
+#include "cfgtables/core/DecimalText.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/Lookup.hpp"
+#include "cfgtables/core/Publish.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
-#include "cfgtables/core/DecimalText.hpp"
 
 namespace cfg {
 

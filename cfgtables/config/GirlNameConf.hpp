@@ -5,10 +5,10 @@
 #include <optional>
 #include <string_view>
 
-#include "cfgtables/shared/NameListTable.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/shared/NameListTable.hpp"
 
 namespace cfg {
 

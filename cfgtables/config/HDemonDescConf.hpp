@@ -5,8 +5,8 @@
 // A list of texts by position (RulesTextTables.hpp holds the shape and its lookup).
 #include <string_view>
 
-#include "cfgtables/shared/RulesTextTables.hpp"
 #include "cfgtables/core/Export.hpp"
+#include "cfgtables/shared/RulesTextTables.hpp"
 
 namespace cfg {
 

@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "cfgtables/shared/FormulaBonus.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
@@ -19,6 +18,7 @@
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
 #include "cfgtables/core/Text.hpp"
+#include "cfgtables/shared/FormulaBonus.hpp"
 
 namespace cfg {
 

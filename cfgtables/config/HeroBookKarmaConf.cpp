@@ -1,6 +1,7 @@
 #include "cfgtables/config/HeroBookKarmaConf.hpp"
 
 #include "cfgtables/core/Lookup.hpp"
+#include "cfgtables/core/Publish.hpp"
 #include "cfgtables/platform/FormulaTexts.hpp"
 
 namespace cfg {

@@ -14,7 +14,6 @@
 #include <string>
 #include <string_view>
 
-#include "cfgtables/shared/FormulaBonus.hpp"
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
@@ -22,6 +21,7 @@
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/shared/FormulaBonus.hpp"
 
 namespace cfg {
 

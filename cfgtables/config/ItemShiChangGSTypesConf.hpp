@@ -8,8 +8,8 @@
 // MarketCategory.hpp for the tree and lookups.
 //
 // One thread builds and reads the table; nothing is locked.
-#include "cfgtables/shared/MarketCategory.hpp"
 #include "cfgtables/core/Export.hpp"
+#include "cfgtables/shared/MarketCategory.hpp"
 
 namespace cfg {
 

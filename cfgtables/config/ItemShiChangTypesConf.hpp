@@ -7,8 +7,8 @@
 // lookups.
 //
 // One thread builds and reads the table; nothing is locked.
-#include "cfgtables/shared/MarketCategory.hpp"
 #include "cfgtables/core/Export.hpp"
+#include "cfgtables/shared/MarketCategory.hpp"
 
 namespace cfg {
 

@@ -3,8 +3,9 @@
 #include <utility>
 
 #include "cfgtables/client/ClientServices.hpp"
-#include "cfgtables/core/Lookup.hpp"
 #include "cfgtables/core/DecimalText.hpp"
+#include "cfgtables/core/Lookup.hpp"
+#include "cfgtables/core/Publish.hpp"
 
 namespace cfg {
 

@@ -4,6 +4,7 @@
 
 #include "cfgtables/client/Func.hpp"
 #include "cfgtables/core/Lookup.hpp"
+#include "cfgtables/core/Publish.hpp"
 
 namespace cfg {
 

@@ -1,8 +1,8 @@
 #include "cfgtables/config/NameFiltersConf.hpp"
 
-#include "cfgtables/shared/EmbeddedLists.hpp"
-#include "cfgtables/core/TextLines.hpp"
 #include "cfgtables/core/DecimalText.hpp"
+#include "cfgtables/core/TextLines.hpp"
+#include "cfgtables/shared/EmbeddedLists.hpp"
 
 namespace cfg {
 NameFiltersConfTable NameFiltersConf;

@@ -9,6 +9,7 @@
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/Lookup.hpp"
+#include "cfgtables/core/Publish.hpp"
 
 namespace cfg {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "cfgtables/client/Func.hpp"
-#include "cfgtables/shared/EmbeddedLists.hpp"
 #include "cfgtables/core/TextLines.hpp"
 #include "cfgtables/platform/TextPattern.hpp"
+#include "cfgtables/shared/EmbeddedLists.hpp"
 
 namespace cfg {
 TongYinZiPinYinConfTable TongYinZiPinYinConf;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/DecimalText.hpp"
+#include "cfgtables/core/Keys.hpp"
 #include "cfgtables/platform/FormulaTexts.hpp"
 
 namespace cfg {

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "cfgtables/core/Export.hpp"
 
@@ -64,6 +65,30 @@ class CFGTABLES_API TextArg {
 
  private:
   std::string_view text_;
+};
+
+// One part of a composite key whose parts convert: a number, written by its decimal text, or a
+// text, taken as it stands, so that 12 and "12" make the same part. It takes what NumberArg and
+// TextArg take and nothing else. Where a text finds nothing, a lookup takes a NumberArg and has a
+// TextArg overload instead.
+class CFGTABLES_API KeyPart {
+ public:
+  template <class T>
+  requires std::is_convertible_v<T, NumberArg>
+  constexpr KeyPart(T&& number) noexcept : number_(NumberArg(std::forward<T>(number)).value()) {}
+  template <class T>
+  requires(!std::is_convertible_v<T, NumberArg> &&
+           std::is_convertible_v<T, TextArg>) constexpr KeyPart(T&& text) noexcept
+      : text_(TextArg(std::forward<T>(text)).view()), isText_(true) {}
+
+  constexpr bool isText() const noexcept { return isText_; }
+  constexpr double number() const noexcept { return number_; }
+  constexpr std::string_view text() const noexcept { return text_; }
+
+ private:
+  double number_ = 0;
+  std::string_view text_;
+  bool isText_ = false;
 };
 
 }  // namespace cfg

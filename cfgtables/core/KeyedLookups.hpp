@@ -1,15 +1,14 @@
 #pragma once
 // Lookups that the keyed tables share beyond findRow and findRowByNumber (core/Lookup.hpp):
-//   - composite keys whose parts a caller passes as numbers or texts, any of them absent;
+//   - composite keys whose parts a caller passes as numbers or texts (KeyPart,
+//     core/Arguments.hpp), any of them absent;
 //   - straight publishing into two maps at once;
 //   - a new map of the rows of a map that pass a test, keyed anew (the per-group views).
-#include <concepts>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -18,37 +17,9 @@
 #include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/Lookup.hpp"
+#include "cfgtables/core/Publish.hpp"
 
 namespace cfg {
-
-// One part of a composite key as a caller passes it: a number, written by its decimal text, or
-// a text, taken as it stands; so 12 and "12" make the same part. Like NumberArg and TextArg it
-// takes no flag, character or null pointer.
-class CFGTABLES_API KeyPart {
- public:
-  template <class T>
-  requires std::is_arithmetic_v<T> &&
-      (!std::same_as<T, bool>)&&(!detail::CharacterType<T>)constexpr KeyPart(T value) noexcept
-      : number_(static_cast<double>(value)) {}
-  template <class T>
-  requires std::same_as<T, bool> KeyPart(T)
-  = delete;
-  constexpr KeyPart(std::string_view text) noexcept : text_(text), isText_(true) {}
-  KeyPart(const std::string& text) noexcept : text_(text), isText_(true) {}
-  template <class C>
-  requires std::same_as<C, char>
-  constexpr KeyPart(const C* text) noexcept
-      : text_(text ? std::string_view(text) : std::string_view()), isText_(true) {}
-
-  constexpr bool isText() const noexcept { return isText_; }
-  constexpr double number() const noexcept { return number_; }
-  constexpr std::string_view text() const noexcept { return text_; }
-
- private:
-  double number_ = 0;
-  std::string_view text_;
-  bool isText_ = false;
-};
 
 // The composite key of `parts` joined by "_" in the given order: a number part by its decimal
 // text, a text part as it stands. Nothing when a part is absent or a number part is not a whole

@@ -26,6 +26,7 @@
 #include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/KeyedLookups.hpp"
 #include "cfgtables/core/Lookup.hpp"
+#include "cfgtables/core/Publish.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"

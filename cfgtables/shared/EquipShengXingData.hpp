@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <span>
 
+#include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/shared/StarUpgradeIndex.hpp"
 #include "cfgtables/shared/StarUpgradeRow.hpp"
-#include "cfgtables/core/RowSource.hpp"
 
 namespace cfg::starup {
 

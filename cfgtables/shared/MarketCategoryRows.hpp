@@ -2,8 +2,8 @@
 // The rows of the two market category trees, made by the compiler from compact tables
 // (MarketCategoryRows.cpp): the market's own, and the public-notice market's, which are taken
 // from them. Both lie in static storage. Internal to the library.
-#include "cfgtables/shared/MarketCategory.hpp"
 #include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/shared/MarketCategory.hpp"
 
 namespace cfg::market {
 

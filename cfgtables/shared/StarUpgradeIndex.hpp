@@ -20,9 +20,9 @@
 #include <utility>
 #include <vector>
 
-#include "cfgtables/shared/StarUpgradeRow.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMapView.hpp"
+#include "cfgtables/shared/StarUpgradeRow.hpp"
 
 namespace cfg {
 

@@ -1,9 +1,9 @@
 #include <span>
 #include <string_view>
 
+#include "cfgtables/core/List.hpp"
 #include "gen/starup/EquipShengXingRows.hpp"
 #include "gen/starup/EquipShengXingSeries.hpp"
-#include "cfgtables/core/List.hpp"
 
 namespace cfg::starup {
 namespace {

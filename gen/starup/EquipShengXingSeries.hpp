@@ -8,8 +8,8 @@
 #include <span>
 #include <string_view>
 
-#include "cfgtables/shared/StarUpgradeRow.hpp"
 #include "cfgtables/core/Text.hpp"
+#include "cfgtables/shared/StarUpgradeRow.hpp"
 
 namespace cfg::starup {
 

@@ -4,12 +4,12 @@
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/config/CampDescConf.hpp"
 #include "cfgtables/config/ChallengeDescConf.hpp"
 #include "cfgtables/config/FactionMsgConf.hpp"
 #include "cfgtables/config/HDemonDescConf.hpp"
 #include "cfgtables/config/HuoLiPKDescConf.hpp"
-#include "cfgtables/client/GuardedBuild.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"
 

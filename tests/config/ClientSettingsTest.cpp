@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/config/ClientSettings.hpp"
 #include "cfgtables/config/ConfigModules.hpp"
 #include "cfgtables/config/GameConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
-#include "cfgtables/client/GuardedBuild.hpp"
 #include "support/FakeDeployment.hpp"
 #include "support/RecordingServices.hpp"
 

@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "cfgtables/config/EnergyConf.hpp"
 #include "cfgtables/client/GuardedBuild.hpp"
+#include "cfgtables/config/EnergyConf.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/TracebackRecorder.hpp"

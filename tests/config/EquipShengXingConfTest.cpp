@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "cfgtables/client/ClientServices.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "gen/starup/EquipShengXingRows.hpp"
 #include "gen/starup/EquipShengXingSeries.hpp"
-#include "cfgtables/client/GuardedBuild.hpp"
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/StarUpgradeTestSupport.hpp"
 #include "support/TracebackRecorder.hpp"
 

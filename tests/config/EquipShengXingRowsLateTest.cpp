@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "cfgtables/config/EquipShengXingConf.hpp"
-#include "cfgtables/shared/StarUpgradeRow.hpp"
 #include "cfgtables/core/List.hpp"
+#include "cfgtables/shared/StarUpgradeRow.hpp"
 #include "support/StarUpgradeTestSupport.hpp"
 
 namespace cfg {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cfgtables/client/ClientServices.hpp"
-#include "cfgtables/config/ExtraAttributesConf.hpp"
 #include "cfgtables/client/GuardedBuild.hpp"
+#include "cfgtables/config/ExtraAttributesConf.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/platform/FormulaTexts.hpp"
 

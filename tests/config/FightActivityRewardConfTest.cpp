@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "cfgtables/config/FightActivityRewardConf.hpp"
 #include "cfgtables/client/GuardedBuild.hpp"
+#include "cfgtables/config/FightActivityRewardConf.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"

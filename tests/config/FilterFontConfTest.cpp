@@ -6,10 +6,10 @@
 
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/client/Func.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/client/PinYinConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
 #include "cfgtables/config/TongYinZiPinYinConf.hpp"
-#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/core/TextLines.hpp"

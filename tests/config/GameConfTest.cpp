@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/config/ClientSettings.hpp"
 #include "cfgtables/config/GameConf.hpp"
-#include "cfgtables/client/GuardedBuild.hpp"
 #include "support/FakeDeployment.hpp"
 
 namespace cfg {

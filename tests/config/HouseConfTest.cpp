@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/config/HouseConf.hpp"
 #include "cfgtables/config/HouseWallConf.hpp"
-#include "cfgtables/client/GuardedBuild.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"
 

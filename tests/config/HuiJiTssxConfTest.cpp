@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "cfgtables/client/ClientServices.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/config/AbilityKeysConf.hpp"
 #include "cfgtables/config/HuiJiTssxConf.hpp"
-#include "cfgtables/client/GuardedBuild.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/TracebackRecorder.hpp"
 

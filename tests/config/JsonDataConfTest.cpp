@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/config/ApkVersionConf.hpp"
 #include "cfgtables/config/JsonDataConf.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
-#include "cfgtables/client/GuardedBuild.hpp"
 #include "support/FakeDeployment.hpp"
 
 namespace cfg {

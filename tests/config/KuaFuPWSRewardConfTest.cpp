@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/config/KuaFuPWSRewardConf.hpp"
 #include "cfgtables/config/KuaFuRewardConf.hpp"
 #include "cfgtables/config/KuaFuSJZBConf.hpp"
-#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "cfgtables/client/ClientServices.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/config/ItemShiChangGSTypesConf.hpp"
 #include "cfgtables/config/ItemShiChangTypesConf.hpp"
 #include "cfgtables/config/SHItemTypesConf.hpp"
-#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"

@@ -4,10 +4,10 @@
 #include <map>
 #include <vector>
 
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/config/FuQiItemListConf.hpp"
 #include "cfgtables/config/JieHunFanPaiConf.hpp"
 #include "cfgtables/config/MarryingConf.hpp"
-#include "cfgtables/client/GuardedBuild.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/ListCompare.hpp"
 #include "support/RecordingServices.hpp"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "cfgtables/client/ClientServices.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/config/ConfigModules.hpp"
 #include "cfgtables/config/ExtraAttributesConf.hpp"
 #include "cfgtables/config/MasterPhasesConf.hpp"
-#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ListCompare.hpp"
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "cfgtables/client/ClientServices.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/config/BoyNameConf.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
 #include "cfgtables/config/FirstNameConf.hpp"
 #include "cfgtables/config/NameFiltersConf.hpp"
-#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "cfgtables/client/ClientServices.hpp"
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/config/BoyNameConf.hpp"
 #include "cfgtables/config/FirstNameConf.hpp"
 #include "cfgtables/config/GirlNameConf.hpp"
-#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/config/NpcSelfTalkConf.hpp"
 #include "cfgtables/config/NpcTalkConf.hpp"
 #include "cfgtables/config/ShopDialogConf.hpp"
-#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "cfgtables/client/ClientServices.hpp"
-#include "cfgtables/config/PetJingJiRewardConf.hpp"
 #include "cfgtables/client/GuardedBuild.hpp"
+#include "cfgtables/config/PetJingJiRewardConf.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/ListCompare.hpp"
 #include "support/TracebackRecorder.hpp"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "cfgtables/client/ClientServices.hpp"
-#include "cfgtables/config/PetJingJiSkillConf.hpp"
 #include "cfgtables/client/GuardedBuild.hpp"
+#include "cfgtables/config/PetJingJiSkillConf.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/TracebackRecorder.hpp"
 

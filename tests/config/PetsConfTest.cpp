@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cfgtables/client/ClientServices.hpp"
-#include "cfgtables/config/PetsConf.hpp"
 #include "cfgtables/client/GuardedBuild.hpp"
+#include "cfgtables/config/PetsConf.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/ListCompare.hpp"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "cfgtables/config/RechargeConf.hpp"
 #include "cfgtables/client/GuardedBuild.hpp"
+#include "cfgtables/config/RechargeConf.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/TracebackRecorder.hpp"
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/config/TeamConf.hpp"
 #include "cfgtables/config/TeamCopyConf.hpp"
-#include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"

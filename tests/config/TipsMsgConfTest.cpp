@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "cfgtables/config/TipsMsgConf.hpp"
 #include "cfgtables/client/GuardedBuild.hpp"
+#include "cfgtables/config/TipsMsgConf.hpp"
 #include "support/FakeDeployment.hpp"
 
 namespace cfg {

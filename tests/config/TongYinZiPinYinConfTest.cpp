@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "cfgtables/client/Func.hpp"
-#include "cfgtables/config/TongYinZiPinYinConf.hpp"
 #include "cfgtables/client/GuardedBuild.hpp"
+#include "cfgtables/config/TongYinZiPinYinConf.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ListCompare.hpp"

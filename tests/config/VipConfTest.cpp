@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cfgtables/config/VipConf.hpp"
 #include "cfgtables/client/GuardedBuild.hpp"
+#include "cfgtables/config/VipConf.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/RecordingServices.hpp"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cfgtables/config/ZhenFaEffectConf.hpp"
-#include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/core/DecimalText.hpp"
+#include "cfgtables/core/SuppliedRows.hpp"
 #include "support/ArgumentRules.hpp"
 
 namespace cfg {

@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "cfgtables/client/ClientServices.hpp"
-#include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/client/GuardedBuild.hpp"
+#include "cfgtables/core/DecimalText.hpp"
+#include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/PairList.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/core/TextLines.hpp"
-#include "cfgtables/core/DecimalText.hpp"
 #include "support/TracebackRecorder.hpp"
 
 namespace cfg {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "cfgtables/core/TextLines.hpp"
 #include "cfgtables/shared/EmbeddedLists.hpp"
 #include "cfgtables/shared/WordList.hpp"
-#include "cfgtables/core/TextLines.hpp"
 
 namespace cfg {
 namespace {
