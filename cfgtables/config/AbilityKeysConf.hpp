@@ -3,58 +3,55 @@
 // scale, flags, per-job rates, description) and value formatting, the conversion of a stored
 // attribute value into the value shown.
 //
-// Rows are kept by code in `data` and, in attribute-number order, in a build-step list that only
-// the operations reach. Built once by `build`, published after the last row; read-only after.
-// The module's rows are literal data in static storage (texts and lists are views of it); the
-// table copies each row into its store and keys it. One thread; nothing is locked.
+// Rows are kept by code in `data` and, in attribute-number order, in a list that only the
+// operations reach. The module's rows lie in static storage and the table points at them. Built
+// once by `build`, published after the last row (a build that fails publishes no row);
+// read-only after. One thread; nothing is locked.
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API AbilityKeysConfTable : public Table {
+// One attribute.
+struct AbilityKeysConfRow {
+  Text key = {};  // abilityKey: "LI", "MHP", ...
+  int index = 0;  // abilityIndex, 0 to 30
+  Text name = {};
+  int abilityType = 0;  // 1 primary attribute, 2 derived value, 3 percent attribute
+  int unit = 0;         // 1: shown as a percentage
+  double scale = 1;     // divisor from stored to shown value
+  int show = 0;
+  int add = 0;
+  List<double> jobRate = {};  // per-job multipliers, jobs from 1
+  Text desc = {};
+};
+
+class CFGTABLES_API AbilityKeysConfTable
+    : public ListedKeyedTable<AbilityKeysConfRow, std::string_view> {
  public:
-  struct Row {
-    Text key = {};  // abilityKey: "LI", "MHP", ...
-    int index = 0;  // abilityIndex, 0 to 30
-    Text name = {};
-    int abilityType = 0;  // 1 primary attribute, 2 derived value, 3 percent attribute
-    int unit = 0;         // 1: shown as a percentage
-    double scale = 1;     // divisor from stored to shown value
-    int show = 0;
-    int add = 0;
-    List<double> jobRate = {};  // per-job multipliers, jobs from 1
-    Text desc = {};
-  };
-  using Map = FlatMap<std::string_view, const Row*>;
+  AbilityKeysConfTable() : ListedKeyedTable("AbilityKeysConf") {}
 
-  AbilityKeysConfTable() : Table("AbilityKeysConf") {}
-
-  // The module's own 31 rows.
+  // The module's own 31 rows, in attribute-number order.
   static RowSource<Row> moduleRows();
-  // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
-
-  // The rows by code; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
+  void build(const RowSource<Row>& source = moduleRows()) { publishListed(source, &Row::key); }
 
   // The row of a code, or nullptr.
-  const Row* getDataById(TextArg key) const;
+  const Row* getDataById(TextArg key) const { return rowByText(key); }
   // The row of an attribute number 0 to 30, or nullptr (also for a fraction or an absent index).
-  const Row* getTbDataByIndex(std::optional<NumberArg> index = std::nullopt) const;
+  const Row* getTbDataByIndex(std::optional<NumberArg> index = std::nullopt) const {
+    return rowAtIndex(index);
+  }
   // All rows in attribute-number order (the table's own list).
-  const std::vector<const Row*>& getTbData() const;
+  const std::vector<const Row*>& getTbData() const { return builtList(); }
 
   // Value formatting by code: value / scale, as "<decimal text>%" for a percent attribute, else
   // the unrounded quotient. An unknown code gives `value` back unchanged.
@@ -66,11 +63,6 @@ class CFGTABLES_API AbilityKeysConfTable : public Table {
   // The rate of an attribute for a job (from 1); 1 when the attribute or its entry is missing.
   double getJobRateByKey(TextArg key, NumberArg job) const;
   double getJobRateByIndex(std::optional<NumberArg> index, NumberArg job) const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
-  std::vector<const Row*> tbdata_;
 };
 
 extern CFGTABLES_API AbilityKeysConfTable AbilityKeysConf;

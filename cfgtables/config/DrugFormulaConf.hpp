@@ -32,6 +32,9 @@ class CFGTABLES_API DrugFormulaConfTable : public ListedKeyedTable<DrugFormulaRo
  public:
   DrugFormulaConfTable() : ListedKeyedTable("DrugFormulaConf") {}
 
+  // The field `tbData`, the rows in build order; like `data` it tests no flag.
+  using ListedKeyedTable::tbData;
+
   // The module's own 15 rows.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws keeps the rows stored before it.

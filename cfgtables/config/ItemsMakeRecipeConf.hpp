@@ -31,6 +31,9 @@ class CFGTABLES_API ItemsMakeRecipeConfTable : public ListedKeyedTable<FestivalR
  public:
   ItemsMakeRecipeConfTable() : ListedKeyedTable("ItemsMakeRecipeConf") {}
 
+  // The field `tbData`, the rows in build order; like `data` it tests no flag.
+  using ListedKeyedTable::tbData;
+
   // The module's own 16 rows.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws keeps the rows stored before it.

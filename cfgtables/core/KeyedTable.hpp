@@ -1,9 +1,10 @@
 #pragma once
 // The shape of a table whose rows are kept in one keyed map, `data`: by a whole number
-// (std::int64_t) or by a composite key (std::string, "1_2_1"). A table derives from it, names
-// its own operations and forwards them to the protected lookups here, which test the built flag.
+// (std::int64_t), by a text (std::string_view, a view of the row's own field) or by a composite
+// key (std::string, "1_2_1"). A table derives from it, names its own operations and forwards them
+// to the protected lookups here, which test the built flag.
 //
-//   class CFGTABLES_API XConfTable : public KeyedTable<XRow> {
+//   class CFGTABLES_API XConfTable : public KeyedTable<XConfRow> {
 //    public:
 //     XConfTable() : KeyedTable("XConf") {}
 //     static RowSource<Row> moduleRows();
@@ -13,7 +14,8 @@
 //
 // `collectFrom` publishes straight (a build that fails keeps the rows stored before the
 // failure), `publishFrom` privately (a build that fails publishes none); see core/Table.hpp.
-// Every map and list refers to the one stored row. One thread; nothing is locked.
+// The rows are those of the source, where they lie (core/RowStore.hpp); every map and list refers
+// to the one stored row. One thread; nothing is locked.
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -73,11 +75,14 @@ class KeyedTable : public Table {
     markBuilt();
   }
 
-  // Private publishing: the rows of `source` are published only after the last one.
-  template <class KeyOf>
-  void publishFrom(const RowSource<Row>& source, KeyOf key) {
+  // Private publishing: the rows of `source` are published only after the last one;
+  // `each(row)` is called for every row taken.
+  template <class KeyOf, class Each = void (*)(const Row&)>
+  void publishFrom(
+      const RowSource<Row>& source, KeyOf key, Each each = [](const Row&) {}) {
     beginBuild();
-    publishRows(source, rows_, data_, [&](const Row& row) { return keyOf(row, key); });
+    publishRows(
+        source, rows_, data_, [&](const Row& row) { return keyOf(row, key); }, each);
     markBuilt();
   }
 
@@ -91,6 +96,11 @@ class KeyedTable : public Table {
   const Row* rowByNumber(std::optional<NumberArg> key) const {
     requireBuilt();
     return findRowByNumber(data_, key);
+  }
+  // Keyed by a text: the row of `key`, or nullptr.
+  const Row* rowByText(TextArg key) const {
+    requireBuilt();
+    return findRow(data_, key.view());
   }
   // Keyed by a composite key: the row under the key of `parts`, or nullptr (also when a part
   // is absent or a fraction). A part given as its decimal text makes the same key as the number.
@@ -113,35 +123,43 @@ class KeyedTable : public Table {
   Map data_;
 };
 
-// A keyed table whose rows also stand in `tbData`, a list in build order (1-based for its
-// callers), published straight with `data`: a build that fails keeps the rows stored before the
-// failure in both.
+// A keyed table whose rows also stand in a list in build order, published with `data` in the
+// same style: a straight build that fails keeps the rows stored before the failure in both, a
+// private one publishes neither. A table whose data names the list as a field (`tbData`)
+// makes `tbData()` public; for the others it is what their operations read.
 template <class RowT, class KeyT = std::int64_t>
 class ListedKeyedTable : public KeyedTable<RowT, KeyT> {
  public:
   using Row = RowT;
 
-  // The field `tbData`; like `data` it tests no flag.
-  const std::vector<const Row*>& tbData() const noexcept { return tbData_; }
-
  protected:
   explicit ListedKeyedTable(std::string_view name) : KeyedTable<RowT, KeyT>(name) {}
   ~ListedKeyedTable() = default;
 
+  // The list; like `data` it tests no flag.
+  const std::vector<const Row*>& tbData() const noexcept { return tbData_; }
+
   template <class KeyOf>
   void collectListed(const RowSource<Row>& source, KeyOf key) {
     tbData_.clear();
+    tbData_.reserve(source.rows().size());
     this->collectFrom(source, key, [this](const Row& row) { tbData_.push_back(&row); });
   }
-
-  // The row at 1-based place `index` of tbData, or nullptr outside 1 to the row count (also
-  // for an absent index or a fraction).
-  const Row* rowAtPlace(std::optional<NumberArg> index) const {
-    this->requireBuilt();
-    const auto place = index ? wholeKey(*index) : std::nullopt;
-    if (!place || *place < 1 || static_cast<std::size_t>(*place) > tbData_.size()) return nullptr;
-    return tbData_[static_cast<std::size_t>(*place - 1)];
+  template <class KeyOf>
+  void publishListed(const RowSource<Row>& source, KeyOf key) {
+    tbData_.clear();
+    std::vector<const Row*> list;
+    list.reserve(source.rows().size());
+    this->publishFrom(source, key, [&](const Row& row) { list.push_back(&row); });
+    tbData_ = std::move(list);
   }
+
+  // The row at 1-based place `index` of the list, or nullptr outside 1 to the row count (also
+  // for an absent index or a fraction).
+  const Row* rowAtPlace(std::optional<NumberArg> index) const { return rowAt(index, 1); }
+  // The row at 0-based position `index` of the list, or nullptr outside 0 to the row count less
+  // one (also for an absent index or a fraction).
+  const Row* rowAtIndex(std::optional<NumberArg> index) const { return rowAt(index, 0); }
   // The whole list, for an operation that hands it out.
   const std::vector<const Row*>& builtList() const {
     this->requireBuilt();
@@ -149,6 +167,16 @@ class ListedKeyedTable : public KeyedTable<RowT, KeyT> {
   }
 
   std::vector<const Row*> tbData_;
+
+ private:
+  const Row* rowAt(std::optional<NumberArg> index, std::int64_t first) const {
+    this->requireBuilt();
+    const auto at = index ? wholeKey(*index) : std::nullopt;
+    if (!at || *at < first || static_cast<std::uint64_t>(*at - first) >= tbData_.size()) {
+      return nullptr;
+    }
+    return tbData_[static_cast<std::size_t>(*at - first)];
+  }
 };
 
 }  // namespace cfg
