@@ -24,13 +24,16 @@
 
 namespace cfg {
 
+// One channel.
+struct GameConfRow {
+  Text id = {};         // the channel code, equal to the row's key
+  Text photourl = {};   // base address of the channel's photo service; empty for none
+  Text spversion = {};  // version text sent at login; empty for none
+};
+
 class CFGTABLES_API GameConfTable : public Table {
  public:
-  struct Row {
-    Text id = {};         // the channel code, equal to the row's key
-    Text photourl = {};   // base address of the channel's photo service; empty for none
-    Text spversion = {};  // version text sent at login; empty for none
-  };
+  using Row = GameConfRow;
 
   using Map = FlatMap<std::string_view, const Row*>;
 

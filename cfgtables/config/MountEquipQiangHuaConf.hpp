@@ -69,32 +69,34 @@ struct CFGTABLES_API StarUpgradeRangeRow {
   List<int> skills = {};  // pair list: (skillId, flag)
 };
 
+// One star level of a range row: the 19 fields of the star-upgrade row, in its order. The four
+// terms that star formulas compute hold the formula's value, and are absent where the formula
+// reached no "return"; the other fields are those of the range row.
+struct MountEquipQiangHuaConfRow {
+  int id = 0;
+  ShortText<23> name = {};
+  int quality = 0;
+  int starLv = 0;
+  std::optional<double> starRate = std::nullopt;
+  int stuffId = 0;
+  std::optional<double> stuffCnt = std::nullopt;
+  int stuffMoney = 0;
+  std::optional<double> upRate = std::nullopt;
+  int downStarLv = 0;
+  int downStuffId = 0;
+  int downStuffCntRate = 0;
+  std::optional<double> downStuffCnt = std::nullopt;
+  int downStuffMoneyRate = 0;
+  int downStuffMoney = 0;
+  List<int> attr = {};
+  List<int> xlid = {};
+  List<int> xlcnt = {};
+  List<int> skills = {};
+};
+
 class CFGTABLES_API MountEquipQiangHuaConfTable : public Table {
  public:
-  // One star level of a range row: the 19 fields of the star-upgrade row, in its order. The four
-  // terms that star formulas compute hold the formula's value, and are absent where the formula
-  // reached no "return"; the other fields are those of the range row.
-  struct Row {
-    int id = 0;
-    ShortText<23> name = {};
-    int quality = 0;
-    int starLv = 0;
-    std::optional<double> starRate = std::nullopt;
-    int stuffId = 0;
-    std::optional<double> stuffCnt = std::nullopt;
-    int stuffMoney = 0;
-    std::optional<double> upRate = std::nullopt;
-    int downStarLv = 0;
-    int downStuffId = 0;
-    int downStuffCntRate = 0;
-    std::optional<double> downStuffCnt = std::nullopt;
-    int downStuffMoneyRate = 0;
-    int downStuffMoney = 0;
-    List<int> attr = {};
-    List<int> xlid = {};
-    List<int> xlcnt = {};
-    List<int> skills = {};
-  };
+  using Row = MountEquipQiangHuaConfRow;
   // The index, by id, then quality, then star level, leading to the expanded row. Only keys that
   // some expanded row carries have an entry, so no map in it is empty.
   using StarMap = FlatMap<std::int64_t, const Row*>;

@@ -15,12 +15,15 @@
 
 namespace cfg {
 
+// The screen position of one slot.
+struct RewardSlotRow {
+  int fx = 0;
+  int fy = 0;
+};
+
 class CFGTABLES_API RewardSlotTable : public Table {
  public:
-  struct Row {
-    int fx = 0;
-    int fy = 0;
-  };
+  using Row = RewardSlotRow;
 
   // The slots in slot order; empty until a build completes.
   const RowStore<Row>& data() const noexcept { return data_; }

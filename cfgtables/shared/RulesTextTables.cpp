@@ -5,19 +5,6 @@
 
 namespace cfg {
 
-void RulesPageTable::buildFrom(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return r.key; });
-  markBuilt();
-}
-
-std::optional<std::string_view> RulesPageTable::getDescByKey(TextArg key) const {
-  requireBuilt();
-  const Row* row = findRow(data_, key);
-  if (!row) return std::nullopt;
-  return row->desc;
-}
-
 void RulesTextListTable::buildFrom(const RowSource<std::string_view>& source) {
   beginBuild();
   publishList(source, data_);

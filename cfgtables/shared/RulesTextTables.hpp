@@ -10,7 +10,7 @@
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
@@ -18,27 +18,25 @@
 
 namespace cfg {
 
-class CFGTABLES_API RulesPageTable : public Table {
- public:
-  struct Row {
-    Text key = {};
-    Text desc = {};
-  };
-  using Map = FlatMap<std::string_view, const Row*>;
+// One rules page: its key and its text.
+struct RulesPageRow {
+  Text key = {};
+  Text desc = {};
+};
 
-  // The pages by key; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
+// The pages by key in `data`.
+class CFGTABLES_API RulesPageTable : public KeyedTable<RulesPageRow, std::string_view> {
+ public:
   // The page text of `key` (keys are case-sensitive), or nothing.
-  std::optional<std::string_view> getDescByKey(TextArg key) const;
+  std::optional<std::string_view> getDescByKey(TextArg key) const {
+    const Row* row = rowByText(key);
+    return row ? std::optional<std::string_view>(row->desc) : std::nullopt;
+  }
 
  protected:
-  using Table::Table;
+  using KeyedTable::KeyedTable;
   ~RulesPageTable() = default;
-  void buildFrom(const RowSource<Row>& source);
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
+  void buildFrom(const RowSource<Row>& source) { publishFrom(source, &Row::key); }
 };
 
 class CFGTABLES_API RulesTextListTable : public Table {
