@@ -48,8 +48,15 @@ JsonValue* JsonValue::find(std::string_view key) {
 }
 
 std::optional<JsonValue> decodeJson(std::string_view text) {
-  const auto parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) return std::nullopt;
+  bool tooDeep = false;
+  const auto parsed = nlohmann::json::parse(
+      text,
+      [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth >= kMaxJsonDepth) tooDeep = true;  // depth counts from 0
+        return !tooDeep;
+      },
+      /*allow_exceptions=*/false);
+  if (tooDeep || parsed.is_discarded()) return std::nullopt;
   return convert(parsed);
 }
 

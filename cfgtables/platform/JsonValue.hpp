@@ -30,7 +30,10 @@ struct CFGTABLES_API JsonValue {
 };
 
 // Decodes one JSON text (white space around it allowed). Text that is not valid JSON gives
-// nothing; nothing is thrown.
+// nothing; nothing is thrown. So does a text nested more than kMaxJsonDepth arrays and objects
+// deep: a guard against hostile input (a decoded value is read, and freed, recursively), far
+// above any settings document.
+inline constexpr int kMaxJsonDepth = 200;
 CFGTABLES_API std::optional<JsonValue> decodeJson(std::string_view text);
 
 }  // namespace cfg

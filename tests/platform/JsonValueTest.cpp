@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "cfgtables/platform/JsonValue.hpp"
@@ -21,6 +22,30 @@ TEST(JsonValue, DecodesEveryKindAndRejectsBrokenText) {
   EXPECT_EQ(a[0].find("a"), nullptr);
   for (const char* broken : {"", "{", "{[1]}", "[1,]", "{\"a\":1} x"})
     EXPECT_EQ(decodeJson(broken), std::nullopt) << broken;
+}
+
+// Nesting is decoded to the limit, and refused past it however deep (a text of 100,000 nested
+// arrays once overflowed the stack).
+TEST(JsonValue, NestingIsDecodedToTheLimitAndRefusedPastIt) {
+  const auto nested = [](std::size_t depth, char open, char close) {
+    return std::string(depth, open) + std::string(depth, close);
+  };
+  const auto inside = decodeJson(nested(kMaxJsonDepth, '[', ']'));
+  ASSERT_TRUE(inside);
+  const JsonValue* at = &*inside;
+  for (int depth = 1; depth < kMaxJsonDepth; ++depth) {
+    const auto& array = std::get<JsonValue::Array>(at->value);
+    ASSERT_EQ(array.size(), 1u) << depth;
+    at = &array[0];
+  }
+  EXPECT_TRUE(std::get<JsonValue::Array>(at->value).empty());
+  for (const std::size_t depth : {std::size_t(kMaxJsonDepth) + 1, std::size_t{100000}}) {
+    EXPECT_EQ(decodeJson(nested(depth, '[', ']')), std::nullopt) << depth;
+  }
+  std::string objects;
+  for (int i = 0; i <= kMaxJsonDepth; ++i) objects += "{\"a\":";
+  objects += "1" + std::string(kMaxJsonDepth + 1, '}');
+  EXPECT_EQ(decodeJson(objects), std::nullopt);
 }
 
 }  // namespace
