@@ -22,7 +22,7 @@
 namespace cfg {
 
 // One attribute.
-struct AbilityKeysConfRow {
+struct CFGTABLES_API AbilityKeysConfRow {
   Text key = {};  // abilityKey: "LI", "MHP", ...
   int index = 0;  // abilityIndex, 0 to 30
   Text name = {};

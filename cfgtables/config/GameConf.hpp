@@ -25,7 +25,7 @@
 namespace cfg {
 
 // One channel.
-struct GameConfRow {
+struct CFGTABLES_API GameConfRow {
   Text id = {};         // the channel code, equal to the row's key
   Text photourl = {};   // base address of the channel's photo service; empty for none
   Text spversion = {};  // version text sent at login; empty for none

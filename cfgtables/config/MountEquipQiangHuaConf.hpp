@@ -72,7 +72,7 @@ struct CFGTABLES_API StarUpgradeRangeRow {
 // One star level of a range row: the 19 fields of the star-upgrade row, in its order. The four
 // terms that star formulas compute hold the formula's value, and are absent where the formula
 // reached no "return"; the other fields are those of the range row.
-struct MountEquipQiangHuaConfRow {
+struct CFGTABLES_API MountEquipQiangHuaConfRow {
   int id = 0;
   ShortText<23> name = {};
   int quality = 0;

@@ -16,7 +16,7 @@
 namespace cfg {
 
 // The screen position of one slot.
-struct RewardSlotRow {
+struct CFGTABLES_API RewardSlotRow {
   int fx = 0;
   int fy = 0;
 };

@@ -19,7 +19,7 @@
 namespace cfg {
 
 // One rules page: its key and its text.
-struct RulesPageRow {
+struct CFGTABLES_API RulesPageRow {
   Text key = {};
   Text desc = {};
 };
