@@ -1,8 +1,5 @@
 #include "cfgtables/config/PetguideConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
-
 namespace cfg {
 
 PetguideConfTable PetguideConf;
@@ -18,16 +15,5 @@ constexpr PetGuideRow kRows[] = {
 }  // namespace
 
 RowSource<PetGuideRow> PetguideConfTable::moduleRows() { return rowsInPlace(kRows); }
-
-void PetguideConfTable::build(const RowSource<PetGuideRow>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const PetGuideRow& r) { return std::int64_t{r.id}; });
-  markBuilt();
-}
-
-const PetGuideRow* PetguideConfTable::getGuideInfo(NumberArg id) const {
-  requireBuilt();
-  return findRowByNumber(data_, id);
-}
 
 }  // namespace cfg

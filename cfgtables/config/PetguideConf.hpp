@@ -2,17 +2,13 @@
 // PetguideConf: the guide prompt with which the tutorial invites the player to try out a star
 // general: one row, under guide id 6.
 //
-// Built once by `build`, published after the last row (a failed build publishes none);
-// read-only after. One thread; nothing is locked.
-#include <cstdint>
-#include <string_view>
-
+// Rows are kept by guide id in `data`, published after the last row (a failed build publishes
+// none). Built once by `build`; read-only after. The module's rows lie in static storage and the
+// table points at them. One thread; nothing is locked.
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 #include "cfgtables/core/Text.hpp"
 
 namespace cfg {
@@ -23,26 +19,15 @@ struct CFGTABLES_API PetGuideRow {
   Text desc = {};  // dialogue line with style tags, naming the star general
 };
 
-class CFGTABLES_API PetguideConfTable : public Table {
+class CFGTABLES_API PetguideConfTable : public KeyedTable<PetGuideRow> {
  public:
-  using Row = PetGuideRow;
-  using Map = FlatMap<std::int64_t, const PetGuideRow*>;
+  PetguideConfTable() : KeyedTable("PetguideConf") {}
 
-  PetguideConfTable() : Table("PetguideConf") {}
-
-  static RowSource<PetGuideRow> moduleRows();
-  // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<PetGuideRow>& source = moduleRows());
-
-  // The rows by guide id; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
+  static RowSource<Row> moduleRows();
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
 
   // The row of a guide id, or nullptr.
-  const PetGuideRow* getGuideInfo(NumberArg id) const;
-
- private:
-  RowStore<PetGuideRow> rows_;
-  Map data_;
+  const Row* getGuideInfo(NumberArg id) const { return rowByNumber(id); }
 };
 
 extern CFGTABLES_API PetguideConfTable PetguideConf;

@@ -40,8 +40,7 @@ constexpr List<int> kGuardTizhiFactor =
     list<42, 42, 42, 42, 42, 47, 52, 52, 52, 52, 58, 64, 70, 70, 70, 77, 84, 91, 98, 98, 106, 114,
          122, 130, 139, 139, 139, 139, 139, 139>;
 
-// Rows 1 and 2 are the first job's two figures and differ only in `body`; 101 is the star
-// general whom the tutorial's guide prompt offers for a trial.
+// Rows 1 and 2 are the first job's two figures and differ only in `body`.
 constexpr PetRow kFirstJobFigure = {
     .name = "剑侠",
     .job = 1,
@@ -83,47 +82,49 @@ constexpr PetRow withBody(PetRow row, int body) {
   return row;
 }
 
+// Row 101, the guardian star general, whom the tutorial's guide prompt offers for a trial.
+constexpr PetRow kGuardStarGeneral = {
+    .name = "秦破军",
+    .job = 1,
+    .lv = 1,
+    .body = 101,
+    .ActiveSkills = list<100>,
+    .unlockid = 101,
+    .unlockcnt = 30,
+    .cardprice = 1,
+    .weight = 1,
+    .desc = "镇守北关的老将，力能扛鼎，曾于万军之中护主突围。",
+    .petType = 2,
+    .visible = 1,
+    .lockPK = 1,
+    .qualityPK = 5,
+    .starPK = 5,
+    .FirstAttrInitial = list<7, 3, 9, 10>,
+    .firstAttrFactorMin = list<700, 300, 900, 1000>,
+    .firstAttrFactorMax = list<700, 300, 900, 1000>,
+    .LiliangFactor = kGuardLiliangFactor,
+    .JingshenFactor = kGuardJingshenFactor,
+    .TizhiFactor = kGuardTizhiFactor,
+    .LiliangAddition = kAddition,
+    .JingshenAddition = kAddition,
+    .TizhiAddition = kAddition,
+    .quality = 1,
+    .washId = 103,
+    .washCnt = 1,
+    .growMin = 950,
+    .growMax = 1050,
+    .extractId = 105,
+    .extractCnt = 1,
+    .recommend = list<1, 0, 3, 1, 0>,
+    .source = "新手引导中试用后获得",
+    .guide = 1,
+    .handbook = 1,
+};
+
 constexpr Entry kEntries[] = {
-    {1, kFirstJobFigure},
-    {2, withBody(kFirstJobFigure, 2)},
-    {101,
-     {
-         .name = "秦破军",
-         .job = 1,
-         .lv = 1,
-         .body = 101,
-         .ActiveSkills = list<100>,
-         .unlockid = 101,
-         .unlockcnt = 30,
-         .cardprice = 1,
-         .weight = 1,
-         .desc = "镇守北关的老将，力能扛鼎，曾于万军之中护主突围。",
-         .petType = 2,
-         .visible = 1,
-         .lockPK = 1,
-         .qualityPK = 5,
-         .starPK = 5,
-         .FirstAttrInitial = list<7, 3, 9, 10>,
-         .firstAttrFactorMin = list<700, 300, 900, 1000>,
-         .firstAttrFactorMax = list<700, 300, 900, 1000>,
-         .LiliangFactor = kGuardLiliangFactor,
-         .JingshenFactor = kGuardJingshenFactor,
-         .TizhiFactor = kGuardTizhiFactor,
-         .LiliangAddition = kAddition,
-         .JingshenAddition = kAddition,
-         .TizhiAddition = kAddition,
-         .quality = 1,
-         .washId = 103,
-         .washCnt = 1,
-         .growMin = 950,
-         .growMax = 1050,
-         .extractId = 105,
-         .extractCnt = 1,
-         .recommend = list<1, 0, 3, 1, 0>,
-         .source = "新手引导中试用后获得",
-         .guide = 1,
-         .handbook = 1,
-     }},
+    {.petId = 1, .row = kFirstJobFigure},
+    {.petId = 2, .row = withBody(kFirstJobFigure, 2)},
+    {.petId = 101, .row = kGuardStarGeneral},
 };
 
 // What an aptitudeKey selects: the position in FirstAttrInitial and the two aptitude lists.

@@ -12,7 +12,9 @@ namespace {
 using Row = RechargeConfTable::Row;
 
 constexpr Row kRows[] = {
-    {10010, 1}, {4001, 10}, {101, 5}, {103, 5}, {8000, 2}, {600, 1}, {601, 1}, {5001, 10},
+    {.itemId = 10010, .count = 1}, {.itemId = 4001, .count = 10}, {.itemId = 101, .count = 5},
+    {.itemId = 103, .count = 5},   {.itemId = 8000, .count = 2},  {.itemId = 600, .count = 1},
+    {.itemId = 601, .count = 1},   {.itemId = 5001, .count = 10},
 };
 
 }  // namespace

@@ -11,12 +11,14 @@
 
 namespace cfg {
 
+struct CFGTABLES_API RechargeConfRow {
+  int itemId = 0;
+  int count = 0;
+};
+
 class CFGTABLES_API RechargeConfTable : public Table {
  public:
-  struct Row {
-    int itemId = 0;
-    int count = 0;
-  };
+  using Row = RechargeConfRow;
 
   RechargeConfTable() : Table("RechargeConf") {}
 

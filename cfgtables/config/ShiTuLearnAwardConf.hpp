@@ -2,8 +2,9 @@
 // ShiTuLearnAwardConf: the goals an apprentice is set in the mentoring feature, by key (1, 3 to
 // 8, 10 and 11): the level each belongs to, its text and the count to reach.
 //
-// Built once by `build`, published after the last row; read-only after. One thread; nothing is
-// locked.
+// Rows are kept by key in `data`, published after the last row (a build that fails publishes
+// none). Built once by `build`; read-only after. The module's rows lie in static storage and the
+// table points at them. One thread; nothing is locked.
 #include <string_view>
 
 #include "cfgtables/core/Arguments.hpp"
@@ -28,7 +29,7 @@ class CFGTABLES_API ShiTuLearnAwardConfTable : public KeyedTable<ShiTuLearnAward
   // The module's own nine goals.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::key); }
 
   // The whole map (the table's own; its keys have gaps).
   const Map& getData() const { return builtData(); }

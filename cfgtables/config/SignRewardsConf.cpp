@@ -16,7 +16,7 @@ SignRewardsConfTable SignRewardsConf;
 
 namespace {
 
-using Row = SignRewardsConfTable::Row;
+using Row = SignRewardsConfRow;
 
 // The reward of each day number, days 1 to 31, the same in every month. Money (item 10000) is
 // paid every fifth day from day 1.

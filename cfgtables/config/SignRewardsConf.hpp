@@ -25,15 +25,17 @@
 
 namespace cfg {
 
+struct CFGTABLES_API SignRewardsConfRow {
+  int mon = 0;     // 1 to 12
+  int day = 0;     // 1 to the month's length
+  int itemid = 0;  // the reward's item id
+  int count = 0;
+  int vip = 0;  // the VIP level that goes with the reward: 0 in every row
+};
+
 class CFGTABLES_API SignRewardsConfTable : public Table {
  public:
-  struct Row {
-    int mon = 0;     // 1 to 12
-    int day = 0;     // 1 to the month's length
-    int itemid = 0;  // the reward's item id
-    int count = 0;
-    int vip = 0;  // the VIP level that goes with the reward: 0 in every row
-  };
+  using Row = SignRewardsConfRow;
   // The rows of one month, in no stated order (a caller that needs day order sorts by `day`).
   using MonthList = std::vector<const Row*>;
   // The month cache: entries under number arguments and under text arguments.

@@ -1,9 +1,9 @@
 #include "cfgtables/config/SkillsConf.hpp"
 
+#include <cstdint>
+
 #include "cfgtables/config/EffectConf.hpp"
 #include "cfgtables/core/Keys.hpp"
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
 
 namespace cfg {
 
@@ -11,7 +11,7 @@ SkillsConfTable SkillsConf;
 
 namespace {
 
-using Row = SkillsConfTable::Row;
+using Row = SkillsConfRow;
 
 // Lists that many rows share.
 constexpr List<int> kNoEffect = list<0>;
@@ -342,45 +342,34 @@ T firstOr(const List<T>& list, T fallback) {
 
 RowSource<Row> SkillsConfTable::moduleRows() { return rowsInPlace(kRows); }
 
-void SkillsConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.id}; });
-  markBuilt();
-}
-
-const Row* SkillsConfTable::rowOf(NumberArg skillId) const {
-  requireBuilt();
-  return findRowByNumber(data_, skillId);
-}
-
 const Row* SkillsConfTable::getSkillById(NumberArg skillId) const {
-  if (const Row* row = rowOf(skillId)) return row;
-  return findRow(data_, std::int64_t{kFallbackId});
+  if (const Row* row = rowByNumber(skillId)) return row;
+  return rowByNumber(kFallbackId);
 }
 
 std::optional<std::string> SkillsConfTable::getSound(NumberArg skillId) const {
-  const Row* row = rowOf(skillId);
+  const Row* row = rowByNumber(skillId);
   return row ? soundPathOf(row->sound) : std::nullopt;
 }
 
 int SkillsConfTable::getHurtType(NumberArg skillId) const {
-  const Row* row = rowOf(skillId);
+  const Row* row = rowByNumber(skillId);
   return row ? firstOr(row->hurttype, 0) : 0;
 }
 
 double SkillsConfTable::getHurtTime(NumberArg skillId) const {
-  const Row* row = rowOf(skillId);
+  const Row* row = rowByNumber(skillId);
   return row ? firstOr(row->hurttime, 0.0) : 0;
 }
 
 double SkillsConfTable::getAtkEffTime(NumberArg skillId) const {
-  const Row* row = rowOf(skillId);
+  const Row* row = rowByNumber(skillId);
   return row ? firstOr(row->attefftime, 0.0) : 0;
 }
 
 std::optional<std::array<double, 4>> SkillsConfTable::getHurtBack(NumberArg skillId,
                                                                   NumberArg index) const {
-  const Row* row = rowOf(skillId);
+  const Row* row = rowByNumber(skillId);
   // A step is a whole number: a fraction would reach across two steps.
   const auto step = wholeKey(index);
   if (!row || !step || *step < 1) return std::nullopt;

@@ -2,17 +2,14 @@
 // StarGeneralStarMapConf: the four star-map layouts of the star generals' star-map view, by
 // layout id 1 to 4, each seven points given as x, y pairs.
 //
-// Built once by `build`, published after the last row (a failed build publishes none);
-// read-only after. One thread; nothing is locked.
-#include <cstdint>
-
+// Rows are kept by layout id in `data`, published after the last row (a failed build publishes
+// none). Built once by `build`; read-only after. The module's rows lie in static storage and the
+// table points at them. One thread; nothing is locked.
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
@@ -21,26 +18,15 @@ struct CFGTABLES_API StarMapLayoutRow {
   List<int> posArr = {};  // fourteen numbers: x, y of each of seven points
 };
 
-class CFGTABLES_API StarGeneralStarMapConfTable : public Table {
+class CFGTABLES_API StarGeneralStarMapConfTable : public KeyedTable<StarMapLayoutRow> {
  public:
-  using Row = StarMapLayoutRow;
-  using Map = FlatMap<std::int64_t, const StarMapLayoutRow*>;
+  StarGeneralStarMapConfTable() : KeyedTable("StarGeneralStarMapConf") {}
 
-  StarGeneralStarMapConfTable() : Table("StarGeneralStarMapConf") {}
-
-  static RowSource<StarMapLayoutRow> moduleRows();
-  // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<StarMapLayoutRow>& source = moduleRows());
-
-  // The layouts by id; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
+  static RowSource<Row> moduleRows();
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
 
   // The layout of an id, or nullptr.
-  const StarMapLayoutRow* getInfoById(NumberArg id) const;
-
- private:
-  RowStore<StarMapLayoutRow> rows_;
-  Map data_;
+  const Row* getInfoById(NumberArg id) const { return rowByNumber(id); }
 };
 
 extern CFGTABLES_API StarGeneralStarMapConfTable StarGeneralStarMapConf;

@@ -1,15 +1,12 @@
 #include "cfgtables/config/StatusConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
-
 namespace cfg {
 
 StatusConfTable StatusConf;
 
 namespace {
 
-using Row = StatusConfTable::Row;
+using Row = StatusConfRow;
 
 constexpr List<int> kNone = list<0>;
 
@@ -103,17 +100,6 @@ bool positive(std::optional<int> effect) { return effect && *effect > 0; }
 }  // namespace
 
 RowSource<Row> StatusConfTable::moduleRows() { return rowsInPlace(kRows); }
-
-void StatusConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.id}; });
-  markBuilt();
-}
-
-const Row* StatusConfTable::getStatusInfo(NumberArg id) const {
-  requireBuilt();
-  return findRowByNumber(data_, id);
-}
 
 const List<int>* StatusConfTable::getShowId(NumberArg id) const {
   const Row* row = getStatusInfo(id);

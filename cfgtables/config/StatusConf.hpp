@@ -3,67 +3,62 @@
 // and description, the visual effects (EffectConf ids) and text effect that mark it, the body it
 // gives, its tips icon and a few flags.
 //
-// Built once by `build`, published after the last row (a failed build publishes none);
-// read-only after. A status id without a row gives 0 (or false) from every getter, nullptr from
-// getStatusInfo, getShowId and getBodyid; nothing is logged. One thread builds and reads the
-// table; nothing is locked.
-#include <cstdint>
+// Rows are kept by status id in `data`, published after the last row (a failed build publishes
+// none); read-only after. The module's rows lie in static storage and the table points at them.
+// A status id without a row gives 0 (or false) from every getter, nullptr from getStatusInfo,
+// getShowId and getBodyid; nothing is logged. One thread builds and reads the table; nothing is
+// locked.
 #include <optional>
 #include <string_view>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API StatusConfTable : public Table {
- public:
-  // Effect ids, body ids and skill ids are 0 for none.
-  struct Row {
-    int id = 0;                 // the status id it is stored under
-    List<int> effectid = {};    // one or two effect ids: for every side, or per side
-    List<int> effectid_1 = {};  // the second effect list, of the same form
-    int effectfont = 0;         // text effect number
-    List<int> bodyid = {};      // body the status gives the fighter
-    Text name = {};
-    Text desc = {};
-    List<int> showid = {};
-    int showeffectid = 0;
-    int showeffectid2 = 0;
-    int powerflyid = 0;
-    int powereffectid = 0;
-    int addeffectid = 0;  // effect of the status being added
-    int tipsicon = 0;
-    int tipstype = 0;
-    int hurt = 0;
-    int skillid = 0;
-    int beforeattack = 0;  // 0 or 1
-    int seat = 0;
-    int weight = 0;
-    int weightTips = 0;
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
+// Effect ids, body ids and skill ids are 0 for none.
+struct CFGTABLES_API StatusConfRow {
+  int id = 0;                 // the status id it is stored under
+  List<int> effectid = {};    // one or two effect ids: for every side, or per side
+  List<int> effectid_1 = {};  // the second effect list, of the same form
+  int effectfont = 0;         // text effect number
+  List<int> bodyid = {};      // body the status gives the fighter
+  Text name = {};
+  Text desc = {};
+  List<int> showid = {};
+  int showeffectid = 0;
+  int showeffectid2 = 0;
+  int powerflyid = 0;
+  int powereffectid = 0;
+  int addeffectid = 0;  // effect of the status being added
+  int tipsicon = 0;
+  int tipstype = 0;
+  int hurt = 0;
+  int skillid = 0;
+  int beforeattack = 0;  // 0 or 1
+  int seat = 0;
+  int weight = 0;
+  int weightTips = 0;
+};
 
+class CFGTABLES_API StatusConfTable : public KeyedTable<StatusConfRow> {
+ public:
   // The side code whose fighters take the second entry of a two-entry effect list.
   static constexpr int kSecondEffectSide = 3;
 
-  StatusConfTable() : Table("StatusConf") {}
+  StatusConfTable() : KeyedTable("StatusConf") {}
 
   // The module's own rows.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
-
-  // The rows by status id; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
 
   // The status row, or nullptr.
-  const Row* getStatusInfo(NumberArg id) const;
+  const Row* getStatusInfo(NumberArg id) const { return rowByNumber(id); }
   // The row's `showid` and `bodyid` lists themselves; nullptr for an id without a row, where the
   // data answer with the number 0 rather than a list.
   const List<int>* getShowId(NumberArg id) const;
@@ -93,9 +88,6 @@ class CFGTABLES_API StatusConfTable : public Table {
 
  private:
   int field(NumberArg id, int Row::*member) const;
-
-  RowStore<Row> rows_;
-  Map data_;
 };
 
 extern CFGTABLES_API StatusConfTable StatusConf;

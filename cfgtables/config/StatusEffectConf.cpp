@@ -1,41 +1,22 @@
 #include "cfgtables/config/StatusEffectConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
-
 namespace cfg {
 
 StatusEffectConfTable StatusEffectConf;
 
 namespace {
 
-using Row = StatusEffectConfTable::Row;
+using Row = StatusEffectConfRow;
 
 constexpr Row kRows[] = {
-    {"fyfail", 111330, "封印失败"},
-    {"qsmiss", 111330, "驱散失败"},
-    {"reborn", 314, "重生"},
-    {"fanzhen", 111308, "反震特效"},
+    {.key = "fyfail", .effectid = 111330, .name = "封印失败"},
+    {.key = "qsmiss", .effectid = 111330, .name = "驱散失败"},
+    {.key = "reborn", .effectid = 314, .name = "重生"},
+    {.key = "fanzhen", .effectid = 111308, .name = "反震特效"},
 };
 
 }  // namespace
 
 RowSource<Row> StatusEffectConfTable::moduleRows() { return rowsInPlace(kRows); }
-
-void StatusEffectConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return r.key; });
-  markBuilt();
-}
-
-const Row* StatusEffectConfTable::getInfo(TextArg key) const {
-  requireBuilt();
-  return findRow(data_, key);
-}
-
-int StatusEffectConfTable::getEffectInfo(TextArg key) const {
-  const Row* row = getInfo(key);
-  return row ? row->effectid : 0;
-}
 
 }  // namespace cfg

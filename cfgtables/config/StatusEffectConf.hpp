@@ -2,48 +2,42 @@
 // StatusEffectConf: the effect ids (EffectConf) of four fight events that are no statuses of
 // their own: a failed seal, a failed dispel, a revival and a counter-shock, keyed by event code.
 //
-// Built once by `build`, published after the last row (a failed build publishes none);
-// read-only after. Codes compare byte for byte. One thread builds and reads the table; nothing
-// is locked.
+// Rows are kept by event code in `data`, published after the last row (a failed build publishes
+// none). Built once by `build`; read-only after. Codes compare byte for byte. The module's rows
+// lie in static storage and the table points at them. One thread builds and reads the table;
+// nothing is locked.
 #include <string_view>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 #include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API StatusEffectConfTable : public Table {
- public:
-  struct Row {
-    Text key = {};  // the event code, the key
-    int effectid = 0;
-    Text name = {};  // shown label
-  };
-  using Map = FlatMap<std::string_view, const Row*>;
+struct CFGTABLES_API StatusEffectConfRow {
+  Text key = {};  // the event code, the key
+  int effectid = 0;
+  Text name = {};  // shown label
+};
 
-  StatusEffectConfTable() : Table("StatusEffectConf") {}
+class CFGTABLES_API StatusEffectConfTable
+    : public KeyedTable<StatusEffectConfRow, std::string_view> {
+ public:
+  StatusEffectConfTable() : KeyedTable("StatusEffectConf") {}
 
   // The module's own four rows.
   static RowSource<Row> moduleRows();
-  // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
-
-  // The rows by event code; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::key); }
 
   // The row of event code `key`, or nullptr.
-  const Row* getInfo(TextArg key) const;
+  const Row* getInfo(TextArg key) const { return rowByText(key); }
   // The row's `effectid`; 0 for a code without a row.
-  int getEffectInfo(TextArg key) const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
+  int getEffectInfo(TextArg key) const {
+    const Row* row = getInfo(key);
+    return row ? row->effectid : 0;
+  }
 };
 
 extern CFGTABLES_API StatusEffectConfTable StatusEffectConf;

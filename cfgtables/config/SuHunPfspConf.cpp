@@ -8,19 +8,33 @@ namespace {
 
 using Row = ExchangeItemRow;
 
-// Fields: id, name, type, subType, weight, kinds, sellNum, buyNum.
+// clang-format off
 constexpr Row kRows[] = {
-    {32829, "青瑶扇", 1, 1, 1, 1, 50, 100},       {32830, "玄天塔", 1, 1, 2, 1, 50, 100},
-    {33013, "跃龙门", 1, 2, 2, 2, 50, 100},       {33179, "粽子精灵", 1, 2, 3, 2, 50, 100},
-    {33265, "月饼精灵", 1, 2, 4, 2, 50, 100},     {33341, "Q萌雪人", 1, 1, 5, 2, 50, 100},
-    {33432, "幸运风铃碎片", 1, 1, 6, 2, 50, 100}, {33545, "呆毛雀", 1, 1, 7, 2, 50, 100},
-    {33710, "月精灵碎片", 1, 1, 8, 2, 50, 100},   {33804, "聚宝盒碎片", 1, 2, 9, 2, 50, 100},
+    {.id = 32829, .name = "青瑶扇", .type = 1, .subType = 1, .weight = 1, .kinds = 1, .sellNum = 50,
+     .buyNum = 100},
+    {.id = 32830, .name = "玄天塔", .type = 1, .subType = 1, .weight = 2, .kinds = 1, .sellNum = 50,
+     .buyNum = 100},
+    {.id = 33013, .name = "跃龙门", .type = 1, .subType = 2, .weight = 2, .kinds = 2, .sellNum = 50,
+     .buyNum = 100},
+    {.id = 33179, .name = "粽子精灵", .type = 1, .subType = 2, .weight = 3, .kinds = 2,
+     .sellNum = 50, .buyNum = 100},
+    {.id = 33265, .name = "月饼精灵", .type = 1, .subType = 2, .weight = 4, .kinds = 2,
+     .sellNum = 50, .buyNum = 100},
+    {.id = 33341, .name = "Q萌雪人", .type = 1, .subType = 1, .weight = 5, .kinds = 2,
+     .sellNum = 50, .buyNum = 100},
+    {.id = 33432, .name = "幸运风铃碎片", .type = 1, .subType = 1, .weight = 6, .kinds = 2,
+     .sellNum = 50, .buyNum = 100},
+    {.id = 33545, .name = "呆毛雀", .type = 1, .subType = 1, .weight = 7, .kinds = 2, .sellNum = 50,
+     .buyNum = 100},
+    {.id = 33710, .name = "月精灵碎片", .type = 1, .subType = 1, .weight = 8, .kinds = 2,
+     .sellNum = 50, .buyNum = 100},
+    {.id = 33804, .name = "聚宝盒碎片", .type = 1, .subType = 2, .weight = 9, .kinds = 2,
+     .sellNum = 50, .buyNum = 100},
 };
+// clang-format on
 
 }  // namespace
 
 RowSource<Row> SuHunPfspConfTable::moduleRows() { return rowsInPlace(kRows); }
-
-void SuHunPfspConfTable::build(const RowSource<Row>& source) { collectFrom(source, &Row::id); }
 
 }  // namespace cfg

@@ -13,7 +13,6 @@
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/KeyedLookups.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
@@ -21,20 +20,22 @@
 
 namespace cfg {
 
+struct CFGTABLES_API TeamConfRow {
+  int index = 0;    // serial number, ascending in list order; no operation reads it
+  int mtype = 0;    // target kind: the rows of one kind make one folder
+  int actId = 0;    // activity or event of the target; 0 for none
+  int actType = 0;  // 1 on the festival rows, else 0; only callers read it
+  Text name = {};   // name of the kind (the folder takes its first qualifying row's)
+  int subType = 0;
+  Text subName = {};
+  int minLevel = 0;  // the target is offered when minLevel <= level <= maxLevel
+  int maxLevel = 0;
+  Text timeStr = {};  // opening times as shown to the player
+};
+
 class CFGTABLES_API TeamConfTable : public Table {
  public:
-  struct Row {
-    int index = 0;    // serial number, ascending in list order; no operation reads it
-    int mtype = 0;    // target kind: the rows of one kind make one folder
-    int actId = 0;    // activity or event of the target; 0 for none
-    int actType = 0;  // 1 on the festival rows, else 0; only callers read it
-    Text name = {};   // name of the kind (the folder takes its first qualifying row's)
-    int subType = 0;
-    Text subName = {};
-    int minLevel = 0;  // the target is offered when minLevel <= level <= maxLevel
-    int maxLevel = 0;
-    Text timeStr = {};  // opening times as shown to the player
-  };
+  using Row = TeamConfRow;
 
   // One listed sub-target of a folder.
   struct FileInfo {
@@ -65,10 +66,19 @@ class CFGTABLES_API TeamConfTable : public Table {
   // rows in list order (a row with subType 0 makes its folder appear but lists nothing). A level
   // that is no number (NaN) lies in no band and gives an empty list.
   std::vector<FolderInfo> getAllTeamListData(NumberArg level) const;
-  // The first row in list order with this mtype and subType, or nullptr.
-  const Row* getTeamInfo(KeyPart type, KeyPart subType) const;
+  // The first row in list order with this mtype and subType, or nullptr. A number never equals
+  // a text: a text in either place finds nothing.
+  const Row* getTeamInfo(NumberArg type, NumberArg subType) const;
+  const Row* getTeamInfo(TextArg, NumberArg) const { return noRow(); }
+  const Row* getTeamInfo(NumberArg, TextArg) const { return noRow(); }
+  const Row* getTeamInfo(TextArg, TextArg) const { return noRow(); }
 
  private:
+  const Row* noRow() const {
+    requireBuilt();
+    return nullptr;
+  }
+
   RowStore<Row> rows_;
   std::vector<const Row*> data_;
 };

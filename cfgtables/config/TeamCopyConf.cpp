@@ -1,7 +1,6 @@
 #include "cfgtables/config/TeamCopyConf.hpp"
 
 #include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
 
 namespace cfg {
 
@@ -9,7 +8,7 @@ TeamCopyConfTable TeamCopyConf;
 
 namespace {
 
-using Row = TeamCopyConfTable::Row;
+using Row = TeamCopyConfRow;
 
 constexpr Text kJingYangGang = "三碗不过冈的酒劲尚未散去，吊睛白额大虫已从乱树丛中扑了出来。";
 constexpr Text kHuangNiGang = "烈日当空，一担白酒、七辆江州车，生辰纲就在这黄泥岗上换了主人。";
@@ -28,25 +27,9 @@ constexpr Row kRows[] = {
 
 RowSource<Row> TeamCopyConfTable::moduleRows() { return rowsInPlace(kRows); }
 
-void TeamCopyConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.index}; });
-  markBuilt();
-}
-
-const Row* TeamCopyConfTable::getTeamCopyByIndex(NumberArg index) const {
-  requireBuilt();
-  return findRowByNumber(data_, index);
-}
-
 std::vector<const Row*> TeamCopyConfTable::getTeamCopyInfoArr(NumberArg hard) const {
   requireBuilt();
   return rowsWhere(data_, [&](const Row& row) { return row.hard == hard; });
-}
-
-const Row* TeamCopyConfTable::getTeamCopyByIndex(TextArg) const {
-  requireBuilt();
-  return nullptr;
 }
 
 std::vector<const Row*> TeamCopyConfTable::getTeamCopyInfoArr(TextArg) const {

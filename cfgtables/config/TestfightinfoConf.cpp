@@ -1,7 +1,6 @@
 #include "cfgtables/config/TestfightinfoConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
+#include <cstdint>
 
 namespace cfg {
 
@@ -569,17 +568,6 @@ bool forJob(const Row& row, std::optional<NumberArg> job) {
 }  // namespace
 
 RowSource<Row> TestfightinfoConfTable::moduleRows() { return rowsInPlace(kRows); }
-
-void TestfightinfoConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.index}; });
-  markBuilt();
-}
-
-const Row* TestfightinfoConfTable::getInfoByIndex(NumberArg index) const {
-  requireBuilt();
-  return findRowByNumber(data_, index);
-}
 
 template <class Keep>
 TestfightinfoConfTable::RowList TestfightinfoConfTable::walk(double test, double bout,

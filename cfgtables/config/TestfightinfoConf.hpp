@@ -7,22 +7,58 @@
 // the table points at them. The script walks visit the indexes from 1 upward and stop at the
 // first index without a row; each builds a new list of the stored rows. One thread builds and
 // reads the table; nothing is locked.
-#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API TestfightinfoConfTable : public Table {
+// One entry of `fightinfo` or `statuinfo`: the record stored under a battle position. An
+// action's outcome states `ar`, `drt`, `tag`, `status` (the StatusConf id it lays, 0 for none)
+// and `add`; a status change states `status` and `add` (1 laid, 0 gone); a line said during
+// the fight states `talk`. What a record does not state is absent.
+struct CFGTABLES_API TestfightinfoPositionRecord {
+  int pos = 0;
+  std::optional<int> ar = std::nullopt;
+  std::optional<int> drt = std::nullopt;
+  std::optional<int> tag = std::nullopt;
+  std::optional<int> status = std::nullopt;
+  std::optional<int> add = std::nullopt;
+  std::optional<Text> talk = std::nullopt;
+};
+
+// Battle positions: the player's side from 2, the opposing side from 31.
+struct CFGTABLES_API TestfightinfoConfRow {
+  int index = 0;       // the row's place in the script, the key
+  int test = 0;        // the demonstration fight
+  int bout = 0;        // 0 before the first exchange, then 1, 2, ...
+  int fightstate = 0;  // the kind: talk, action, status, talk during the fight
+  // Talk: the speaker's body (0 for none), name (empty for none) and line (rich text), and the
+  // positions shown with it.
+  List<int> talkbody = {};
+  Text talkname = {};
+  Text talkinfo = {};
+  List<int> talkshowindex = {};
+  // Action: the job it is for (empty, or 0 or less, for every job), the acting fighter, the
+  // targets, the skill (SkillsConf id), and the outcome.
+  List<int> fightjob = {};
+  List<int> fightatk = {};
+  List<int> fighthurt = {};
+  List<int> fightskill = {};
+  List<int> fightskp = {};
+  List<List<TestfightinfoPositionRecord>> fightinfo = {};
+  // Status change, talk during the fight.
+  List<List<TestfightinfoPositionRecord>> statuinfo = {};
+};
+
+class CFGTABLES_API TestfightinfoConfTable : public KeyedTable<TestfightinfoConfRow> {
  public:
   // The row kinds (`fightstate`).
   static constexpr int kTalk = 1;
@@ -30,58 +66,18 @@ class CFGTABLES_API TestfightinfoConfTable : public Table {
   static constexpr int kStatus = 3;
   static constexpr int kFightTalk = 4;
 
-  // One entry of `fightinfo` or `statuinfo`: the record stored under a battle position. An
-  // action's outcome states `ar`, `drt`, `tag`, `status` (the StatusConf id it lays, 0 for none)
-  // and `add`; a status change states `status` and `add` (1 laid, 0 gone); a line said during
-  // the fight states `talk`. What a record does not state is absent.
-  struct PositionRecord {
-    int pos = 0;
-    std::optional<int> ar = std::nullopt;
-    std::optional<int> drt = std::nullopt;
-    std::optional<int> tag = std::nullopt;
-    std::optional<int> status = std::nullopt;
-    std::optional<int> add = std::nullopt;
-    std::optional<Text> talk = std::nullopt;
-  };
-
-  // Battle positions: the player's side from 2, the opposing side from 31.
-  struct Row {
-    int index = 0;       // the row's place in the script, the key
-    int test = 0;        // the demonstration fight
-    int bout = 0;        // 0 before the first exchange, then 1, 2, ...
-    int fightstate = 0;  // the kind: talk, action, status, talk during the fight
-    // Talk: the speaker's body (0 for none), name (empty for none) and line (rich text), and the
-    // positions shown with it.
-    List<int> talkbody = {};
-    Text talkname = {};
-    Text talkinfo = {};
-    List<int> talkshowindex = {};
-    // Action: the job it is for (empty, or 0 or less, for every job), the acting fighter, the
-    // targets, the skill (SkillsConf id), and the outcome.
-    List<int> fightjob = {};
-    List<int> fightatk = {};
-    List<int> fighthurt = {};
-    List<int> fightskill = {};
-    List<int> fightskp = {};
-    List<List<PositionRecord>> fightinfo = {};
-    // Status change, talk during the fight.
-    List<List<PositionRecord>> statuinfo = {};
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
+  using PositionRecord = TestfightinfoPositionRecord;
   using RowList = std::vector<const Row*>;
 
-  TestfightinfoConfTable() : Table("testFightInfoConf") {}
+  TestfightinfoConfTable() : KeyedTable("testFightInfoConf") {}
 
   // The module's own rows.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
-
-  // The rows by index; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::index); }
 
   // The script row, or nullptr.
-  const Row* getInfoByIndex(NumberArg index) const;
+  const Row* getInfoByIndex(NumberArg index) const { return rowByNumber(index); }
   // The talk rows of fight `test` and bout `bout`, in index order.
   RowList getTalk(NumberArg test, NumberArg bout) const;
   // The fight-talk rows of that fight and bout and its action rows that apply to `job`, in
@@ -94,9 +90,6 @@ class CFGTABLES_API TestfightinfoConfTable : public Table {
  private:
   template <class Keep>
   RowList walk(double test, double bout, Keep keep) const;
-
-  RowStore<Row> rows_;
-  Map data_;
 };
 
 extern CFGTABLES_API TestfightinfoConfTable testFightInfoConf;

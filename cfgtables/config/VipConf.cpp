@@ -1,13 +1,12 @@
 #include "cfgtables/config/VipConf.hpp"
 
+#include <cstdint>
 #include <iterator>
 #include <string>
 
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/client/Func.hpp"
 #include "cfgtables/core/Keys.hpp"
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
 
 namespace cfg {
 
@@ -15,27 +14,27 @@ VipConfTable VipConf;
 
 namespace {
 
-using Row = VipConfTable::Row;
+using Row = VipConfRow;
 
 // Level, sweep, one-key sweep, stamina, silver, skill points, arena, elite resets, wandering
 // shop, mystery shop, jade box, skill cap, sweep tickets, guild.
 constexpr Row kRows[] = {
-    {{0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-    {{1, 1, 0, 2, 5, 0, 0, 0, 0, 0, 0, 0, 20, 1}},
-    {{2, 1, 0, 3, 20, 1, 0, 1, 0, 0, 0, 0, 30, 1}},
-    {{3, 1, 0, 4, 30, 1, 1, 2, 0, 0, 0, 0, 40, 1}},
-    {{4, 1, 1, 5, 40, 1, 2, 3, 0, 0, 0, 0, 50, 1}},
-    {{5, 1, 1, 6, 50, 1, 3, 4, 0, 0, 0, 1, 60, 1}},
-    {{6, 1, 1, 7, 60, 1, 4, 5, 0, 0, 0, 1, 70, 1}},
-    {{7, 1, 1, 8, 70, 1, 5, 6, 0, 0, 0, 1, 80, 1}},
-    {{8, 1, 1, 9, 80, 1, 6, 7, 0, 0, 0, 1, 90, 1}},
-    {{9, 1, 1, 10, 90, 1, 7, 8, 1, 0, 0, 1, 100, 1}},
-    {{10, 1, 1, 11, 100, 1, 8, 9, 1, 0, 0, 1, 110, 1}},
-    {{11, 1, 1, 12, 120, 1, 9, 10, 1, 1, 1, 1, 120, 1}},
-    {{12, 1, 1, 13, 150, 1, 10, 11, 1, 1, 1, 1, 130, 1}},
-    {{13, 1, 1, 14, 200, 1, 11, 12, 1, 1, 1, 1, 140, 1}},
-    {{14, 1, 1, 15, 250, 1, 12, 13, 1, 1, 1, 1, 150, 1}},
-    {{15, 1, 1, 16, 300, 1, 13, 14, 1, 1, 1, 1, 160, 1}},
+    {.values = {0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {.values = {1, 1, 0, 2, 5, 0, 0, 0, 0, 0, 0, 0, 20, 1}},
+    {.values = {2, 1, 0, 3, 20, 1, 0, 1, 0, 0, 0, 0, 30, 1}},
+    {.values = {3, 1, 0, 4, 30, 1, 1, 2, 0, 0, 0, 0, 40, 1}},
+    {.values = {4, 1, 1, 5, 40, 1, 2, 3, 0, 0, 0, 0, 50, 1}},
+    {.values = {5, 1, 1, 6, 50, 1, 3, 4, 0, 0, 0, 1, 60, 1}},
+    {.values = {6, 1, 1, 7, 60, 1, 4, 5, 0, 0, 0, 1, 70, 1}},
+    {.values = {7, 1, 1, 8, 70, 1, 5, 6, 0, 0, 0, 1, 80, 1}},
+    {.values = {8, 1, 1, 9, 80, 1, 6, 7, 0, 0, 0, 1, 90, 1}},
+    {.values = {9, 1, 1, 10, 90, 1, 7, 8, 1, 0, 0, 1, 100, 1}},
+    {.values = {10, 1, 1, 11, 100, 1, 8, 9, 1, 0, 0, 1, 110, 1}},
+    {.values = {11, 1, 1, 12, 120, 1, 9, 10, 1, 1, 1, 1, 120, 1}},
+    {.values = {12, 1, 1, 13, 150, 1, 10, 11, 1, 1, 1, 1, 130, 1}},
+    {.values = {13, 1, 1, 14, 200, 1, 11, 12, 1, 1, 1, 1, 140, 1}},
+    {.values = {14, 1, 1, 15, 250, 1, 12, 13, 1, 1, 1, 1, 150, 1}},
+    {.values = {15, 1, 1, 16, 300, 1, 13, 14, 1, 1, 1, 1, 160, 1}},
 };
 
 }  // namespace
@@ -43,13 +42,11 @@ constexpr Row kRows[] = {
 RowSource<Row> VipConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void VipConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
   const std::optional<double> configured = client().g_MAX_VIP();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.values[0]}; });
+  publishFrom(source, [](const Row& r) { return std::int64_t{r.values[0]}; });
   max_ = configured      ? *configured
          : data_.empty() ? 0
                          : static_cast<double>(std::prev(data_.end())->first);
-  markBuilt();
 }
 
 double VipConfTable::checkLvl(NumberArg lvl) const {
@@ -64,16 +61,6 @@ std::optional<double> VipConfTable::checkLvl(TextArg lvl) const {
   const auto number = textToNumber(lvl);
   if (!number) return std::nullopt;
   return checkLvl(*number);
-}
-
-const Row* VipConfTable::getDataById(NumberArg id) const {
-  requireBuilt();
-  return findRowByNumber(data_, id);
-}
-
-const Row* VipConfTable::getDataById(TextArg) const {
-  requireBuilt();
-  return nullptr;
 }
 
 std::optional<int> VipConfTable::valueOf(std::optional<double> level,

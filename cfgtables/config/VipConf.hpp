@@ -4,23 +4,26 @@
 // level grants; one getter per privilege answers for a level clamped into 0 to `max`.
 //
 // Rows are kept by level in `data`, published after the last row (a failed build publishes none).
-// `max`, the highest VIP level, is read from the client's g_MAX_VIP once, by the build; a later
-// change of the client's value does not reach it. One thread builds and reads it; nothing is
-// locked.
+// The module's rows lie in static storage and the table points at them. `max`, the highest VIP
+// level, is read from the client's g_MAX_VIP once, by the build; a later change of the client's
+// value does not reach it. One thread builds and reads it; nothing is locked.
 #include <array>
-#include <cstdint>
 #include <optional>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API VipConfTable : public Table {
+// The values of one VIP level, by position from 1 (the positions are named in VipConfTable).
+struct CFGTABLES_API VipConfRow {
+  static constexpr int kPositions = 14;
+  std::array<int, kPositions> values = {};  // values[p - 1] is the value at position p
+};
+
+class CFGTABLES_API VipConfTable : public KeyedTable<VipConfRow> {
  public:
   // The positions (from 1) of a row's values.
   static constexpr int VIP_LEVEL = 1;         // the level itself, the row's key
@@ -37,14 +40,9 @@ class CFGTABLES_API VipConfTable : public Table {
   static constexpr int VIP_SKILL_CEIL = 12;   // skill-point cap: 0 or 1
   static constexpr int VIP_REEL = 13;         // gifted sweep tickets
   static constexpr int VIP_FACTION = 14;      // guild creation: 0 or 1
-  static constexpr int kPositions = 14;
+  static constexpr int kPositions = Row::kPositions;
 
-  struct Row {
-    std::array<int, kPositions> values = {};  // values[p - 1] is the value at position p
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
-
-  VipConfTable() : Table("VipConf") {}
+  VipConfTable() : KeyedTable("VipConf") {}
 
   // The module's own 16 rows, levels 0 to 15.
   static RowSource<Row> moduleRows();
@@ -53,8 +51,6 @@ class CFGTABLES_API VipConfTable : public Table {
   // matrix. A source that throws leaves no row published.
   void build(const RowSource<Row>& source = moduleRows());
 
-  // The rows by level; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
   // The highest VIP level, as read by the last build.
   double max() const noexcept { return max_; }
 
@@ -64,8 +60,11 @@ class CFGTABLES_API VipConfTable : public Table {
   std::optional<double> checkLvl(TextArg lvl) const;
 
   // The row of a level, neither clamped nor converted: a text finds nothing.
-  const Row* getDataById(NumberArg id) const;
-  const Row* getDataById(TextArg id) const;
+  const Row* getDataById(NumberArg id) const { return rowByNumber(id); }
+  const Row* getDataById(TextArg) const {
+    requireBuilt();
+    return nullptr;
+  }
 
   // The value at position `pos` (1 to 14, a text converted) of the row of the clamped level;
   // nothing for a position outside 1 to 14, no position, or a level that names no row after
@@ -121,8 +120,6 @@ class CFGTABLES_API VipConfTable : public Table {
   // The value at `pos` of the row of an already clamped level.
   std::optional<int> valueOf(std::optional<double> level, std::optional<double> pos) const;
 
-  RowStore<Row> rows_;
-  Map data_;
   double max_ = 0;
 };
 

@@ -12,7 +12,7 @@ namespace {
 using Row = WorldMapConfTable::Row;
 
 constexpr Row kRows[] = {
-    {1001, 100, 100},
+    {.mapId = 1001, .posX = 100, .posY = 100},
 };
 
 }  // namespace

@@ -12,13 +12,15 @@
 
 namespace cfg {
 
+struct CFGTABLES_API WorldMapConfRow {
+  int mapId = 0;
+  int posX = 0;
+  int posY = 0;
+};
+
 class CFGTABLES_API WorldMapConfTable : public Table {
  public:
-  struct Row {
-    int mapId = 0;
-    int posX = 0;
-    int posY = 0;
-  };
+  using Row = WorldMapConfRow;
 
   WorldMapConfTable() : Table("WorldMapConf") {}
 

@@ -17,6 +17,7 @@
 #include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
@@ -41,7 +42,7 @@ class CFGTABLES_API XingFuConfTable : public KeyedTable<TalismanRow> {
   // The module's own rows: talismans 1 to 7.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
 
   // A new list of every row, ascending by `index`, rows of equal `index` by `id`.
   std::vector<const Row*> getDataTb() const;

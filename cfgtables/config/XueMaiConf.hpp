@@ -13,10 +13,10 @@
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/KeyedLookups.hpp"
 #include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 

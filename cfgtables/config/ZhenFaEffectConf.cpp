@@ -1,10 +1,9 @@
 #include "cfgtables/config/ZhenFaEffectConf.hpp"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "cfgtables/core/Keys.hpp"
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
 
 namespace cfg {
 
@@ -13,7 +12,7 @@ ZhenFaEffectConfTable ZhenFaEffectConf;
 namespace {
 
 using namespace std::string_view_literals;
-using Row = ZhenFaEffectConfTable::Row;
+using Row = ZhenFaEffectConfRow;
 
 // A value list with base B holds B, B + 1, B + 2, B + 3.5 and B + 5 percent.
 constexpr List<Text> kBase5 = texts<"5%", "6%", "7%", "8.5%", "10%">;
@@ -27,31 +26,31 @@ constexpr List<int> kAllPositions = list<1, 2, 3, 4, 5>;
 // Rows 1 to 25, by formation.
 // clang-format off
 constexpr Row kRows[] = {
-    {1, kAllPositions, "物伤减免", "+", kBase10},
-    {2, list<1>, "伤害加成", "+", kBase20},
-    {2, list<3, 5>, "灵巧", "+", kBase10},
-    {2, list<2, 4>, "伤害加成", "+", kBase5},
-    {2, list<2, 4>, "伤害减免", "-", kBase10},
-    {3, list<3>, "伤害减免", "-", kBase10},
-    {3, list<3>, "伤害加成", "+", kBase10},
-    {3, list<2, 4>, "伤害减免", "+", kBase5},
-    {3, list<1>, "伤害减免", "+", kBase10},
-    {3, list<5>, "灵巧", "+", kBase10},
-    {3, list<5>, "伤害减免", "-", kBase10},
-    {4, list<3, 5>, "伤害加成", "+", kBase15},
-    {4, list<2, 4>, "伤害减免", "-", kBase10},
-    {4, list<2, 4>, "封印抵抗", "+", kBase10},
-    {4, list<1>, "伤害减免", "+", kBase10},
-    {5, kAllPositions, "伤害加成", "+", kBase15},
-    {5, kAllPositions, "灵巧", "-", kBase10},
-    {6, kAllPositions, "灵巧", "+", kBase10},
-    {7, kAllPositions, "魔伤减免", "+", kBase10},
-    {8, list<3>, "伤害加成", "+", kBase15},
-    {8, list<4>, "物伤减免", "+", kBase15},
-    {8, list<1>, "魔伤减免", "+", kBase15},
-    {8, list<2>, "灵巧", "+", kBase10},
-    {8, list<5>, "魔伤加成", "+", kBase25},
-    {8, list<5>, "灵巧", "-", kBase25},
+    {.id = 1, .pos = kAllPositions, .desc = "物伤减免", .flag = "+", .value = kBase10},
+    {.id = 2, .pos = list<1>, .desc = "伤害加成", .flag = "+", .value = kBase20},
+    {.id = 2, .pos = list<3, 5>, .desc = "灵巧", .flag = "+", .value = kBase10},
+    {.id = 2, .pos = list<2, 4>, .desc = "伤害加成", .flag = "+", .value = kBase5},
+    {.id = 2, .pos = list<2, 4>, .desc = "伤害减免", .flag = "-", .value = kBase10},
+    {.id = 3, .pos = list<3>, .desc = "伤害减免", .flag = "-", .value = kBase10},
+    {.id = 3, .pos = list<3>, .desc = "伤害加成", .flag = "+", .value = kBase10},
+    {.id = 3, .pos = list<2, 4>, .desc = "伤害减免", .flag = "+", .value = kBase5},
+    {.id = 3, .pos = list<1>, .desc = "伤害减免", .flag = "+", .value = kBase10},
+    {.id = 3, .pos = list<5>, .desc = "灵巧", .flag = "+", .value = kBase10},
+    {.id = 3, .pos = list<5>, .desc = "伤害减免", .flag = "-", .value = kBase10},
+    {.id = 4, .pos = list<3, 5>, .desc = "伤害加成", .flag = "+", .value = kBase15},
+    {.id = 4, .pos = list<2, 4>, .desc = "伤害减免", .flag = "-", .value = kBase10},
+    {.id = 4, .pos = list<2, 4>, .desc = "封印抵抗", .flag = "+", .value = kBase10},
+    {.id = 4, .pos = list<1>, .desc = "伤害减免", .flag = "+", .value = kBase10},
+    {.id = 5, .pos = kAllPositions, .desc = "伤害加成", .flag = "+", .value = kBase15},
+    {.id = 5, .pos = kAllPositions, .desc = "灵巧", .flag = "-", .value = kBase10},
+    {.id = 6, .pos = kAllPositions, .desc = "灵巧", .flag = "+", .value = kBase10},
+    {.id = 7, .pos = kAllPositions, .desc = "魔伤减免", .flag = "+", .value = kBase10},
+    {.id = 8, .pos = list<3>, .desc = "伤害加成", .flag = "+", .value = kBase15},
+    {.id = 8, .pos = list<4>, .desc = "物伤减免", .flag = "+", .value = kBase15},
+    {.id = 8, .pos = list<1>, .desc = "魔伤减免", .flag = "+", .value = kBase15},
+    {.id = 8, .pos = list<2>, .desc = "灵巧", .flag = "+", .value = kBase10},
+    {.id = 8, .pos = list<5>, .desc = "魔伤加成", .flag = "+", .value = kBase25},
+    {.id = 8, .pos = list<5>, .desc = "灵巧", .flag = "-", .value = kBase25},
 };
 // clang-format on
 
@@ -64,17 +63,10 @@ int plusFlag(const Row& row) { return row.flag == "-" ? 0 : 1; }
 RowSource<Row> ZhenFaEffectConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void ZhenFaEffectConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
   positionCache_.clear();
   positionCacheBuilt_ = false;
   std::int64_t number = 0;
-  publishRows(source, rows_, data_, [&number](const Row&) { return ++number; });
-  markBuilt();
-}
-
-const Row* ZhenFaEffectConfTable::getInfo(NumberArg index) const {
-  requireBuilt();
-  return findRowByNumber(data_, index);
+  publishFrom(source, [&number](const Row&) { return ++number; });
 }
 
 void ZhenFaEffectConfTable::buildPositionCache() const {

@@ -8,7 +8,6 @@
 // rows by formation and position, is built on the first getInfoByPos call and then kept, in the
 // table; from that first build on every row has its `addflag` (read through `addflag(row)`).
 // One thread builds and reads the table; nothing is locked.
-#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,27 +16,26 @@
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API ZhenFaEffectConfTable : public Table {
+struct CFGTABLES_API ZhenFaEffectConfRow {
+  int id = 0;             // the formation
+  List<int> pos = {};     // the formation positions (1 to 5) the effect applies to
+  Text desc = {};         // shown name of the bonus
+  Text flag = {};         // "+" raises the value, "-" lowers it
+  List<Text> value = {};  // percentage texts for formation levels 1 to 5
+};
+
+class CFGTABLES_API ZhenFaEffectConfTable : public KeyedTable<ZhenFaEffectConfRow> {
  public:
-  struct Row {
-    int id = 0;             // the formation
-    List<int> pos = {};     // the formation positions (1 to 5) the effect applies to
-    Text desc = {};         // shown name of the bonus
-    Text flag = {};         // "+" raises the value, "-" lowers it
-    List<Text> value = {};  // percentage texts for formation levels 1 to 5
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
   using RowList = std::vector<const Row*>;
 
-  ZhenFaEffectConfTable() : Table("ZhenFaEffectConf") {}
+  ZhenFaEffectConfTable() : KeyedTable("ZhenFaEffectConf") {}
 
   // The module's own 25 rows.
   static RowSource<Row> moduleRows();
@@ -45,11 +43,8 @@ class CFGTABLES_API ZhenFaEffectConfTable : public Table {
   // leaves no row published. The position cache starts afresh.
   void build(const RowSource<Row>& source = moduleRows());
 
-  // The rows by row number; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
-
   // The row with row number `index`, or nullptr.
-  const Row* getInfo(NumberArg index) const;
+  const Row* getInfo(NumberArg index) const { return rowByNumber(index); }
   // The rows of formation `id` at formation position `pos`, "+" rows first, or nullptr (also
   // when an argument is absent). The list is the cache's own, the same on every call; each call
   // sorts it again in place by `addflag`, greatest first, an order that is not stable among rows
@@ -63,8 +58,6 @@ class CFGTABLES_API ZhenFaEffectConfTable : public Table {
  private:
   void buildPositionCache() const;
 
-  RowStore<Row> rows_;
-  Map data_;
   // Under compositeKey(formation, position).
   mutable std::map<std::string, RowList, std::less<>> positionCache_;
   mutable bool positionCacheBuilt_ = false;

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 
 #include "cfgtables/core/Keys.hpp"
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
 
 namespace cfg {
 
@@ -15,7 +14,7 @@ ZhenfaConfTable ZhenfaConf;
 
 namespace {
 
-using Row = ZhenfaConfTable::Row;
+using Row = ZhenfaConfRow;
 
 constexpr List<int> kLevelUp = list<4000, 12000, 30000, 60000>;
 
@@ -75,17 +74,6 @@ bool holds(const List<int>& list, double id) {
 }  // namespace
 
 RowSource<Row> ZhenfaConfTable::moduleRows() { return rowsInPlace(kRows); }
-
-void ZhenfaConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.id}; });
-  markBuilt();
-}
-
-const Row* ZhenfaConfTable::getInfo(NumberArg id) const {
-  requireBuilt();
-  return findRowByNumber(data_, id);
-}
 
 std::optional<int> ZhenfaConfTable::getPos(NumberArg id, std::optional<NumberArg> index) const {
   const Row* row = getInfo(id);

@@ -3,57 +3,51 @@
 // thresholds, the grid cell of each of the five formation positions, and the counter relation
 // to every other formation.
 //
-// The module's rows lie in static storage, made by the compiler from what sets each formation
-// apart; the table points at them. Built once by `build`, published after the last row (a failed
-// build publishes none); read-only after. One thread builds and reads the table; nothing is
-// locked.
-#include <cstdint>
+// Rows are kept by formation id in `data`. The module's rows lie in static storage, made by the
+// compiler from what sets each formation apart; the table points at them. Built once by `build`,
+// published after the last row (a failed build publishes none); read-only after. One thread builds
+// and reads the table; nothing is locked.
 #include <optional>
 #include <string_view>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API ZhenfaConfTable : public Table {
- public:
-  // The counter lists hold formation ids: this formation restrains those of `kz1` by 5 % and
-  // those of `kz2` by 10 %; it is restrained by those of `kz3` by 5 % and of `kz4` by 10 %.
-  struct Row {
-    int id = 0;        // formationId, 1 to 8
-    int icon = 0;      // 900000 + id - 1
-    Text weight = {};  // a decimal text, "1" to "8"
-    Text name = {};
-    int itemid = 0;  // the formation's book item, 900 + id - 1
-    int bookexp = 0;
-    int sheepexp = 0;
-    List<int> levelup = {};  // four rising thresholds: five formation levels
-    List<int> pos = {};      // entry n: the grid cell (1 to 9) of formation position n
-    List<int> kz1 = {};
-    List<int> kz2 = {};
-    List<int> kz3 = {};
-    List<int> kz4 = {};
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
+// The counter lists hold formation ids: this formation restrains those of `kz1` by 5 % and
+// those of `kz2` by 10 %; it is restrained by those of `kz3` by 5 % and of `kz4` by 10 %.
+struct CFGTABLES_API ZhenfaConfRow {
+  int id = 0;        // formationId, 1 to 8
+  int icon = 0;      // 900000 + id - 1
+  Text weight = {};  // a decimal text, "1" to "8"
+  Text name = {};
+  int itemid = 0;  // the formation's book item, 900 + id - 1
+  int bookexp = 0;
+  int sheepexp = 0;
+  List<int> levelup = {};  // four rising thresholds: five formation levels
+  List<int> pos = {};      // entry n: the grid cell (1 to 9) of formation position n
+  List<int> kz1 = {};
+  List<int> kz2 = {};
+  List<int> kz3 = {};
+  List<int> kz4 = {};
+};
 
-  ZhenfaConfTable() : Table("ZhenfaConf") {}
+class CFGTABLES_API ZhenfaConfTable : public KeyedTable<ZhenfaConfRow> {
+ public:
+  ZhenfaConfTable() : KeyedTable("ZhenfaConf") {}
 
   // The module's own eight rows.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
-
-  // The rows by formation id; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
 
   // The formation row, or nullptr.
-  const Row* getInfo(NumberArg id) const;
+  const Row* getInfo(NumberArg id) const { return rowByNumber(id); }
   // The grid cell of formation position `index` (from 1), or nothing: no such formation, no
   // such position, or an absent index.
   std::optional<int> getPos(NumberArg id, std::optional<NumberArg> index = std::nullopt) const;
@@ -62,10 +56,6 @@ class CFGTABLES_API ZhenfaConfTable : public Table {
   // has no row and when an id is absent.
   std::string_view getKZInfo(std::optional<NumberArg> id = std::nullopt,
                              std::optional<NumberArg> id2 = std::nullopt) const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
 };
 
 extern CFGTABLES_API ZhenfaConfTable ZhenfaConf;

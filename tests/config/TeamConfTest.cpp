@@ -19,6 +19,7 @@ namespace {
 CFG_NUMBER_KEY(TeamConf.getAllTeamListData(a));
 CFG_NUMBER_OR_TEXT_KEY(TeamConf.getTeamInfo(a, 1));
 CFG_NUMBER_OR_TEXT_KEY(TeamConf.getTeamInfo(5, a));
+CFG_NUMBER_OR_TEXT_KEY(TeamConf.getTeamInfo(a, a));
 CFG_NUMBER_OR_TEXT_KEY(TeamCopyConf.getTeamCopyByIndex(a));
 CFG_NUMBER_OR_TEXT_KEY(TeamCopyConf.getTeamCopyInfoArr(a));
 
@@ -209,6 +210,7 @@ TEST_F(TeamTables, TeamInfoByKindAndSubType) {
   // A number never equals a text.
   EXPECT_EQ(TeamConf.getTeamInfo("5", 204), nullptr);
   EXPECT_EQ(TeamConf.getTeamInfo(5, "204"), nullptr);
+  EXPECT_EQ(TeamConf.getTeamInfo("5", "204"), nullptr);
 }
 
 TEST_F(TeamTables, ATextFindsNoDungeon) {
@@ -248,11 +250,13 @@ TEST(TeamTablesBuild, AFailedBuildLeavesNoRowsAndNoOperations) {
       guardedBuild("TeamConf", [&] { team.build(throwingAt(TeamConfTable::moduleRows(), 100)); }));
   EXPECT_TRUE(team.data().empty());
   EXPECT_THROW(team.getAllTeamListData(50), TableUnavailable);
+  EXPECT_THROW(team.getTeamInfo("5", 204), TableUnavailable);
   TeamCopyConfTable copies;
   EXPECT_FALSE(guardedBuild("TeamCopyConf",
                             [&] { copies.build(throwingAt(TeamCopyConfTable::moduleRows(), 3)); }));
   EXPECT_TRUE(copies.data().empty());
   EXPECT_THROW(copies.getTeamCopyByIndex(6), TableUnavailable);
+  EXPECT_THROW(copies.getTeamCopyByIndex("6"), TableUnavailable);
   EXPECT_EQ(services.tracebacks.size(), 2u);
 }
 

@@ -2,10 +2,13 @@
 
 #include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/config/TipsMsgConf.hpp"
+#include "support/ArgumentRules.hpp"
 #include "support/FakeDeployment.hpp"
 
 namespace cfg {
 namespace {
+
+CFG_NUMBER_KEY(TipsMsgConf.getMsgById(a));
 
 TEST(TipsMsgConf, GivesTheTextUnderItsNumber) {
   TipsMsgConfTable table;
