@@ -31,8 +31,7 @@ class CFGTABLES_API JiYinGuangHuiConfTable : public KeyedTable<GloryRow> {
 
   // The module's own three rows.
   static RowSource<Row> moduleRows();
-  // Builds the table from `source`; a source that throws keeps the rows stored before it.
-  void build(const RowSource<Row>& source = moduleRows());
+  void build(const RowSource<Row>& source = moduleRows()) { collectFrom(source, &Row::id); }
 
   // The row of an id, or nullptr.
   const Row* getDataById(NumberArg id) const { return rowByNumber(id); }

@@ -26,8 +26,7 @@ class CFGTABLES_API JieHunFanPaiConfTable : public KeyedTable<JieHunFanPaiRow> {
 
   // The module's own twenty faces.
   static RowSource<Row> moduleRows();
-  // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
 
   // The faces by id.
   const Map& data() const { return builtData(); }

@@ -3,11 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <iterator>
-#include <utility>
-#include <vector>
-
-#include "cfgtables/core/Keys.hpp"
-#include "cfgtables/core/Lookup.hpp"
 
 namespace cfg {
 
@@ -23,11 +18,11 @@ constexpr Text kClassTexts[] = {
     "物理暴力输出",   "召唤、干扰",     "蓄力输出、控场",   "物理群攻、强身",
 };
 
-// The rows: jobs 1 to 18, in order, each with its class's text.
+// The entries: jobs 1 to 18, in order, each with its class's text.
 constexpr auto kRows = [] {
   std::array<Row, 2 * std::size(kClassTexts)> rows{};
   for (std::size_t job = 1; job <= rows.size(); ++job) {
-    rows[job - 1] = {static_cast<int>(job), kClassTexts[(job - 1) / 2]};
+    rows[job - 1] = {.key = static_cast<int>(job), .text = kClassTexts[(job - 1) / 2]};
   }
   return rows;
 }();
@@ -35,27 +30,5 @@ constexpr auto kRows = [] {
 }  // namespace
 
 RowSource<Row> JobDesConfTable::moduleRows() { return rowsInPlace(kRows); }
-
-void JobDesConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  data_.clear();
-  rows_.clear();
-  RowStore<Row> rows;
-  std::vector<Map::value_type> entries;
-  entries.reserve(source.rows().size());
-  rows.take(source, [&](const Row& row) { entries.emplace_back(row.job, row.des); });
-  rows_ = std::move(rows);
-  data_.assign(std::move(entries));
-  markBuilt();
-}
-
-std::optional<std::string_view> JobDesConfTable::getDesByJobId(NumberArg id) const {
-  requireBuilt();
-  const auto key = wholeKey(id);
-  if (!key) return std::nullopt;
-  const auto it = data_.find(*key);
-  if (it == data_.end()) return std::nullopt;
-  return it->second;
-}
 
 }  // namespace cfg

@@ -1,8 +1,5 @@
 #include "cfgtables/config/JobNameConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
-
 namespace cfg {
 
 JobNameConfTable JobNameConf;
@@ -12,23 +9,14 @@ namespace {
 using Row = JobNameConfTable::Row;
 
 constexpr Row kRows[] = {
-    {1, "剑客"},   {2, "术士"},   {3, "射手"},   {4, "医生"},   {5, "道士"},   {6, "武师"},
-    {102, "坦克"}, {103, "法师"}, {104, "医师"}, {105, "射手"}, {106, "战士"}, {107, "控制"},
+    {.sType = 1, .name = "剑客"},   {.sType = 2, .name = "术士"},   {.sType = 3, .name = "射手"},
+    {.sType = 4, .name = "医生"},   {.sType = 5, .name = "道士"},   {.sType = 6, .name = "武师"},
+    {.sType = 102, .name = "坦克"}, {.sType = 103, .name = "法师"}, {.sType = 104, .name = "医师"},
+    {.sType = 105, .name = "射手"}, {.sType = 106, .name = "战士"}, {.sType = 107, .name = "控制"},
 };
 
 }  // namespace
 
 RowSource<Row> JobNameConfTable::moduleRows() { return rowsInPlace(kRows); }
-
-void JobNameConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.sType}; });
-  markBuilt();
-}
-
-const Row* JobNameConfTable::getJobName(NumberArg tp) const {
-  requireBuilt();
-  return findRowByNumber(data_, tp);
-}
 
 }  // namespace cfg

@@ -1,11 +1,9 @@
 #include "cfgtables/config/JsonDataConf.hpp"
 
-#include <utility>
+#include <string>
 
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/core/DecimalText.hpp"
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
 
 namespace cfg {
 
@@ -13,12 +11,14 @@ JsonDataConfTable JsonDataConf;
 
 namespace {
 
+using Row = JsonDataConfTable::Row;
+
 constexpr std::string_view kMissingKey = "JsonData缺少配置 key = ";
 
 // "gongFangYwtsItems" is stored as delivered: its groups stand in braces without keys, which is
 // not valid JSON, so getDataByKey gives nothing for it. Each group: item id, 1, then three
 // small codes (the last is 1 in the first eight groups, 0 in the rest).
-constexpr JsonDataConfTable::Row kRows[] = {
+constexpr Row kRows[] = {
     {.key = "jrqdXsdh1001",
      .jsonData = R"( {"name":"庆典兑换","shopType":1001,"coinId":32982} )",
      .desc = ""},
@@ -40,17 +40,10 @@ constexpr JsonDataConfTable::Row kRows[] = {
 
 }  // namespace
 
-RowSource<JsonDataConfTable::Row> JsonDataConfTable::moduleRows() { return rowsInPlace(kRows); }
-
-void JsonDataConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::string_view(r.key); });
-  markBuilt();
-}
+RowSource<Row> JsonDataConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 std::optional<JsonValue> JsonDataConfTable::getDataByKey(TextArg key) const {
-  requireBuilt();
-  const Row* row = findRow(data_, key);
+  const Row* row = rowByText(key);
   if (!row) {
     client().showNoticeMsg(std::string(kMissingKey) + std::string(key));
     return std::nullopt;

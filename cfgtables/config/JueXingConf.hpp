@@ -15,6 +15,7 @@
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/KeyedLookups.hpp"
 #include "cfgtables/core/KeyedTable.hpp"
+#include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
 
@@ -40,8 +41,9 @@ class CFGTABLES_API JueXingConfTable : public KeyedTable<AcupointRow, std::strin
 
   // The module's own rows: job 1, positions 1 to 9, awakening level 1.
   static RowSource<Row> moduleRows();
-  // Builds the table from `source`; a source that throws keeps the rows stored before it.
-  void build(const RowSource<Row>& source = moduleRows());
+  void build(const RowSource<Row>& source = moduleRows()) {
+    collectFrom(source, [](const Row& r) { return compositeKey(r.job, r.pos, r.level); });
+  }
 
   // The rows by composite key: the table's own map.
   const Map& getData() const { return builtData(); }

@@ -1,8 +1,5 @@
 #include "cfgtables/config/KjLiwuConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
-
 namespace cfg {
 
 KjLiwuConfTable KjLiwuConf;
@@ -11,31 +8,14 @@ namespace {
 
 using Row = KjLiwuConfTable::Row;
 
-// Fields: itemid, count, sex, value.
 constexpr Row kRows[] = {
-    {201, 1, 0, 1},
-    {202, 100, 2, 99},
-    {203, 100, 1, 99},
+    {.itemid = 201, .count = 1, .sex = 0, .value = 1},
+    {.itemid = 202, .count = 100, .sex = 2, .value = 99},
+    {.itemid = 203, .count = 100, .sex = 1, .value = 99},
 };
 
 }  // namespace
 
 RowSource<Row> KjLiwuConfTable::moduleRows() { return rowsInPlace(kRows); }
-
-void KjLiwuConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.itemid}; });
-  markBuilt();
-}
-
-const Row* KjLiwuConfTable::getInfo(NumberArg itemid) const {
-  requireBuilt();
-  return findRowByNumber(data_, itemid);
-}
-
-const KjLiwuConfTable::Map& KjLiwuConfTable::getData() const {
-  requireBuilt();
-  return data_;
-}
 
 }  // namespace cfg

@@ -4,45 +4,33 @@
 //
 // Rows are kept by item id in `data`, published after the last row (a failed build publishes
 // none). One thread builds and reads it; nothing is locked.
-#include <cstdint>
-
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API KjLiwuConfTable : public Table {
- public:
-  struct Row {
-    int itemid = 0;
-    int count = 0;
-    int sex = 0;
-    int value = 0;
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
+// One gift.
+struct CFGTABLES_API KjLiwuConfRow {
+  int itemid = 0;
+  int count = 0;
+  int sex = 0;
+  int value = 0;
+};
 
-  KjLiwuConfTable() : Table("KjLiwuConf") {}
+class CFGTABLES_API KjLiwuConfTable : public KeyedTable<KjLiwuConfRow> {
+ public:
+  KjLiwuConfTable() : KeyedTable("KjLiwuConf") {}
 
   // The module's own three gifts.
   static RowSource<Row> moduleRows();
-  // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
-
-  // The gifts by item id; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::itemid); }
 
   // The gift of an item id, or nullptr.
-  const Row* getInfo(NumberArg itemid) const;
+  const Row* getInfo(NumberArg itemid) const { return rowByNumber(itemid); }
   // The gifts by item id: the table's own map.
-  const Map& getData() const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
+  const Map& getData() const { return builtData(); }
 };
 
 extern CFGTABLES_API KjLiwuConfTable KjLiwuConf;

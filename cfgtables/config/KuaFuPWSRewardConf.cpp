@@ -1,7 +1,6 @@
 #include "cfgtables/config/KuaFuPWSRewardConf.hpp"
 
 #include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
 
 namespace cfg {
 
@@ -11,81 +10,110 @@ namespace {
 
 using Row = KuaFuPWSRewardConfTable::Row;
 
-// Fields: index, sLevel, sName, bLevel, bName, cType, money, gold, itemId. A tier has three
-// sub-tiers, sLevel = 3 x (bLevel - 1) + 1, 2, 3, sharing one reward item. Kind 1 rewards an
-// item alone; kind 2 adds money and gold that rise with the sub-tier and the tier.
+// A tier has three sub-tiers, sLevel = 3 x (bLevel - 1) + 1, 2, 3, sharing one reward item. Kind 1
+// rewards an item alone; kind 2 adds money and gold that rise with the sub-tier and the tier.
+// clang-format off
 constexpr Row kRows[] = {
-    {1, 1, "英勇黄铜III", 1, "英勇黄铜", 1, 0, 0, 32337},
-    {2, 2, "英勇黄铜II", 1, "英勇黄铜", 1, 0, 0, 32337},
-    {3, 3, "英勇黄铜I", 1, "英勇黄铜", 1, 0, 0, 32337},
-    {4, 4, "不屈白银III", 2, "不屈白银", 1, 0, 0, 32338},
-    {5, 5, "不屈白银II", 2, "不屈白银", 1, 0, 0, 32338},
-    {6, 6, "不屈白银I", 2, "不屈白银", 1, 0, 0, 32338},
-    {7, 7, "荣耀黄金III", 3, "荣耀黄金", 1, 0, 0, 32339},
-    {8, 8, "荣耀黄金II", 3, "荣耀黄金", 1, 0, 0, 32339},
-    {9, 9, "荣耀黄金I", 3, "荣耀黄金", 1, 0, 0, 32339},
-    {10, 10, "华贵铂金III", 4, "华贵铂金", 1, 0, 0, 32340},
-    {11, 11, "华贵铂金II", 4, "华贵铂金", 1, 0, 0, 32340},
-    {12, 12, "华贵铂金I", 4, "华贵铂金", 1, 0, 0, 32340},
-    {13, 13, "闪耀钻石III", 5, "闪耀钻石", 1, 0, 0, 32341},
-    {14, 14, "闪耀钻石II", 5, "闪耀钻石", 1, 0, 0, 32341},
-    {15, 15, "闪耀钻石I", 5, "闪耀钻石", 1, 0, 0, 32341},
-    {16, 16, "超凡星耀III", 6, "超凡星耀", 1, 0, 0, 32342},
-    {17, 17, "超凡星耀II", 6, "超凡星耀", 1, 0, 0, 32342},
-    {18, 18, "超凡星耀I", 6, "超凡星耀", 1, 0, 0, 32342},
-    {19, 19, "梁山霸主III", 7, "梁山霸主", 1, 0, 0, 32343},
-    {20, 20, "梁山霸主II", 7, "梁山霸主", 1, 0, 0, 32343},
-    {21, 21, "梁山霸主I", 7, "梁山霸主", 1, 0, 0, 32343},
-    {22, 1, "英勇黄铜III", 1, "英勇黄铜", 2, 20000, 100, 32344},
-    {23, 2, "英勇黄铜II", 1, "英勇黄铜", 2, 40000, 100, 32344},
-    {24, 3, "英勇黄铜I", 1, "英勇黄铜", 2, 60000, 100, 32344},
-    {25, 4, "不屈白银III", 2, "不屈白银", 2, 80000, 200, 32345},
-    {26, 5, "不屈白银II", 2, "不屈白银", 2, 100000, 200, 32345},
-    {27, 6, "不屈白银I", 2, "不屈白银", 2, 120000, 200, 32345},
-    {28, 7, "荣耀黄金III", 3, "荣耀黄金", 2, 140000, 300, 32346},
-    {29, 8, "荣耀黄金II", 3, "荣耀黄金", 2, 160000, 300, 32346},
-    {30, 9, "荣耀黄金I", 3, "荣耀黄金", 2, 180000, 300, 32346},
-    {31, 10, "华贵铂金III", 4, "华贵铂金", 2, 200000, 400, 32347},
-    {32, 11, "华贵铂金II", 4, "华贵铂金", 2, 220000, 400, 32347},
-    {33, 12, "华贵铂金I", 4, "华贵铂金", 2, 240000, 400, 32347},
-    {34, 13, "闪耀钻石III", 5, "闪耀钻石", 2, 260000, 500, 32348},
-    {35, 14, "闪耀钻石II", 5, "闪耀钻石", 2, 280000, 500, 32348},
-    {36, 15, "闪耀钻石I", 5, "闪耀钻石", 2, 300000, 500, 32348},
-    {37, 16, "超凡星耀III", 6, "超凡星耀", 2, 320000, 600, 32349},
-    {38, 17, "超凡星耀II", 6, "超凡星耀", 2, 340000, 600, 32349},
-    {39, 18, "超凡星耀I", 6, "超凡星耀", 2, 360000, 600, 32349},
-    {40, 19, "梁山霸主III", 7, "梁山霸主", 2, 380000, 700, 32350},
-    {41, 20, "梁山霸主II", 7, "梁山霸主", 2, 400000, 700, 32350},
-    {42, 21, "梁山霸主I", 7, "梁山霸主", 2, 420000, 700, 32350},
+    {.index = 1, .sLevel = 1, .sName = "英勇黄铜III", .bLevel = 1, .bName = "英勇黄铜", .cType = 1,
+     .itemId = 32337},
+    {.index = 2, .sLevel = 2, .sName = "英勇黄铜II", .bLevel = 1, .bName = "英勇黄铜", .cType = 1,
+     .itemId = 32337},
+    {.index = 3, .sLevel = 3, .sName = "英勇黄铜I", .bLevel = 1, .bName = "英勇黄铜", .cType = 1,
+     .itemId = 32337},
+    {.index = 4, .sLevel = 4, .sName = "不屈白银III", .bLevel = 2, .bName = "不屈白银", .cType = 1,
+     .itemId = 32338},
+    {.index = 5, .sLevel = 5, .sName = "不屈白银II", .bLevel = 2, .bName = "不屈白银", .cType = 1,
+     .itemId = 32338},
+    {.index = 6, .sLevel = 6, .sName = "不屈白银I", .bLevel = 2, .bName = "不屈白银", .cType = 1,
+     .itemId = 32338},
+    {.index = 7, .sLevel = 7, .sName = "荣耀黄金III", .bLevel = 3, .bName = "荣耀黄金", .cType = 1,
+     .itemId = 32339},
+    {.index = 8, .sLevel = 8, .sName = "荣耀黄金II", .bLevel = 3, .bName = "荣耀黄金", .cType = 1,
+     .itemId = 32339},
+    {.index = 9, .sLevel = 9, .sName = "荣耀黄金I", .bLevel = 3, .bName = "荣耀黄金", .cType = 1,
+     .itemId = 32339},
+    {.index = 10, .sLevel = 10, .sName = "华贵铂金III", .bLevel = 4, .bName = "华贵铂金",
+     .cType = 1, .itemId = 32340},
+    {.index = 11, .sLevel = 11, .sName = "华贵铂金II", .bLevel = 4, .bName = "华贵铂金", .cType = 1,
+     .itemId = 32340},
+    {.index = 12, .sLevel = 12, .sName = "华贵铂金I", .bLevel = 4, .bName = "华贵铂金", .cType = 1,
+     .itemId = 32340},
+    {.index = 13, .sLevel = 13, .sName = "闪耀钻石III", .bLevel = 5, .bName = "闪耀钻石",
+     .cType = 1, .itemId = 32341},
+    {.index = 14, .sLevel = 14, .sName = "闪耀钻石II", .bLevel = 5, .bName = "闪耀钻石", .cType = 1,
+     .itemId = 32341},
+    {.index = 15, .sLevel = 15, .sName = "闪耀钻石I", .bLevel = 5, .bName = "闪耀钻石", .cType = 1,
+     .itemId = 32341},
+    {.index = 16, .sLevel = 16, .sName = "超凡星耀III", .bLevel = 6, .bName = "超凡星耀",
+     .cType = 1, .itemId = 32342},
+    {.index = 17, .sLevel = 17, .sName = "超凡星耀II", .bLevel = 6, .bName = "超凡星耀", .cType = 1,
+     .itemId = 32342},
+    {.index = 18, .sLevel = 18, .sName = "超凡星耀I", .bLevel = 6, .bName = "超凡星耀", .cType = 1,
+     .itemId = 32342},
+    {.index = 19, .sLevel = 19, .sName = "梁山霸主III", .bLevel = 7, .bName = "梁山霸主",
+     .cType = 1, .itemId = 32343},
+    {.index = 20, .sLevel = 20, .sName = "梁山霸主II", .bLevel = 7, .bName = "梁山霸主", .cType = 1,
+     .itemId = 32343},
+    {.index = 21, .sLevel = 21, .sName = "梁山霸主I", .bLevel = 7, .bName = "梁山霸主", .cType = 1,
+     .itemId = 32343},
+    {.index = 22, .sLevel = 1, .sName = "英勇黄铜III", .bLevel = 1, .bName = "英勇黄铜", .cType = 2,
+     .money = 20000, .gold = 100, .itemId = 32344},
+    {.index = 23, .sLevel = 2, .sName = "英勇黄铜II", .bLevel = 1, .bName = "英勇黄铜", .cType = 2,
+     .money = 40000, .gold = 100, .itemId = 32344},
+    {.index = 24, .sLevel = 3, .sName = "英勇黄铜I", .bLevel = 1, .bName = "英勇黄铜", .cType = 2,
+     .money = 60000, .gold = 100, .itemId = 32344},
+    {.index = 25, .sLevel = 4, .sName = "不屈白银III", .bLevel = 2, .bName = "不屈白银", .cType = 2,
+     .money = 80000, .gold = 200, .itemId = 32345},
+    {.index = 26, .sLevel = 5, .sName = "不屈白银II", .bLevel = 2, .bName = "不屈白银", .cType = 2,
+     .money = 100000, .gold = 200, .itemId = 32345},
+    {.index = 27, .sLevel = 6, .sName = "不屈白银I", .bLevel = 2, .bName = "不屈白银", .cType = 2,
+     .money = 120000, .gold = 200, .itemId = 32345},
+    {.index = 28, .sLevel = 7, .sName = "荣耀黄金III", .bLevel = 3, .bName = "荣耀黄金", .cType = 2,
+     .money = 140000, .gold = 300, .itemId = 32346},
+    {.index = 29, .sLevel = 8, .sName = "荣耀黄金II", .bLevel = 3, .bName = "荣耀黄金", .cType = 2,
+     .money = 160000, .gold = 300, .itemId = 32346},
+    {.index = 30, .sLevel = 9, .sName = "荣耀黄金I", .bLevel = 3, .bName = "荣耀黄金", .cType = 2,
+     .money = 180000, .gold = 300, .itemId = 32346},
+    {.index = 31, .sLevel = 10, .sName = "华贵铂金III", .bLevel = 4, .bName = "华贵铂金",
+     .cType = 2, .money = 200000, .gold = 400, .itemId = 32347},
+    {.index = 32, .sLevel = 11, .sName = "华贵铂金II", .bLevel = 4, .bName = "华贵铂金", .cType = 2,
+     .money = 220000, .gold = 400, .itemId = 32347},
+    {.index = 33, .sLevel = 12, .sName = "华贵铂金I", .bLevel = 4, .bName = "华贵铂金", .cType = 2,
+     .money = 240000, .gold = 400, .itemId = 32347},
+    {.index = 34, .sLevel = 13, .sName = "闪耀钻石III", .bLevel = 5, .bName = "闪耀钻石",
+     .cType = 2, .money = 260000, .gold = 500, .itemId = 32348},
+    {.index = 35, .sLevel = 14, .sName = "闪耀钻石II", .bLevel = 5, .bName = "闪耀钻石", .cType = 2,
+     .money = 280000, .gold = 500, .itemId = 32348},
+    {.index = 36, .sLevel = 15, .sName = "闪耀钻石I", .bLevel = 5, .bName = "闪耀钻石", .cType = 2,
+     .money = 300000, .gold = 500, .itemId = 32348},
+    {.index = 37, .sLevel = 16, .sName = "超凡星耀III", .bLevel = 6, .bName = "超凡星耀",
+     .cType = 2, .money = 320000, .gold = 600, .itemId = 32349},
+    {.index = 38, .sLevel = 17, .sName = "超凡星耀II", .bLevel = 6, .bName = "超凡星耀", .cType = 2,
+     .money = 340000, .gold = 600, .itemId = 32349},
+    {.index = 39, .sLevel = 18, .sName = "超凡星耀I", .bLevel = 6, .bName = "超凡星耀", .cType = 2,
+     .money = 360000, .gold = 600, .itemId = 32349},
+    {.index = 40, .sLevel = 19, .sName = "梁山霸主III", .bLevel = 7, .bName = "梁山霸主",
+     .cType = 2, .money = 380000, .gold = 700, .itemId = 32350},
+    {.index = 41, .sLevel = 20, .sName = "梁山霸主II", .bLevel = 7, .bName = "梁山霸主", .cType = 2,
+     .money = 400000, .gold = 700, .itemId = 32350},
+    {.index = 42, .sLevel = 21, .sName = "梁山霸主I", .bLevel = 7, .bName = "梁山霸主", .cType = 2,
+     .money = 420000, .gold = 700, .itemId = 32350},
 };
+// clang-format on
 
 }  // namespace
 
 RowSource<Row> KuaFuPWSRewardConfTable::moduleRows() { return rowsInPlace(kRows); }
 
-void KuaFuPWSRewardConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.index}; });
-  markBuilt();
-}
-
-const Row* KuaFuPWSRewardConfTable::getDataBySLevelType(KeyPart sLevel, KeyPart cType) const {
-  requireBuilt();
-  if (sLevel.isText() || cType.isText()) return nullptr;  // compared unconverted
-  for (const auto& [index, row] : data_) {
-    if (row->sLevel == sLevel.number() && row->cType == cType.number()) return row;
+const Row* KuaFuPWSRewardConfTable::getDataBySLevelType(NumberArg sLevel, NumberArg cType) const {
+  for (const auto& [index, row] : builtData()) {
+    if (row->sLevel == sLevel && row->cType == cType) return row;
   }
   return nullptr;
 }
 
 std::vector<const Row*> KuaFuPWSRewardConfTable::getDataByType(NumberArg cType) const {
-  requireBuilt();
-  return rowsWhere(data_, [&](const Row& row) { return row.cType == cType; });
-}
-
-std::vector<const Row*> KuaFuPWSRewardConfTable::getDataByType(TextArg) const {
-  requireBuilt();
-  return {};
+  return rowsWhere(builtData(), [&](const Row& row) { return row.cType == cType; });
 }
 
 }  // namespace cfg

@@ -17,13 +17,16 @@
 
 namespace cfg {
 
+// One reward pack.
+struct CFGTABLES_API KuaFuRewardConfRow {
+  int index = 0;         // the key
+  Text title = {};       // shown as the pack's name
+  List<int> items = {};  // groups of four: item id, count, 0, 0
+};
+
 class CFGTABLES_API KuaFuRewardConfTable : public Table {
  public:
-  struct Row {
-    int index = 0;         // the key
-    Text title = {};       // shown as the pack's name
-    List<int> items = {};  // groups of four: item id, count, 0, 0
-  };
+  using Row = KuaFuRewardConfRow;
   using Map = FlatMap<std::int64_t, const Row*>;
 
   KuaFuRewardConfTable() : Table("KuaFuRewardConf") {}

@@ -17,34 +17,34 @@ using Row = KuaFuSJZBConfTable::Row;
 // Places 1 to 3 are the sides' base camps; 4 to 18 the outer cities, 19 to 27 the inner ones,
 // 28 the central city. The links are mutual but for one: place 5 lists 20, place 20 not 5.
 constexpr Row kRows[] = {
-    {1, "大本营", list<4, 8>, "gdDby_1"},
-    {2, "大本营", list<7, 10>, "gdDby_2"},
-    {3, "大本营", list<17, 18>, "gdDby_3"},
-    {4, "峡邢城", list<1, 5, 20>, "cjccImg_1"},
-    {5, "嘉江城", list<4, 9, 19, 20>, "cjccImg_1"},
-    {6, "民龙城", list<7, 19, 21, 22>, "cjccImg_1"},
-    {7, "辛顺城", list<2, 6, 22>, "cjccImg_1"},
-    {8, "葛建城", list<1, 11, 20>, "cjccImg_1"},
-    {9, "清岚城", list<5, 19, 20, 21, 23>, "cjccImg_1"},
-    {10, "桦青城", list<2, 13, 22>, "cjccImg_1"},
-    {11, "西宁城", list<8, 20, 23, 24>, "cjccImg_1"},
-    {12, "东姜城", list<13, 21, 22, 25, 26>, "cjccImg_1"},
-    {13, "昌林城", list<10, 12, 26>, "cjccImg_1"},
-    {14, "丘昌城", list<15, 23, 24, 25, 27>, "cjccImg_1"},
-    {15, "弥阳城", list<14, 17, 24>, "cjccImg_1"},
-    {16, "云上城", list<18, 25, 26, 27>, "cjccImg_1"},
-    {17, "永宾城", list<3, 15, 27>, "cjccImg_1"},
-    {18, "方天城", list<3, 16, 27>, "cjccImg_1"},
-    {19, "金江城", list<5, 6, 9>, "gjccImg_1"},
-    {20, "宝徐城", list<4, 8, 9, 11>, "gjccImg_1"},
-    {21, "竹宁城", list<6, 9, 12, 28>, "gjccImg_1"},
-    {22, "抚山城", list<6, 7, 10, 12>, "gjccImg_1"},
-    {23, "扬江城", list<9, 11, 14, 28>, "gjccImg_1"},
-    {24, "户德城", list<11, 14, 15>, "gjccImg_1"},
-    {25, "淮中城", list<12, 14, 16, 28>, "gjccImg_1"},
-    {26, "长信城", list<12, 13, 16>, "gjccImg_1"},
-    {27, "宝江城", list<14, 16, 17, 18>, "gjccImg_1"},
-    {28, "永宁城", list<21, 23, 25>, "zxccImg"},
+    {.id = 1, .name = "大本营", .linkIds = list<4, 8>, .imgPath = "gdDby_1"},
+    {.id = 2, .name = "大本营", .linkIds = list<7, 10>, .imgPath = "gdDby_2"},
+    {.id = 3, .name = "大本营", .linkIds = list<17, 18>, .imgPath = "gdDby_3"},
+    {.id = 4, .name = "峡邢城", .linkIds = list<1, 5, 20>, .imgPath = "cjccImg_1"},
+    {.id = 5, .name = "嘉江城", .linkIds = list<4, 9, 19, 20>, .imgPath = "cjccImg_1"},
+    {.id = 6, .name = "民龙城", .linkIds = list<7, 19, 21, 22>, .imgPath = "cjccImg_1"},
+    {.id = 7, .name = "辛顺城", .linkIds = list<2, 6, 22>, .imgPath = "cjccImg_1"},
+    {.id = 8, .name = "葛建城", .linkIds = list<1, 11, 20>, .imgPath = "cjccImg_1"},
+    {.id = 9, .name = "清岚城", .linkIds = list<5, 19, 20, 21, 23>, .imgPath = "cjccImg_1"},
+    {.id = 10, .name = "桦青城", .linkIds = list<2, 13, 22>, .imgPath = "cjccImg_1"},
+    {.id = 11, .name = "西宁城", .linkIds = list<8, 20, 23, 24>, .imgPath = "cjccImg_1"},
+    {.id = 12, .name = "东姜城", .linkIds = list<13, 21, 22, 25, 26>, .imgPath = "cjccImg_1"},
+    {.id = 13, .name = "昌林城", .linkIds = list<10, 12, 26>, .imgPath = "cjccImg_1"},
+    {.id = 14, .name = "丘昌城", .linkIds = list<15, 23, 24, 25, 27>, .imgPath = "cjccImg_1"},
+    {.id = 15, .name = "弥阳城", .linkIds = list<14, 17, 24>, .imgPath = "cjccImg_1"},
+    {.id = 16, .name = "云上城", .linkIds = list<18, 25, 26, 27>, .imgPath = "cjccImg_1"},
+    {.id = 17, .name = "永宾城", .linkIds = list<3, 15, 27>, .imgPath = "cjccImg_1"},
+    {.id = 18, .name = "方天城", .linkIds = list<3, 16, 27>, .imgPath = "cjccImg_1"},
+    {.id = 19, .name = "金江城", .linkIds = list<5, 6, 9>, .imgPath = "gjccImg_1"},
+    {.id = 20, .name = "宝徐城", .linkIds = list<4, 8, 9, 11>, .imgPath = "gjccImg_1"},
+    {.id = 21, .name = "竹宁城", .linkIds = list<6, 9, 12, 28>, .imgPath = "gjccImg_1"},
+    {.id = 22, .name = "抚山城", .linkIds = list<6, 7, 10, 12>, .imgPath = "gjccImg_1"},
+    {.id = 23, .name = "扬江城", .linkIds = list<9, 11, 14, 28>, .imgPath = "gjccImg_1"},
+    {.id = 24, .name = "户德城", .linkIds = list<11, 14, 15>, .imgPath = "gjccImg_1"},
+    {.id = 25, .name = "淮中城", .linkIds = list<12, 14, 16, 28>, .imgPath = "gjccImg_1"},
+    {.id = 26, .name = "长信城", .linkIds = list<12, 13, 16>, .imgPath = "gjccImg_1"},
+    {.id = 27, .name = "宝江城", .linkIds = list<14, 16, 17, 18>, .imgPath = "gjccImg_1"},
+    {.id = 28, .name = "永宁城", .linkIds = list<21, 23, 25>, .imgPath = "zxccImg"},
 };
 
 constexpr std::int64_t kFallbackPlace = 1;
@@ -64,10 +64,9 @@ void KuaFuSJZBConfTable::build(const RowSource<Row>& source) {
   markBuilt();
 }
 
-bool KuaFuSJZBConfTable::linked(KeyPart aId, std::optional<double> bId) const {
+bool KuaFuSJZBConfTable::linked(NumberArg aId, std::optional<double> bId) const {
   requireBuilt();
-  // The first id is not converted: a text names no place.
-  const Row* place = aId.isText() ? nullptr : findRowByNumber(data_, aId.number());
+  const Row* place = findRowByNumber(data_, aId);
   if (!place || !bId) return false;
   for (const int link : place->linkIds) {
     if (link == *bId) return true;
@@ -75,11 +74,11 @@ bool KuaFuSJZBConfTable::linked(KeyPart aId, std::optional<double> bId) const {
   return false;
 }
 
-bool KuaFuSJZBConfTable::checkLinkTwoChengChi(KeyPart aId, NumberArg bId) const {
+bool KuaFuSJZBConfTable::checkLinkTwoChengChi(NumberArg aId, NumberArg bId) const {
   return linked(aId, bId.value());
 }
 
-bool KuaFuSJZBConfTable::checkLinkTwoChengChi(KeyPart aId, TextArg bId) const {
+bool KuaFuSJZBConfTable::checkLinkTwoChengChi(NumberArg aId, TextArg bId) const {
   return linked(aId, textToNumber(bId));
 }
 

@@ -12,22 +12,25 @@
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
-#include "cfgtables/core/KeyedLookups.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
+// One place.
+struct CFGTABLES_API KuaFuSJZBConfRow {
+  int id = 0;  // the key
+  Text name = {};
+  List<int> linkIds = {};  // the places it borders, in the order given
+  Text imgPath = {};       // image key of the place's picture
+};
+
 class CFGTABLES_API KuaFuSJZBConfTable : public Table {
  public:
-  struct Row {
-    int id = 0;  // the key
-    Text name = {};
-    List<int> linkIds = {};  // the places it borders, in the order given
-    Text imgPath = {};       // image key of the place's picture
-  };
+  using Row = KuaFuSJZBConfRow;
   using Map = FlatMap<std::int64_t, const Row*>;
 
   KuaFuSJZBConfTable() : Table("KuaFuSJZBConf") {}
@@ -42,10 +45,12 @@ class CFGTABLES_API KuaFuSJZBConfTable : public Table {
   const Map& data() const noexcept { return data_; }
 
   // True when place `bId` is among the links of place `aId`. Only `bId` is converted (a numeric
-  // text names its number); the check reads the links of `aId` alone, so it is one-way where the
-  // data is (place 5 lists 20, place 20 does not list 5).
-  bool checkLinkTwoChengChi(KeyPart aId, NumberArg bId) const;
-  bool checkLinkTwoChengChi(KeyPart aId, TextArg bId) const;
+  // text names its number; a text `aId` names no place); the check reads the links of `aId`
+  // alone, so it is one-way where the data is (place 5 lists 20, place 20 does not list 5).
+  bool checkLinkTwoChengChi(NumberArg aId, NumberArg bId) const;
+  bool checkLinkTwoChengChi(NumberArg aId, TextArg bId) const;
+  bool checkLinkTwoChengChi(TextArg, NumberArg) const { return noLink(); }
+  bool checkLinkTwoChengChi(TextArg, TextArg) const { return noLink(); }
   // The place `id`, its name or its image key; place 1's when `id` is absent or has no row.
   const Row& getChengChiDataById(std::optional<NumberArg> id) const;
   const Row& getChengChiDataById(TextArg id) const;
@@ -55,7 +60,11 @@ class CFGTABLES_API KuaFuSJZBConfTable : public Table {
   std::string_view getChengChiImgPathById(TextArg id) const;
 
  private:
-  bool linked(KeyPart aId, std::optional<double> bId) const;
+  bool linked(NumberArg aId, std::optional<double> bId) const;
+  bool noLink() const {
+    requireBuilt();
+    return false;
+  }
 
   RowStore<Row> rows_;
   Map data_;

@@ -1,8 +1,5 @@
 #include "cfgtables/config/LotteryConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
-
 namespace cfg {
 
 LotteryConfTable LotteryConf;
@@ -11,26 +8,22 @@ namespace {
 
 using Row = LotteryConfTable::Row;
 
-// Fields: index, id, mType, mCost, count. Every draw costs 20 of cost type 2.
+// Every draw costs 20 of cost type 2.
 constexpr Row kRows[] = {
-    {1, 605, 2, 20, 1},  {2, 604, 2, 20, 1},    {3, 802, 2, 20, 1},  {4, 18009, 2, 20, 10},
-    {5, 6003, 2, 20, 1}, {6, 105, 2, 20, 1},    {7, 4002, 2, 20, 1}, {8, 10025, 2, 20, 1},
-    {9, 107, 2, 20, 1},  {10, 18001, 2, 20, 1},
+    {.index = 1, .id = 605, .mType = 2, .mCost = 20, .count = 1},
+    {.index = 2, .id = 604, .mType = 2, .mCost = 20, .count = 1},
+    {.index = 3, .id = 802, .mType = 2, .mCost = 20, .count = 1},
+    {.index = 4, .id = 18009, .mType = 2, .mCost = 20, .count = 10},
+    {.index = 5, .id = 6003, .mType = 2, .mCost = 20, .count = 1},
+    {.index = 6, .id = 105, .mType = 2, .mCost = 20, .count = 1},
+    {.index = 7, .id = 4002, .mType = 2, .mCost = 20, .count = 1},
+    {.index = 8, .id = 10025, .mType = 2, .mCost = 20, .count = 1},
+    {.index = 9, .id = 107, .mType = 2, .mCost = 20, .count = 1},
+    {.index = 10, .id = 18001, .mType = 2, .mCost = 20, .count = 1},
 };
 
 }  // namespace
 
 RowSource<Row> LotteryConfTable::moduleRows() { return rowsInPlace(kRows); }
-
-void LotteryConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.index}; });
-  markBuilt();
-}
-
-const Row* LotteryConfTable::getLotteryInfoByIndex(NumberArg index) const {
-  requireBuilt();
-  return findRowByNumber(data_, index);
-}
 
 }  // namespace cfg

@@ -1,8 +1,5 @@
 #include "cfgtables/config/MapEffectsConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
-
 namespace cfg {
 
 MapEffectsConfTable MapEffectsConf;
@@ -12,30 +9,25 @@ namespace {
 using Row = MapEffectsConfTable::Row;
 
 // The capital's effects: its great effect, the fountain and two windmills, and the banners and
-// torches along its streets (10035 at four places). Fields: id, x, y, type, name, fullscreen.
+// torches along its streets (10035 at four places). No effect is full-screen.
 constexpr Row kRows[] = {
-    {1001, 118, 62, 1, "66", 0},      {1001, 96, 44, 3, "fx", 0},
-    {1001, 38, 78, 3, "fengche2", 0}, {1001, 50, 90, 3, "fengche", 0},
-    {1001, 142, 30, 2, "10031", 0},   {1001, 150, 34, 2, "10032", 0},
-    {1001, 74, 56, 2, "10033", 0},    {1001, 80, 60, 2, "10034", 0},
-    {1001, 160, 72, 2, "10035", 0},   {1001, 166, 76, 2, "10035", 0},
-    {1001, 172, 80, 2, "10035", 0},   {1001, 178, 84, 2, "10035", 0},
-    {1001, 128, 96, 2, "10036", 0},
+    {.id = 1001, .x = 118, .y = 62, .type = 1, .name = "66"},
+    {.id = 1001, .x = 96, .y = 44, .type = 3, .name = "fx"},
+    {.id = 1001, .x = 38, .y = 78, .type = 3, .name = "fengche2"},
+    {.id = 1001, .x = 50, .y = 90, .type = 3, .name = "fengche"},
+    {.id = 1001, .x = 142, .y = 30, .type = 2, .name = "10031"},
+    {.id = 1001, .x = 150, .y = 34, .type = 2, .name = "10032"},
+    {.id = 1001, .x = 74, .y = 56, .type = 2, .name = "10033"},
+    {.id = 1001, .x = 80, .y = 60, .type = 2, .name = "10034"},
+    {.id = 1001, .x = 160, .y = 72, .type = 2, .name = "10035"},
+    {.id = 1001, .x = 166, .y = 76, .type = 2, .name = "10035"},
+    {.id = 1001, .x = 172, .y = 80, .type = 2, .name = "10035"},
+    {.id = 1001, .x = 178, .y = 84, .type = 2, .name = "10035"},
+    {.id = 1001, .x = 128, .y = 96, .type = 2, .name = "10036"},
 };
 
 }  // namespace
 
 RowSource<Row> MapEffectsConfTable::moduleRows() { return rowsInPlace(kRows); }
-
-void MapEffectsConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishList(source, data_);
-  markBuilt();
-}
-
-std::vector<const Row*> MapEffectsConfTable::getMapEffectsData(NumberArg mapId) const {
-  requireBuilt();
-  return rowsWhere(data_, [&](const Row& row) { return row.id == mapId; });
-}
 
 }  // namespace cfg

@@ -3,43 +3,38 @@
 // teleport and its position, the map reached and the arrival position there.
 //
 // `data` is the list of rows in table order. Built once by `build`, published after the last
-// row; read-only after. One thread; nothing is locked.
+// row; read-only after. The module's rows lie in static storage; the table points at them. One
+// thread; nothing is locked.
 #include <vector>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
+#include "cfgtables/shared/IdListTable.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API MapTeleportsConfTable : public Table {
- public:
-  struct Row {
-    int id = 0;  // mapId of the map holding the teleport
-    int x = 0;
-    int y = 0;
-    int teleportTo = 0;  // mapId reached
-    int px = 0;          // arrival position on that map
-    int py = 0;
-    int pDre = 0;
-  };
+// One teleport.
+struct CFGTABLES_API MapTeleportsConfRow {
+  int id = 0;  // mapId of the map holding the teleport
+  int x = 0;
+  int y = 0;
+  int teleportTo = 0;  // mapId reached
+  int px = 0;          // arrival position on that map
+  int py = 0;
+  int pDre = 0;
+};
 
-  MapTeleportsConfTable() : Table("MapTeleportsConf") {}
+class CFGTABLES_API MapTeleportsConfTable : public IdListTable<MapTeleportsConfRow> {
+ public:
+  MapTeleportsConfTable() : IdListTable("MapTeleportsConf") {}
 
   // The module's own 95 teleports.
   static RowSource<Row> moduleRows();
-  // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
+  void build(const RowSource<Row>& source = moduleRows()) { buildFrom(source); }
 
-  // The rows in table order; empty until a build completes.
-  const RowStore<Row>& data() const noexcept { return data_; }
   // A new list of the teleports held by map `mapId`; empty when none.
-  std::vector<const Row*> getTeleportsData(NumberArg mapId) const;
-
- private:
-  RowStore<Row> data_;
+  std::vector<const Row*> getTeleportsData(NumberArg mapId) const { return rowsOfId(mapId); }
 };
 
 extern CFGTABLES_API MapTeleportsConfTable MapTeleportsConf;

@@ -36,13 +36,12 @@ class CFGTABLES_API MarryingConfTable : public KeyedTable<MarryingRow, std::stri
 
   // The module's own four rows.
   static RowSource<Row> moduleRows();
-  // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::key); }
 
   // The rows by key.
   const Map& data() const { return builtData(); }
   // The row of `key`, or nullptr.
-  const Row* getInfo(TextArg key) const { return findRow(builtData(), key); }
+  const Row* getInfo(TextArg key) const { return rowByText(key); }
 };
 
 extern CFGTABLES_API MarryingConfTable MarryingConf;

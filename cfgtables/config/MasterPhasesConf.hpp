@@ -22,31 +22,34 @@
 
 namespace cfg {
 
+// One phase. Absent fields are those a type does not state (the item, money and number
+// conditions); the texts and lists are present in every row, empty where a type has none.
+struct CFGTABLES_API MasterPhasesConfRow {
+  std::optional<int> required_item_id = std::nullopt;     // types 4 and 5
+  std::optional<int> required_item_count = std::nullopt;  // types 4 and 5
+  std::optional<int> required_coin = std::nullopt;        // types 4 and 5
+  std::optional<int> required_condition1 = std::nullopt;  // types 1 and 3; no operation reads it
+  // Forging: the formula texts of ten times the thump probability and of the forging attribute
+  // value.
+  Text required_condition2 = "";
+  Text required_condition3 = "";
+  List<int> activated_attributes = {};  // ExtraAttributesConf ids
+  List<int> skill_ids = {};             // forging: pair list of jobClass and skillId
+};
+
+// What a row source hands the build step: a row and where it is stored.
+struct CFGTABLES_API MasterPhasesConfEntry {
+  int type = 0;
+  int phase = 0;
+  MasterPhasesConfRow row = {};
+};
+
 class CFGTABLES_API MasterPhasesConfTable : public Table {
  public:
-  // Absent fields are those a type does not state (the item, money and number conditions);
-  // the texts and lists are present in every row, empty where a type has none.
-  struct Row {
-    std::optional<int> required_item_id = std::nullopt;     // types 4 and 5
-    std::optional<int> required_item_count = std::nullopt;  // types 4 and 5
-    std::optional<int> required_coin = std::nullopt;        // types 4 and 5
-    std::optional<int> required_condition1 = std::nullopt;  // types 1 and 3; no operation reads it
-    // Forging: the formula texts of ten times the thump probability and of the forging
-    // attribute value.
-    Text required_condition2 = "";
-    Text required_condition3 = "";
-    List<int> activated_attributes = {};  // ExtraAttributesConf ids
-    List<int> skill_ids = {};             // forging: pair list of jobClass and skillId
-  };
+  using Row = MasterPhasesConfRow;
+  using Entry = MasterPhasesConfEntry;
   using PhaseSet = std::map<std::int64_t, const Row*>;
   using Map = std::map<std::int64_t, PhaseSet>;
-
-  // What a row source hands the build step: a row and where it is stored.
-  struct Entry {
-    int type = 0;
-    int phase = 0;
-    Row row;
-  };
 
   static constexpr int kForging = 2;
 

@@ -8,23 +8,27 @@ namespace {
 
 using Row = LifeSoulAttributeRow;
 
-// Fields: index, name, paramA, paramB, paramC.
+// clang-format off
 constexpr Row kRows[] = {
-    {6, "生命值", list<161, 215>, list<100, 100>, list<12, 26>},
-    {8, "技能值", list<80, 110>, list<100, 100>, list<6, 15>},
-    {9, "攻击力", list<39, 53>, list<100, 100>, list<3, 7>},
-    {10, "防御力", list<64, 86>, list<100, 100>, list<5, 11>},
-    {11, "精神力", list<39, 53>, list<100, 100>, list<3, 7>},
-    {12, "坚韧度", list<80, 107>, list<100, 100>, list<6, 13>},
-    {13, "灵巧度", list<12, 16>, list<100, 100>, list<1, 3>},
+    {.index = 6, .name = "生命值", .paramA = list<161, 215>, .paramB = list<100, 100>,
+     .paramC = list<12, 26>},
+    {.index = 8, .name = "技能值", .paramA = list<80, 110>, .paramB = list<100, 100>,
+     .paramC = list<6, 15>},
+    {.index = 9, .name = "攻击力", .paramA = list<39, 53>, .paramB = list<100, 100>,
+     .paramC = list<3, 7>},
+    {.index = 10, .name = "防御力", .paramA = list<64, 86>, .paramB = list<100, 100>,
+     .paramC = list<5, 11>},
+    {.index = 11, .name = "精神力", .paramA = list<39, 53>, .paramB = list<100, 100>,
+     .paramC = list<3, 7>},
+    {.index = 12, .name = "坚韧度", .paramA = list<80, 107>, .paramB = list<100, 100>,
+     .paramC = list<6, 13>},
+    {.index = 13, .name = "灵巧度", .paramA = list<12, 16>, .paramB = list<100, 100>,
+     .paramC = list<1, 3>},
 };
+// clang-format on
 
 }  // namespace
 
 RowSource<Row> MingHunShuXingConfTable::moduleRows() { return rowsInPlace(kRows); }
-
-void MingHunShuXingConfTable::build(const RowSource<Row>& source) {
-  publishFrom(source, &Row::index);
-}
 
 }  // namespace cfg

@@ -29,8 +29,7 @@ class CFGTABLES_API MingHunShuXingConfTable : public KeyedTable<LifeSoulAttribut
 
   // The module's own seven rows.
   static RowSource<Row> moduleRows();
-  // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::index); }
 
   // The row of an attribute number, or nullptr.
   const Row* getDataByIndex(NumberArg index) const { return rowByNumber(index); }

@@ -1,9 +1,5 @@
 #include "cfgtables/config/MountEquipRecipeConf.hpp"
 
-#include "cfgtables/core/Keys.hpp"
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
-
 namespace cfg {
 
 MountEquipRecipeConfTable MountEquipRecipeConf;
@@ -123,33 +119,5 @@ constexpr Row kRows[] = {
 }  // namespace
 
 RowSource<Row> MountEquipRecipeConfTable::moduleRows() { return rowsInPlace(kRows); }
-
-void MountEquipRecipeConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  data_.clear();
-  tbData_.clear();
-  rows_.clear();
-  collectRows(
-      source, rows_, data_, [](const Row& r) { return std::int64_t{r.id}; },
-      [this](const Row& r) { tbData_.push_back(&r); });
-  markBuilt();
-}
-
-const Row* MountEquipRecipeConfTable::getDataById(NumberArg id) const {
-  requireBuilt();
-  return findRowByNumber(data_, id);
-}
-
-const Row* MountEquipRecipeConfTable::getTbDataByIndex(NumberArg index) const {
-  requireBuilt();
-  const auto i = wholeKey(index);
-  if (!i || *i < 1 || static_cast<std::uint64_t>(*i) > tbData_.size()) return nullptr;
-  return tbData_[static_cast<std::size_t>(*i - 1)];
-}
-
-const std::vector<const Row*>& MountEquipRecipeConfTable::getTbData() const {
-  requireBuilt();
-  return tbData_;
-}
 
 }  // namespace cfg

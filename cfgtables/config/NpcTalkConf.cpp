@@ -525,7 +525,7 @@ constexpr auto kRows = [] {
   std::array<Row, kLineCount> rows{};
   std::size_t at = 0;
   for (const Npc& npc : kNpcs) {
-    for (Text line : npc.lines) rows[at++] = {npc.npcid, npc.name, line};
+    for (Text line : npc.lines) rows[at++] = {.npcid = npc.npcid, .name = npc.name, .msg = line};
   }
   return rows;
 }();

@@ -23,13 +23,16 @@
 
 namespace cfg {
 
+// One talk line.
+struct CFGTABLES_API NpcTalkConfRow {
+  int npcid = 0;
+  Text name = {};  // the NPC's name as shown
+  Text msg = {};   // one talk line
+};
+
 class CFGTABLES_API NpcTalkConfTable : public Table {
  public:
-  struct Row {
-    int npcid = 0;
-    Text name = {};  // the NPC's name as shown
-    Text msg = {};   // one talk line
-  };
+  using Row = NpcTalkConfRow;
 
   NpcTalkConfTable() : Table("NpcTalkConf") {}
 

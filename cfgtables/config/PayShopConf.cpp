@@ -1,11 +1,8 @@
 #include "cfgtables/config/PayShopConf.hpp"
 
-#include <utility>
-#include <vector>
+#include <cstdint>
 
-#include "cfgtables/core/Keys.hpp"
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
+#include "cfgtables/core/KeyedLookups.hpp"
 
 namespace cfg {
 
@@ -15,49 +12,46 @@ namespace {
 
 using Row = PayShopConfTable::Row;
 
-// Fields: id, name, payType, price, gold, limit, onSale, goldAward, vipPointAward, sort, mutex,
-// icon, hotspot, description.
+// clang-format off
 constexpr Row kRows[] = {
-    {1, "6480元宝", 0, 648, 6480, 0, 1, 1620, 6480, 1, 0, "7", "0", "另赠送1620元宝"},
-    {2, "6480元宝", 1, 648, 6480, 1, 1, 6480, 6480, 2, 1, "7", "1", "另赠送6480元宝（限购一次）"},
-    {3, "3280元宝", 0, 328, 3280, 0, 1, 600, 3280, 3, 0, "6", "0", "另赠送600元宝"},
-    {4, "1980元宝", 0, 198, 1980, 0, 1, 240, 1980, 4, 0, "5", "0", "另赠送240元宝"},
-    {5, "1980元宝", 1, 198, 1980, 1, 1, 1980, 1980, 5, 4, "5", "1", "另赠送1980元宝（限购一次）"},
-    {6, "980元宝", 0, 98, 980, 0, 1, 80, 980, 6, 0, "4", "0", "另赠送80元宝"},
-    {7, "300元宝", 0, 30, 300, 0, 1, 15, 300, 7, 0, "3", "0", "另赠送15元宝"},
-    {8, "300元宝", 1, 30, 300, 1, 1, 300, 300, 8, 7, "3", "1", "另赠送300元宝（限购一次）"},
-    {9, "60元宝", 0, 6, 60, 0, 1, 0, 60, 9, 0, "2", "0", ""},
+    {.id = 1, .name = "6480元宝", .payType = 0, .price = 648, .gold = 6480, .limit = 0, .onSale = 1,
+     .goldAward = 1620, .vipPointAward = 6480, .sort = 1, .mutex = 0, .icon = "7", .hotspot = "0",
+     .description = "另赠送1620元宝"},
+    {.id = 2, .name = "6480元宝", .payType = 1, .price = 648, .gold = 6480, .limit = 1, .onSale = 1,
+     .goldAward = 6480, .vipPointAward = 6480, .sort = 2, .mutex = 1, .icon = "7", .hotspot = "1",
+     .description = "另赠送6480元宝（限购一次）"},
+    {.id = 3, .name = "3280元宝", .payType = 0, .price = 328, .gold = 3280, .limit = 0, .onSale = 1,
+     .goldAward = 600, .vipPointAward = 3280, .sort = 3, .mutex = 0, .icon = "6", .hotspot = "0",
+     .description = "另赠送600元宝"},
+    {.id = 4, .name = "1980元宝", .payType = 0, .price = 198, .gold = 1980, .limit = 0, .onSale = 1,
+     .goldAward = 240, .vipPointAward = 1980, .sort = 4, .mutex = 0, .icon = "5", .hotspot = "0",
+     .description = "另赠送240元宝"},
+    {.id = 5, .name = "1980元宝", .payType = 1, .price = 198, .gold = 1980, .limit = 1, .onSale = 1,
+     .goldAward = 1980, .vipPointAward = 1980, .sort = 5, .mutex = 4, .icon = "5", .hotspot = "1",
+     .description = "另赠送1980元宝（限购一次）"},
+    {.id = 6, .name = "980元宝", .payType = 0, .price = 98, .gold = 980, .limit = 0, .onSale = 1,
+     .goldAward = 80, .vipPointAward = 980, .sort = 6, .mutex = 0, .icon = "4", .hotspot = "0",
+     .description = "另赠送80元宝"},
+    {.id = 7, .name = "300元宝", .payType = 0, .price = 30, .gold = 300, .limit = 0, .onSale = 1,
+     .goldAward = 15, .vipPointAward = 300, .sort = 7, .mutex = 0, .icon = "3", .hotspot = "0",
+     .description = "另赠送15元宝"},
+    {.id = 8, .name = "300元宝", .payType = 1, .price = 30, .gold = 300, .limit = 1, .onSale = 1,
+     .goldAward = 300, .vipPointAward = 300, .sort = 8, .mutex = 7, .icon = "3", .hotspot = "1",
+     .description = "另赠送300元宝（限购一次）"},
+    {.id = 9, .name = "60元宝", .payType = 0, .price = 6, .gold = 60, .limit = 0, .onSale = 1,
+     .goldAward = 0, .vipPointAward = 60, .sort = 9, .mutex = 0, .icon = "2", .hotspot = "0",
+     .description = ""},
 };
+// clang-format on
 
 }  // namespace
 
 RowSource<Row> PayShopConfTable::moduleRows() { return rowsInPlace(kRows); }
 
-void PayShopConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.id}; });
-  markBuilt();
-}
-
-const Row* PayShopConfTable::getDataById(NumberArg id) const {
-  requireBuilt();
-  return findRowByNumber(data_, id);
-}
-
-const Row* PayShopConfTable::getDataById(TextArg) const {
-  requireBuilt();
-  return nullptr;
-}
-
 PayShopConfTable::Map PayShopConfTable::getOnSaleData() const {
-  requireBuilt();
-  std::vector<Map::value_type> onSale;
-  for (const auto& entry : data_) {
-    if (entry.second->onSale == 1) onSale.push_back(entry);
-  }
-  Map result;
-  result.assign(std::move(onSale));
-  return result;
+  return selectRows<std::int64_t>(
+      builtData(), [](const Row& row) { return row.onSale == 1; },
+      [](const Row& row) { return std::int64_t{row.id}; });
 }
 
 }  // namespace cfg

@@ -5,58 +5,48 @@
 //
 // Rows are kept by id in `data`, published after the last row (a failed build publishes none).
 // One thread builds and reads it; nothing is locked.
-#include <cstdint>
-#include <string_view>
-
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 #include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API PayShopConfTable : public Table {
- public:
-  struct Row {
-    int id = 0;
-    Text name = {};     // the gold amount followed by "元宝"
-    int payType = 0;    // 0 ordinary product, 1 limited offer
-    int price = 0;      // in real money
-    int gold = 0;       // ten times the price
-    int limit = 0;      // 1: can be bought once only
-    int onSale = 0;     // 1: offered
-    int goldAward = 0;  // bonus gold on top
-    int vipPointAward = 0;
-    int sort = 0;   // display order
-    int mutex = 0;  // 0, or the id of the ordinary product this offer excludes
-    Text icon = {};
-    Text hotspot = {};  // "1" on the limited offers
-    Text description = {};
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
+// One product.
+struct CFGTABLES_API PayShopConfRow {
+  int id = 0;
+  Text name = {};     // the gold amount followed by "元宝"
+  int payType = 0;    // 0 ordinary product, 1 limited offer
+  int price = 0;      // in real money
+  int gold = 0;       // ten times the price
+  int limit = 0;      // 1: can be bought once only
+  int onSale = 0;     // 1: offered
+  int goldAward = 0;  // bonus gold on top
+  int vipPointAward = 0;
+  int sort = 0;   // display order
+  int mutex = 0;  // 0, or the id of the ordinary product this offer excludes
+  Text icon = {};
+  Text hotspot = {};  // "1" on the limited offers
+  Text description = {};
+};
 
-  PayShopConfTable() : Table("PayShopConf") {}
+class CFGTABLES_API PayShopConfTable : public KeyedTable<PayShopConfRow> {
+ public:
+  PayShopConfTable() : KeyedTable("PayShopConf") {}
 
   // The module's own nine products, ids 1 to 9.
   static RowSource<Row> moduleRows();
-  // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
-
-  // The products by id; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
 
   // The product of an id, or nullptr; ids are numbers, so a text finds nothing.
-  const Row* getDataById(NumberArg id) const;
-  const Row* getDataById(TextArg id) const;
+  const Row* getDataById(NumberArg id) const { return rowByNumber(id); }
+  const Row* getDataById(TextArg) const {
+    requireBuilt();
+    return nullptr;
+  }
   // A new map of the products on offer (onSale 1) under their ids; the rows are the stored ones.
   Map getOnSaleData() const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
 };
 
 extern CFGTABLES_API PayShopConfTable PayShopConf;

@@ -32,13 +32,13 @@ struct CFGTABLES_API PetArenaRewardRow {
 class CFGTABLES_API PetJingJiRewardConfTable : public Table {
  public:
   using Row = PetArenaRewardRow;
-  using RowList = std::vector<const PetArenaRewardRow*>;
+  using RowList = std::vector<const Row*>;
 
   PetJingJiRewardConfTable() : Table("PetJingJiRewardConf") {}
 
-  static RowSource<PetArenaRewardRow> moduleRows();
+  static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves the rows stored before it.
-  void build(const RowSource<PetArenaRewardRow>& source = moduleRows());
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The rows in build order, whatever a build stored.
   const RowList& data() const noexcept { return data_; }
@@ -50,7 +50,7 @@ class CFGTABLES_API PetJingJiRewardConfTable : public Table {
   RowList getListDataByType(std::optional<NumberArg> jlType = std::nullopt) const;
 
  private:
-  RowStore<PetArenaRewardRow> rows_;
+  RowStore<Row> rows_;
   RowList data_;
 };
 

@@ -1,44 +1,30 @@
 #include "cfgtables/config/PetJingJiSkillConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
-
 namespace cfg {
 
 PetJingJiSkillConfTable PetJingJiSkillConf;
 
 namespace {
 
-// Fields: id, weight, name, itemId, needJiFen.
-constexpr PetArenaSkillRow kRows[] = {
-    {301834, 1, "返场", 0, 200},      {301835, 2, "劝退", 0, 200},
-    {301836, 3, "呼叫支援", 0, 200},  {301837, 4, "击飞", 0, 200},
-    {301846, 8, "火力吸引", 0, 200},  {301847, 9, "红莲之毒", 0, 200},
-    {301848, 10, "物伤加成", 0, 100}, {301849, 11, "物伤减免", 0, 100},
-    {301850, 12, "魔伤加成", 0, 100}, {301851, 13, "魔伤减免", 0, 100},
-    {301852, 14, "重击概率", 0, 100}, {301853, 15, "重击抵抗", 0, 100},
+using Row = PetJingJiSkillConfTable::Row;
+
+constexpr Row kRows[] = {
+    {.id = 301834, .weight = 1, .name = "返场", .itemId = 0, .needJiFen = 200},
+    {.id = 301835, .weight = 2, .name = "劝退", .itemId = 0, .needJiFen = 200},
+    {.id = 301836, .weight = 3, .name = "呼叫支援", .itemId = 0, .needJiFen = 200},
+    {.id = 301837, .weight = 4, .name = "击飞", .itemId = 0, .needJiFen = 200},
+    {.id = 301846, .weight = 8, .name = "火力吸引", .itemId = 0, .needJiFen = 200},
+    {.id = 301847, .weight = 9, .name = "红莲之毒", .itemId = 0, .needJiFen = 200},
+    {.id = 301848, .weight = 10, .name = "物伤加成", .itemId = 0, .needJiFen = 100},
+    {.id = 301849, .weight = 11, .name = "物伤减免", .itemId = 0, .needJiFen = 100},
+    {.id = 301850, .weight = 12, .name = "魔伤加成", .itemId = 0, .needJiFen = 100},
+    {.id = 301851, .weight = 13, .name = "魔伤减免", .itemId = 0, .needJiFen = 100},
+    {.id = 301852, .weight = 14, .name = "重击概率", .itemId = 0, .needJiFen = 100},
+    {.id = 301853, .weight = 15, .name = "重击抵抗", .itemId = 0, .needJiFen = 100},
 };
 
 }  // namespace
 
-RowSource<PetArenaSkillRow> PetJingJiSkillConfTable::moduleRows() { return rowsInPlace(kRows); }
-
-void PetJingJiSkillConfTable::build(const RowSource<PetArenaSkillRow>& source) {
-  beginBuild();
-  data_.clear();
-  rows_.clear();
-  collectRows(source, rows_, data_, [](const PetArenaSkillRow& r) { return std::int64_t{r.id}; });
-  markBuilt();
-}
-
-const PetJingJiSkillConfTable::Map& PetJingJiSkillConfTable::getData() const {
-  requireBuilt();
-  return data_;
-}
-
-const PetArenaSkillRow* PetJingJiSkillConfTable::getSkillDataById(NumberArg id) const {
-  requireBuilt();
-  return findRowByNumber(data_, id);
-}
+RowSource<Row> PetJingJiSkillConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 }  // namespace cfg

@@ -46,6 +46,16 @@ TEST(JobDesConf, TextsHandedInAtRunTimeLastAsLongAsTheTable) {
   EXPECT_EQ(table.getDesByJobId(2), "物理单攻、守护");
 }
 
+TEST(JobDesConf, OfTwoTextsUnderOneJobTheLaterStays) {
+  const JobDesConfTable::Row rows[] = {
+      {.key = 2, .text = "旧"}, {.key = 1, .text = "一"}, {.key = 2, .text = "新"}};
+  JobDesConfTable table;
+  table.build(rowsFrom<JobDesConfTable::Row>(rows));
+  EXPECT_EQ(table.data().size(), 2u);
+  EXPECT_EQ(table.getDesByJobId(2), "新");
+  EXPECT_EQ(table.getDesByJobId(1), "一");
+}
+
 TEST(JobDesConf, AFailedBuildPublishesNothing) {
   JobDesConfTable table;
   table.build();

@@ -17,9 +17,11 @@ namespace {
 
 CFG_NUMBER_OR_TEXT_KEY(KuaFuPWSRewardConf.getDataBySLevelType(a, 1));
 CFG_NUMBER_OR_TEXT_KEY(KuaFuPWSRewardConf.getDataBySLevelType(4, a));
+CFG_NUMBER_OR_TEXT_KEY(KuaFuPWSRewardConf.getDataBySLevelType("4", a));
 CFG_NUMBER_OR_TEXT_KEY(KuaFuPWSRewardConf.getDataByType(a));
 CFG_NUMBER_OR_TEXT_KEY(KuaFuSJZBConf.checkLinkTwoChengChi(a, 4));
 CFG_NUMBER_OR_TEXT_KEY(KuaFuSJZBConf.checkLinkTwoChengChi(1, a));
+CFG_NUMBER_OR_TEXT_KEY(KuaFuSJZBConf.checkLinkTwoChengChi("1", a));
 CFG_OPTIONAL_NUMBER_KEY(KuaFuSJZBConf.getChengChiDataById(a));
 CFG_OPTIONAL_NUMBER_KEY(KuaFuSJZBConf.getChengChiNameById(a));
 CFG_OPTIONAL_NUMBER_KEY(KuaFuSJZBConf.getChengChiImgPathById(a));
@@ -42,6 +44,7 @@ TEST_F(CrossServerTables, TiersBySubTierAndKind) {
   // The arguments are compared unconverted: a text matches no stored number.
   EXPECT_EQ(KuaFuPWSRewardConf.getDataBySLevelType("4", 1), nullptr);
   EXPECT_EQ(KuaFuPWSRewardConf.getDataBySLevelType(4, "1"), nullptr);
+  EXPECT_EQ(KuaFuPWSRewardConf.getDataBySLevelType("4", "1"), nullptr);
   EXPECT_TRUE(KuaFuPWSRewardConf.getDataByType("1").empty());
   EXPECT_FALSE(KuaFuPWSRewardConf.getDataByType(1).empty());
   EXPECT_EQ(KuaFuPWSRewardConf.getDataBySLevelType(12, 1)->sName, "华贵铂金I");
@@ -96,13 +99,13 @@ TEST_F(CrossServerTables, LinksAreReadFromTheFirstPlaceOnly) {
   struct Case {
     bool got, want;
   } cases[] = {
-      {t.checkLinkTwoChengChi(5, 20), true},    {t.checkLinkTwoChengChi(20, 5), false},
-      {t.checkLinkTwoChengChi(1, "4"), true},   {t.checkLinkTwoChengChi(1, 4.0), true},
-      {t.checkLinkTwoChengChi(1, " 8 "), true}, {t.checkLinkTwoChengChi(1, "4.5"), false},
-      {t.checkLinkTwoChengChi(1, "x"), false},  {t.checkLinkTwoChengChi(29, 1), false},
-      {t.checkLinkTwoChengChi(1, 1), false},    {t.checkLinkTwoChengChi(28, 25), true},
-      {t.checkLinkTwoChengChi(1.5, 4), false},  {t.checkLinkTwoChengChi("1", 4), false},
-      {t.checkLinkTwoChengChi(25, 28), true},
+      {t.checkLinkTwoChengChi(5, 20), true},     {t.checkLinkTwoChengChi(20, 5), false},
+      {t.checkLinkTwoChengChi(1, "4"), true},    {t.checkLinkTwoChengChi(1, 4.0), true},
+      {t.checkLinkTwoChengChi(1, " 8 "), true},  {t.checkLinkTwoChengChi(1, "4.5"), false},
+      {t.checkLinkTwoChengChi(1, "x"), false},   {t.checkLinkTwoChengChi(29, 1), false},
+      {t.checkLinkTwoChengChi(1, 1), false},     {t.checkLinkTwoChengChi(28, 25), true},
+      {t.checkLinkTwoChengChi(1.5, 4), false},   {t.checkLinkTwoChengChi("1", 4), false},
+      {t.checkLinkTwoChengChi("1", "4"), false}, {t.checkLinkTwoChengChi(25, 28), true},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].got, cases[i].want) << i;
 
@@ -140,6 +143,16 @@ TEST_F(CrossServerTables, PlaceLookupsFallBackToPlaceOneWithoutALogLine) {
   EXPECT_TRUE(services.logs.empty());
 }
 
+TEST(CrossServerBuild, TextArgumentsFindNothingOnlyOnceBuilt) {
+  KuaFuPWSRewardConfTable tiers;
+  EXPECT_THROW(tiers.getDataBySLevelType("4", 1), TableUnavailable);
+  EXPECT_THROW(tiers.getDataBySLevelType(4, "1"), TableUnavailable);
+  EXPECT_THROW(tiers.getDataByType("1"), TableUnavailable);
+  tiers.build();
+  EXPECT_EQ(tiers.getDataBySLevelType("4", 1), nullptr);
+  EXPECT_NE(tiers.getDataBySLevelType(4, 1), nullptr);
+}
+
 TEST(CrossServerBuild, AMapWithoutPlaceOneFailsToBuild) {
   test::RecordingServices services;
   ScopedClientServices scope(services);
@@ -149,6 +162,7 @@ TEST(CrossServerBuild, AMapWithoutPlaceOneFailsToBuild) {
       guardedBuild("KuaFuSJZBConf", [&] { table.build(rowsFrom<KuaFuSJZBConfTable::Row>(rows)); }));
   EXPECT_TRUE(table.data().empty());
   EXPECT_THROW(table.getChengChiDataById(2), TableUnavailable);
+  EXPECT_THROW(table.checkLinkTwoChengChi("2", 7), TableUnavailable);
   ASSERT_EQ(services.tracebacks.size(), 1u);
   EXPECT_NE(services.tracebacks[0].find("place 1"), std::string::npos);
 }
