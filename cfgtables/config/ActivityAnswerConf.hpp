@@ -6,47 +6,38 @@
 //
 // The build step stores each row in `data` as it goes (straight style: a build that fails keeps
 // the rows stored before the failure). One thread builds and reads it; nothing is locked.
-#include <cstdint>
 #include <optional>
-#include <string_view>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API ActivityAnswerConfTable : public Table {
- public:
-  struct Row {
-    int id = 0;
-    Text question = {};      // one sentence ending in "？"
-    List<Text> answer = {};  // four choices "text|1" or "text|0"
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
+struct CFGTABLES_API ActivityAnswerConfRow {
+  int id = 0;
+  Text question = {};      // one sentence ending in "？"
+  List<Text> answer = {};  // four choices "text|1" or "text|0"
+};
 
-  ActivityAnswerConfTable() : Table("ActivityAnswerConf") {}
+class CFGTABLES_API ActivityAnswerConfTable : public KeyedTable<ActivityAnswerConfRow> {
+ public:
+  ActivityAnswerConfTable() : KeyedTable("ActivityAnswerConf") {}
 
   // The module's own 50 questions.
   static RowSource<Row> moduleRows();
   // Empties `data`, then stores every row of `source` under its id.
-  void build(const RowSource<Row>& source = moduleRows());
-
-  // The questions by id.
-  const Map& data() const noexcept { return data_; }
+  void build(const RowSource<Row>& source = moduleRows()) { collectFrom(source, &Row::id); }
 
   // The question of an id, or nullptr; a text is converted first (one that is no number finds
   // nothing), and no id finds nothing.
-  const Row* getDataById(std::optional<NumberArg> id = std::nullopt) const;
+  const Row* getDataById(std::optional<NumberArg> id = std::nullopt) const {
+    return rowByNumber(id);
+  }
   const Row* getDataById(TextArg id) const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
 };
 
 extern CFGTABLES_API ActivityAnswerConfTable ActivityAnswerConf;

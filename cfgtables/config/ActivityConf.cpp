@@ -1,7 +1,6 @@
 #include "cfgtables/config/ActivityConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
+#include <string_view>
 
 namespace cfg {
 
@@ -9,7 +8,7 @@ ActivityConfTable ActivityConf;
 
 namespace {
 
-using Row = ActivityConfTable::Row;
+using Row = ActivityConfRow;
 
 // In file order. Row 1 stands apart from the activities: kind -1, "0" in every text.
 constexpr Row kRows[] = {
@@ -672,19 +671,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> ActivityConfTable::moduleRows() { return rowsInPlace(kRows); }
 
-void ActivityConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  rows_.clear();
-  data_.clear();
-  collectRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.id}; });
-  markBuilt();
-}
-
-const Row* ActivityConfTable::getDataById(NumberArg id) const {
-  requireBuilt();
-  return findRowByNumber(data_, id);
-}
-
 const Row* ActivityConfTable::getDataById(TextArg) const {
   requireBuilt();
   return nullptr;
@@ -693,11 +679,11 @@ const Row* ActivityConfTable::getDataById(TextArg) const {
 namespace {
 
 // A number matches a number entry, a text a text entry: unconverted.
-bool sameStatus(const ActivityConfTable::Status& entry, double status) {
+bool sameStatus(const ActivityConfStatus& entry, double status) {
   const double* number = std::get_if<double>(&entry);
   return number && *number == status;
 }
-bool sameStatus(const ActivityConfTable::Status& entry, std::string_view status) {
+bool sameStatus(const ActivityConfStatus& entry, std::string_view status) {
   const Text* text = std::get_if<Text>(&entry);
   return text && *text == status;
 }

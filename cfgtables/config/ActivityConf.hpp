@@ -6,70 +6,65 @@
 //
 // The build step stores each row in `data` as it goes (straight style: a build that fails keeps
 // the rows stored before the failure). One thread builds and reads it; nothing is locked.
-#include <cstdint>
-#include <string_view>
 #include <variant>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API ActivityConfTable : public Table {
+// A player status as a row lists it: a number or a text, never equal to each other.
+using ActivityConfStatus = std::variant<double, Text>;
+
+struct CFGTABLES_API ActivityConfRow {
+  int index = 0;  // the row's place in the file, from 0
+  int id = 0;     // the activity id, the row's key
+  Text name = {};
+  int type = 0;        // activity kind
+  int tuiJianNum = 0;  // recommendation rating, 0 to 5
+  Text icon = {};
+  int shape = 0;  // display code
+  int refreshType = 0;
+  int totalCnt = 0;      // completions that count
+  int perHyValue = 0;    // activeness points per completion
+  int totalHyValue = 0;  // cap of activeness points: perHyValue times totalCnt
+  int level = 0;         // required character level
+  Text openTime = {};
+  Text openDesc = {};
+  Text hdsjTxt = {};    // activity time as shown
+  int teamType = 0;     // team form: 1 alone, 2 in a team, 3 with the guild
+  Text rwxsTxt = {};    // team form as shown
+  int factionFlag = 0;  // 1: a guild activity
+  Text djxsTxt = {};    // level requirement as shown
+  Text descContent = {};
+  List<int> reward = {};  // the items the activity can give, shown without counts
+  Text dumpUrl = {};      // "npc_" and an NPC id, or "0"
+  List<ActivityConfStatus> statusList = {};  // the statuses under which the activity may be joined
+  Text tipsDesc1 = "0";  // up to three reminders with their times; "0" and 0: none
+  int tipsTime1 = 0;
+  Text tipsDesc2 = "0";
+  int tipsTime2 = 0;
+  Text tipsDesc3 = "0";
+  int tipsTime3 = 0;
+};
+
+class CFGTABLES_API ActivityConfTable : public KeyedTable<ActivityConfRow> {
  public:
-  // A player status as a row lists it: a number or a text, never equal to each other.
-  using Status = std::variant<double, Text>;
+  using Status = ActivityConfStatus;
 
-  struct Row {
-    int index = 0;  // the row's place in the file, from 0
-    int id = 0;     // the activity id, the row's key
-    Text name = {};
-    int type = 0;        // activity kind
-    int tuiJianNum = 0;  // recommendation rating, 0 to 5
-    Text icon = {};
-    int shape = 0;  // display code
-    int refreshType = 0;
-    int totalCnt = 0;      // completions that count
-    int perHyValue = 0;    // activeness points per completion
-    int totalHyValue = 0;  // cap of activeness points: perHyValue times totalCnt
-    int level = 0;         // required character level
-    Text openTime = {};
-    Text openDesc = {};
-    Text hdsjTxt = {};    // activity time as shown
-    int teamType = 0;     // team form: 1 alone, 2 in a team, 3 with the guild
-    Text rwxsTxt = {};    // team form as shown
-    int factionFlag = 0;  // 1: a guild activity
-    Text djxsTxt = {};    // level requirement as shown
-    Text descContent = {};
-    List<int> reward = {};             // the items the activity can give, shown without counts
-    Text dumpUrl = {};                 // "npc_" and an NPC id, or "0"
-    List<Status> statusList = {};      // the statuses under which the activity may be joined
-    std::string_view tipsDesc1 = "0";  // up to three reminders with their times; "0" and 0: none
-    int tipsTime1 = 0;
-    std::string_view tipsDesc2 = "0";
-    int tipsTime2 = 0;
-    std::string_view tipsDesc3 = "0";
-    int tipsTime3 = 0;
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
-
-  ActivityConfTable() : Table("ActivityConf") {}
+  ActivityConfTable() : KeyedTable("ActivityConf") {}
 
   // The module's own rows, the last of them the activity 10182.
   static RowSource<Row> moduleRows();
   // Empties `data`, then stores every row of `source` under its id.
-  void build(const RowSource<Row>& source = moduleRows());
-
-  // The activities by id.
-  const Map& data() const noexcept { return data_; }
+  void build(const RowSource<Row>& source = moduleRows()) { collectFrom(source, &Row::id); }
 
   // The activity of an id, or nullptr; the id is not converted, so a text finds nothing.
-  const Row* getDataById(NumberArg id) const;
+  const Row* getDataById(NumberArg id) const { return rowByNumber(id); }
   const Row* getDataById(TextArg id) const;
 
   // Whether the activity `id` may be joined under `status`: true when its status list holds an
@@ -82,9 +77,6 @@ class CFGTABLES_API ActivityConfTable : public Table {
  private:
   template <class T>
   bool listed(NumberArg id, const T& status) const;
-
-  RowStore<Row> rows_;
-  Map data_;
 };
 
 extern CFGTABLES_API ActivityConfTable ActivityConf;

@@ -17,19 +17,22 @@
 
 namespace cfg {
 
+// One time slot.
+struct CFGTABLES_API ActivityOpenListConfRow {
+  int index = 0;          // 1 to 16, the slot's place in the list
+  List<Text> time = {};   // hour and minute, two digits each: {"09", "00"}
+  List<Text> day_1 = {};  // {id, name}, or {""} when nothing opens
+  List<Text> day_2 = {};
+  List<Text> day_3 = {};
+  List<Text> day_4 = {};
+  List<Text> day_5 = {};
+  List<Text> day_6 = {};
+  List<Text> day_7 = {};
+};
+
 class CFGTABLES_API ActivityOpenListConfTable : public Table {
  public:
-  struct Row {
-    int index = 0;          // 1 to 16, the slot's place in the list
-    List<Text> time = {};   // hour and minute, two digits each: {"09", "00"}
-    List<Text> day_1 = {};  // {id, name}, or {""} when nothing opens
-    List<Text> day_2 = {};
-    List<Text> day_3 = {};
-    List<Text> day_4 = {};
-    List<Text> day_5 = {};
-    List<Text> day_6 = {};
-    List<Text> day_7 = {};
-  };
+  using Row = ActivityOpenListConfRow;
 
   ActivityOpenListConfTable() : Table("ActivityOpenListConf") {}
 

@@ -7,16 +7,12 @@
 //
 // The build step stores each row in `data` as it goes (straight style: a build that fails keeps
 // the rows stored before the failure). One thread builds and reads it; nothing is locked.
-#include <cstdint>
-#include <string_view>
-
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
@@ -35,10 +31,10 @@ class CFGTABLES_API AnswerConfTable : public KeyedTable<AnswerRow> {
   // The module's own 100 questions.
   static RowSource<Row> moduleRows();
   // Empties `data`, then stores every row of `source` under its id.
-  void build(const RowSource<Row>& source = moduleRows());
+  void build(const RowSource<Row>& source = moduleRows()) { collectFrom(source, &Row::id); }
 
   // The question of an id, or nullptr; the id is not converted, so a text finds nothing.
-  const Row* getDataById(NumberArg id) const;
+  const Row* getDataById(NumberArg id) const { return rowByNumber(id); }
   const Row* getDataById(TextArg id) const;
 };
 

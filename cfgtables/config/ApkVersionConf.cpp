@@ -1,6 +1,5 @@
 #include "cfgtables/config/ApkVersionConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
 #include "cfgtables/core/Publish.hpp"
 
 namespace cfg {
@@ -9,7 +8,7 @@ ApkVersionConfTable ApkVersionConf;
 
 namespace {
 
-using Row = ApkVersionConfTable::Row;
+using Row = ApkVersionConfRow;
 
 constexpr Row kRows[] = {
     {.index = 1, .version = "0.90.34.5", .desc = ""},
@@ -25,7 +24,7 @@ void ApkVersionConfTable::build(const RowSource<Row>& source) {
   markBuilt();
 }
 
-const ApkVersionConfTable::Row* ApkVersionConfTable::getLatestVersionInfo() const {
+const Row* ApkVersionConfTable::getLatestVersionInfo() const {
   requireBuilt();
   return data_.empty() ? nullptr : data_.end() - 1;
 }

@@ -10,13 +10,15 @@
 
 namespace cfg {
 
+struct CFGTABLES_API ApkVersionConfRow {
+  int index = 0;      // the row's position, from 1
+  Text version = {};  // four dotted numbers, "0.90.34.5"
+  Text desc = {};
+};
+
 class CFGTABLES_API ApkVersionConfTable : public Table {
  public:
-  struct Row {
-    int index = 0;      // the row's position, from 1
-    Text version = {};  // four dotted numbers, "0.90.34.5"
-    Text desc = {};
-  };
+  using Row = ApkVersionConfRow;
 
   ApkVersionConfTable() : Table("ApkVersionConf") {}
 

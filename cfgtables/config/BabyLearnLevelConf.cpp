@@ -8,18 +8,15 @@ namespace {
 
 using Row = BabyGradeRow;
 
-// Fields: id, name, count, ts.
 constexpr Row kRows[] = {
-    {1, "初级", 5, 2},
-    {2, "中级", 5, 3},
-    {3, "高级", 5, 4},
-    {4, "大师", 5, 5},
+    {.id = 1, .name = "初级", .count = 5, .ts = 2},
+    {.id = 2, .name = "中级", .count = 5, .ts = 3},
+    {.id = 3, .name = "高级", .count = 5, .ts = 4},
+    {.id = 4, .name = "大师", .count = 5, .ts = 5},
 };
 
 }  // namespace
 
 RowSource<Row> BabyLearnLevelConfTable::moduleRows() { return rowsInPlace(kRows); }
-
-void BabyLearnLevelConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
 
 }  // namespace cfg

@@ -6,16 +6,13 @@
 //
 // Built once by `build`, published after the last row (a failed build publishes none);
 // read-only after, nothing is cached. One thread; nothing is locked.
-#include <cstdint>
-#include <string_view>
-
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
@@ -31,34 +28,25 @@ struct CFGTABLES_API BadgeRow {
   List<int> needCount = {};  // two numbers, stored and handed out as given
 };
 
-class CFGTABLES_API BadgeConfTable : public Table {
+class CFGTABLES_API BadgeConfTable : public KeyedTable<BadgeRow> {
  public:
-  using Row = BadgeRow;
-  using Map = FlatMap<std::int64_t, const BadgeRow*>;
   // Property key to value.
   using PropertyMap = FlatMap<int, int>;
 
-  BadgeConfTable() : Table("BadgeConf") {}
+  BadgeConfTable() : KeyedTable("BadgeConf") {}
 
-  static RowSource<BadgeRow> moduleRows();
+  static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<BadgeRow>& source = moduleRows());
-
-  // The rows by badge id; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::badgeId); }
 
   // The row of a badge id, or nullptr.
-  const BadgeRow* getBadgeInfo(NumberArg badgeId) const;
+  const Row* getBadgeInfo(NumberArg badgeId) const { return rowByNumber(badgeId); }
   // A new map of the row's `propertys` pairs, a later pair replacing an earlier value under one
   // key (values are never added); an odd last entry is not read. Empty for a badge id without
   // a row. Made anew on every call.
   PropertyMap getBadgePropertys(NumberArg badgeId) const;
   // The first row met, walking every row, of pet `petId` at grade `quality`; nullptr when none.
-  const BadgeRow* getBadgeInfoByIdQuality(NumberArg petId, NumberArg quality) const;
-
- private:
-  RowStore<BadgeRow> rows_;
-  Map data_;
+  const Row* getBadgeInfoByIdQuality(NumberArg petId, NumberArg quality) const;
 };
 
 extern CFGTABLES_API BadgeConfTable BadgeConf;

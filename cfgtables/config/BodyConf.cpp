@@ -1,7 +1,6 @@
 #include "cfgtables/config/BodyConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
+#include <cstdint>
 
 namespace cfg {
 
@@ -9,7 +8,7 @@ BodyConfTable BodyConf;
 
 namespace {
 
-using Row = BodyConfTable::Row;
+using Row = BodyConfRow;
 
 constexpr Row kRows[] = {
     {.body = 50, .heartY = 60, .headY = 60},
@@ -20,15 +19,8 @@ constexpr Row kRows[] = {
 RowSource<Row> BodyConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void BodyConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  std::int64_t key = 0;
-  publishRows(source, rows_, data_, [&key](const Row&) { return ++key; });
-  markBuilt();
-}
-
-const Row* BodyConfTable::getBodyConfById(NumberArg body) const {
-  requireBuilt();
-  return findRowByNumber(data_, body);
+  std::int64_t place = 0;
+  publishFrom(source, [&place](const Row&) { return ++place; });
 }
 
 }  // namespace cfg

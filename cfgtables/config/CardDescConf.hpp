@@ -4,42 +4,34 @@
 //
 // Rows are kept by index in `data`, published after the last row (a failed build publishes
 // none). One thread builds and reads it; nothing is locked.
-#include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 #include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API CardDescConfTable : public Table {
- public:
-  struct Row {
-    int index = 0;  // display order
-    int mtype = 0;  // the card: 1 or 2, or 0 for a benefit of both
-    Text name = {};
-    Text desc = {};
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
+struct CFGTABLES_API CardDescConfRow {
+  int index = 0;  // display order
+  int mtype = 0;  // the card: 1 or 2, or 0 for a benefit of both
+  Text name = {};
+  Text desc = {};
+};
 
-  CardDescConfTable() : Table("CardDescConf") {}
+class CFGTABLES_API CardDescConfTable : public KeyedTable<CardDescConfRow> {
+ public:
+  CardDescConfTable() : KeyedTable("CardDescConf") {}
 
   // The module's own 16 benefits, indexes 1 to 16.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
-
-  // The benefits by index; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::index); }
 
   // The benefit at `index`, or nullptr.
-  const Row* getInfo(NumberArg index) const;
+  const Row* getInfo(NumberArg index) const { return rowByNumber(index); }
 
   // A new list of the benefit list of card `mtype`: its own rows and every row of both cards
   // (mtype 0) once, by index ascending; the rows are the stored ones. The card is matched
@@ -48,10 +40,6 @@ class CFGTABLES_API CardDescConfTable : public Table {
   std::vector<const Row*> getInfoByType(NumberArg mtype) const;
   std::vector<const Row*> getInfoByType(TextArg mtype) const;
   std::vector<const Row*> getInfoByType() const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
 };
 
 extern CFGTABLES_API CardDescConfTable CardDescConf;

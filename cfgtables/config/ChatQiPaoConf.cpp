@@ -1,11 +1,9 @@
 #include "cfgtables/config/ChatQiPaoConf.hpp"
 
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
-
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
 
 namespace cfg {
 
@@ -13,7 +11,7 @@ ChatQiPaoConfTable ChatQiPaoConf;
 
 namespace {
 
-using Row = ChatQiPaoConfTable::Row;
+using Row = ChatQiPaoConfRow;
 
 // Placements shared by most styles, and their mirrored forms (the second number negated).
 constexpr List<int> kHead = list<0, -20, -17>;
@@ -309,19 +307,10 @@ constexpr Row kRows[] = {
 RowSource<Row> ChatQiPaoConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void ChatQiPaoConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
   dataTb_.clear();
   std::vector<std::pair<std::int64_t, const Row*>> byIndex;
-  publishRows(
-      source, rows_, data_, [](const Row& r) { return std::int64_t{r.id}; },
-      [&](const Row& r) { byIndex.emplace_back(r.index, &r); });
+  publishFrom(source, &Row::id, [&](const Row& r) { byIndex.emplace_back(r.index, &r); });
   dataTb_.assign(std::move(byIndex));
-  markBuilt();
-}
-
-const Row* ChatQiPaoConfTable::getDataById(NumberArg id) const {
-  requireBuilt();
-  return findRowByNumber(data_, id);
 }
 
 const Row* ChatQiPaoConfTable::getDataByTypeJob(NumberArg sType, NumberArg job) const {

@@ -8,18 +8,16 @@ namespace {
 
 using Row = CloakAttributeRangeRow;
 
-// Fields: attkey, name, mmin, mmax, mstep.
 constexpr Row kRows[] = {
-    {0, "力量", 10, 25, 1}, {1, "体力", 10, 25, 1}, {2, "敏捷", 10, 25, 1},
-    {3, "耐力", 10, 25, 1}, {4, "心力", 10, 25, 1},
+    {.attkey = 0, .name = "力量", .mmin = 10, .mmax = 25, .mstep = 1},
+    {.attkey = 1, .name = "体力", .mmin = 10, .mmax = 25, .mstep = 1},
+    {.attkey = 2, .name = "敏捷", .mmin = 10, .mmax = 25, .mstep = 1},
+    {.attkey = 3, .name = "耐力", .mmin = 10, .mmax = 25, .mstep = 1},
+    {.attkey = 4, .name = "心力", .mmin = 10, .mmax = 25, .mstep = 1},
 };
 
 }  // namespace
 
 RowSource<Row> CloakBaseAttrConfTable::moduleRows() { return rowsInPlace(kRows); }
-
-void CloakBaseAttrConfTable::build(const RowSource<Row>& source) {
-  publishFrom(source, &Row::attkey);
-}
 
 }  // namespace cfg

@@ -5,15 +5,12 @@
 //
 // Built once by `build`, published after the last row (a failed build publishes none);
 // read-only after. One thread; nothing is locked.
-#include <cstdint>
 #include <optional>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
@@ -26,26 +23,18 @@ struct CFGTABLES_API PetCombinationRow {
   int petget = 0;  // petId of the pet the recipe gives
 };
 
-class CFGTABLES_API CombinTZConfTable : public Table {
+class CFGTABLES_API CombinTZConfTable : public KeyedTable<PetCombinationRow> {
  public:
-  using Row = PetCombinationRow;
-  using Map = FlatMap<std::int64_t, const PetCombinationRow*>;
+  CombinTZConfTable() : KeyedTable("CombinTZConf") {}
 
-  CombinTZConfTable() : Table("CombinTZConf") {}
-
-  static RowSource<PetCombinationRow> moduleRows();
+  static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<PetCombinationRow>& source = moduleRows());
-
-  // The recipes by number; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::index); }
 
   // The recipe of a number, or nullptr (also for no number).
-  const PetCombinationRow* getInfo(std::optional<NumberArg> index = std::nullopt) const;
-
- private:
-  RowStore<PetCombinationRow> rows_;
-  Map data_;
+  const Row* getInfo(std::optional<NumberArg> index = std::nullopt) const {
+    return rowByNumber(index);
+  }
 };
 
 extern CFGTABLES_API CombinTZConfTable CombinTZConf;

@@ -7,7 +7,16 @@ DanBiChongZhiPosConfTable DanBiChongZhiPosConf;
 namespace {
 
 constexpr RewardSlotTable::Row kRows[] = {
-    {335, 215}, {417, 215}, {499, 215}, {253, 131}, {335, 131}, {417, 131}, {499, 131}, {581, 131},
+    // The line of three.
+    {.fx = 335, .fy = 215},
+    {.fx = 417, .fy = 215},
+    {.fx = 499, .fy = 215},
+    // The line of five.
+    {.fx = 253, .fy = 131},
+    {.fx = 335, .fy = 131},
+    {.fx = 417, .fy = 131},
+    {.fx = 499, .fy = 131},
+    {.fx = 581, .fy = 131},
 };
 
 }  // namespace

@@ -4,17 +4,14 @@
 // window list is "10:00:00-11:00:00|19:00:00-20:00:00". The table stores the texts as they are.
 //
 // Rows are kept by index in `data`, published after the last row (a failed build publishes
-// none). One thread builds and reads it; nothing is locked.
-#include <cstdint>
-#include <string_view>
-
+// none), as in every event table (EventEntryTable.hpp); this one also finds an event by its
+// event id. One thread builds and reads it; nothing is locked.
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
-#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/Text.hpp"
+#include "cfgtables/shared/EventEntryTable.hpp"
 
 namespace cfg {
 
@@ -29,17 +26,15 @@ struct CFGTABLES_API DateEventEntryRow {
   List<Text> timeStr = {};  // one time window list
 };
 
-class CFGTABLES_API DateEventEntryConfTable : public KeyedTable<DateEventEntryRow> {
+class CFGTABLES_API DateEventEntryConfTable : public EventEntryTable<DateEventEntryRow> {
  public:
-  DateEventEntryConfTable() : KeyedTable("DateEventEntryConf") {}
+  DateEventEntryConfTable() : EventEntryTable("DateEventEntryConf") {}
 
   // The module's own event.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
+  void build(const RowSource<Row>& source = moduleRows()) { buildFrom(source); }
 
-  // The event under `index`, or nullptr.
-  const Row* getDataByIndex(NumberArg index) const;
   // An event whose eventId equals `id`, or nullptr; which one when several share an id is not
   // stated. The id is not converted, so a text finds nothing.
   const Row* getDataById(NumberArg id) const;

@@ -5,17 +5,13 @@
 // DateEventEntryConf and has no lookup by event id.
 //
 // Rows are kept by index in `data`, published after the last row (a failed build publishes
-// none). One thread builds and reads it; nothing is locked.
-#include <cstdint>
-#include <string_view>
-
-#include "cfgtables/core/Arguments.hpp"
+// none), as in every event table (EventEntryTable.hpp). One thread builds and reads it; nothing
+// is locked.
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
-#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/Text.hpp"
+#include "cfgtables/shared/EventEntryTable.hpp"
 
 namespace cfg {
 
@@ -30,17 +26,14 @@ struct CFGTABLES_API DayEventEntryRow {
   List<Text> dayTimeStr = {};  // the windows of each day number, in day order
 };
 
-class CFGTABLES_API DayEventEntryConfTable : public KeyedTable<DayEventEntryRow> {
+class CFGTABLES_API DayEventEntryConfTable : public EventEntryTable<DayEventEntryRow> {
  public:
-  DayEventEntryConfTable() : KeyedTable("DayEventEntryConf") {}
+  DayEventEntryConfTable() : EventEntryTable("DayEventEntryConf") {}
 
   // The module's own event.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
-
-  // The event under `index`, or nullptr.
-  const Row* getDataByIndex(NumberArg index) const;
+  void build(const RowSource<Row>& source = moduleRows()) { buildFrom(source); }
 };
 
 extern CFGTABLES_API DayEventEntryConfTable DayEventEntryConf;

@@ -38,7 +38,7 @@ class CFGTABLES_API DrugFormulaConfTable : public ListedKeyedTable<DrugFormulaRo
   // The module's own 15 rows.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws keeps the rows stored before it.
-  void build(const RowSource<Row>& source = moduleRows());
+  void build(const RowSource<Row>& source = moduleRows()) { collectListed(source, &Row::id); }
 
   // The row of a formula id, or nullptr.
   const Row* getDataById(NumberArg id) const { return rowByNumber(id); }

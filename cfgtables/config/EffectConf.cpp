@@ -1,11 +1,10 @@
 #include "cfgtables/config/EffectConf.hpp"
 
+#include <cstdint>
 #include <stdexcept>
 
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/core/DecimalText.hpp"
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
 
 namespace cfg {
 
@@ -15,7 +14,7 @@ EffectConfTable EffectConf;
 
 namespace {
 
-using Row = EffectConfTable::Row;
+using Row = EffectConfRow;
 
 // The fall-back line's text before the id. Its last two bytes are the full-width comma in GBK,
 // not in UTF-8: the one text of these tables in that encoding, kept as the client's log has it.
@@ -100,19 +99,14 @@ RowSource<Row> EffectConfTable::moduleRows() { return rowsInPlace(kRows); }
 void EffectConfTable::build(const RowSource<Row>& source) {
   // The prefix comes first, so that it stands even if the rows fail.
   g_BASE_SOUND_PATH = "sound/skillSounds/";
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.id}; });
+  publishFrom(source, &Row::id);
   if (!data_.contains(std::int64_t{kFallbackId})) {
+    // Without its fall-back row the table is not built and publishes nothing.
+    beginBuild();
     data_.clear();
     rows_.clear();
     throw std::runtime_error("EffectConf: no row 1, the fall-back row");
   }
-  markBuilt();
-}
-
-const Row* EffectConfTable::getEffectInfo(std::optional<NumberArg> id) const {
-  requireBuilt();
-  return findRowByNumber(data_, id);
 }
 
 const Row& EffectConfTable::rowOrFallback(std::optional<NumberArg> id) const {

@@ -8,7 +8,6 @@
 // (getEffectDelay, getEffectFixXY, getSound) answer an id without a row from row 1 and write one
 // debug-log line per call; the other getters give their default silently. One thread builds and
 // reads the table; nothing is locked.
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,11 +15,10 @@
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
@@ -33,27 +31,26 @@ extern CFGTABLES_API std::string g_BASE_SOUND_PATH;
 // (the text "0" is a file name like any other).
 CFGTABLES_API std::optional<std::string> soundPathOf(std::string_view fileName);
 
-class CFGTABLES_API EffectConfTable : public Table {
- public:
-  struct Row {
-    int id = 0;               // the effect id it is stored under
-    int seat = 0;             // placement code, read by the effect display
-    int behind = 0;           // 1: drawn behind its unit
-    int loop = 0;             // 1: the effect repeats
-    List<double> speed = {};  // one entry: the frame delay
-    int fx = 0;               // horizontal offset
-    int fy = 0;               // vertical offset
-    Text sound = {};          // file name below the prefix; empty for no sound
-    int angle = 0;
-    List<int> scale = {};  // at most one entry: size in percent
-    List<int> alpha = {};  // at most one entry: opacity, 0 clear to 255 solid
-    List<int> cache = {};  // at most one entry: 1 to cache the effect
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
+struct CFGTABLES_API EffectConfRow {
+  int id = 0;               // the effect id it is stored under
+  int seat = 0;             // placement code, read by the effect display
+  int behind = 0;           // 1: drawn behind its unit
+  int loop = 0;             // 1: the effect repeats
+  List<double> speed = {};  // one entry: the frame delay
+  int fx = 0;               // horizontal offset
+  int fy = 0;               // vertical offset
+  Text sound = {};          // file name below the prefix; empty for no sound
+  int angle = 0;
+  List<int> scale = {};  // at most one entry: size in percent
+  List<int> alpha = {};  // at most one entry: opacity, 0 clear to 255 solid
+  List<int> cache = {};  // at most one entry: 1 to cache the effect
+};
 
+class CFGTABLES_API EffectConfTable : public KeyedTable<EffectConfRow> {
+ public:
   static constexpr int kFallbackId = 1;
 
-  EffectConfTable() : Table("EffectConf") {}
+  EffectConfTable() : KeyedTable("EffectConf") {}
 
   // The module's own rows.
   static RowSource<Row> moduleRows();
@@ -61,13 +58,12 @@ class CFGTABLES_API EffectConfTable : public Table {
   // without row 1, leaves no row published.
   void build(const RowSource<Row>& source = moduleRows());
 
-  // The rows by effect id; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
-
   // Every getter takes the effect id, which may be absent; an absent id is an id without a row.
 
   // The effect row, or nullptr.
-  const Row* getEffectInfo(std::optional<NumberArg> id = std::nullopt) const;
+  const Row* getEffectInfo(std::optional<NumberArg> id = std::nullopt) const {
+    return rowByNumber(id);
+  }
   // The row's `speed` list itself (a one-entry list); row 1's, with a log line, for an id
   // without a row.
   const List<double>& getEffectDelay(std::optional<NumberArg> id = std::nullopt) const;
@@ -88,9 +84,6 @@ class CFGTABLES_API EffectConfTable : public Table {
  private:
   // The row of `id`, else one debug-log line and row 1.
   const Row& rowOrFallback(std::optional<NumberArg> id) const;
-
-  RowStore<Row> rows_;
-  Map data_;
 };
 
 extern CFGTABLES_API EffectConfTable EffectConf;

@@ -15,35 +15,33 @@
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API EquipConfTable : public Table {
- public:
-  struct Row {
-    int id = 0;  // equipId in this table's numbering, from 1001
-    Text name = {};
-    int type = 0;   // kind of piece: 0 helmet, ... 5 shoes
-    int level = 0;  // level attached to the step
-    int quality = 0;
-    int star = 0;  // star level within the tier, from 0
-    int icon = 0;  // one per tier
-    int job = 0;
-    Text desc = {};
-    int cost = 0;
-    List<int> materials = {};   // pair list: (EquipMaterialsConf id, count)
-    List<int> propertys = {};   // pair list: (abilityIndex, amount) that this star step adds
-    List<int> stoneType = {};   // gem kinds the piece takes
-    List<int> maxStoneLv = {};  // one item id per entry of stoneType
-    Text stoneInlayDesc = {};   // "" when the piece takes no gems
-  };
-  using Map = FlatMap<std::string, const Row*>;
+struct CFGTABLES_API EquipConfRow {
+  int id = 0;  // equipId in this table's numbering, from 1001
+  Text name = {};
+  int type = 0;   // kind of piece: 0 helmet, ... 5 shoes
+  int level = 0;  // level attached to the step
+  int quality = 0;
+  int star = 0;  // star level within the tier, from 0
+  int icon = 0;  // one per tier
+  int job = 0;
+  Text desc = {};
+  int cost = 0;
+  List<int> materials = {};   // pair list: (EquipMaterialsConf id, count)
+  List<int> propertys = {};   // pair list: (abilityIndex, amount) that this star step adds
+  List<int> stoneType = {};   // gem kinds the piece takes
+  List<int> maxStoneLv = {};  // one item id per entry of stoneType
+  Text stoneInlayDesc = {};   // "" when the piece takes no gems
+};
 
+class CFGTABLES_API EquipConfTable : public KeyedTable<EquipConfRow, std::string> {
+ public:
   // What getEquipPropertys gives: the summed amount of every abilityIndex, and the number of
   // distinct indexes among them.
   struct Propertys {
@@ -52,18 +50,15 @@ class CFGTABLES_API EquipConfTable : public Table {
     friend bool operator==(const Propertys&, const Propertys&) = default;
   };
 
-  EquipConfTable() : Table("EquipConf") {}
+  EquipConfTable() : KeyedTable("EquipConf") {}
 
   // The module's own rows.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
   void build(const RowSource<Row>& source = moduleRows());
 
-  // The rows by "id_star"; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
-
   // The row of a composite key text ("1001_0"), or nullptr.
-  const Row* getEquipDataById(TextArg Id) const;
+  const Row* getEquipDataById(TextArg Id) const { return rowByText(Id); }
 
   // The properties that piece `equipId` has at star level `starLv`, summed over its quality
   // chain: for the row of (equipId, starLv), of quality Q, every tier q from 0 to Q (id
@@ -73,10 +68,6 @@ class CFGTABLES_API EquipConfTable : public Table {
   // makes its index count. No row for (equipId, starLv), or a fraction, gives {} and 0.
   // A new result on every call.
   Propertys getEquipPropertys(NumberArg equipId, NumberArg starLv) const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
 };
 
 extern CFGTABLES_API EquipConfTable EquipConf;

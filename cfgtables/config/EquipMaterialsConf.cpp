@@ -1,16 +1,13 @@
 #include "cfgtables/config/EquipMaterialsConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
-
 namespace cfg {
 
 EquipMaterialsConfTable EquipMaterialsConf;
 
 namespace {
 
-using Row = EquipMaterialsConfTable::Row;
-using Stage = EquipMaterialsConfTable::Stage;
+using Row = EquipMaterialsConfRow;
+using Stage = EquipMaterialsConfStage;
 
 // The materials that EquipConf's rows name, and the stages where each drops. The colours white
 // to orange belong to the chapters 英灵问世 to 万妖之巢 in turn. A scroll drops in a boss stage of
@@ -41,44 +38,34 @@ constexpr Stage kStages1166[] = {{100218, "烽火连城·夜叉统领(精英)"}}
 constexpr Stage kStages1167[] = {{100318, "天门试炼·风伯(精英)"}};
 constexpr Stage kStages1168[] = {{100418, "万妖之巢·万妖之王(精英)"}};
 
-// Fields: id, name, icon, materials, level (the stages above), cost.
+// Every material's `materials` is empty and its cost 0; `level` is the list of stages above
+// named after its id.
 constexpr Row kRows[] = {
     // The helmet's scrolls, white to orange, and essences, green to orange.
-    {1000, "白色头盔卷轴", 3101, {}, listOf<kStages1000>, 0},
-    {1001, "绿色头盔卷轴", 3102, {}, listOf<kStages1001>, 0},
-    {1002, "蓝色头盔卷轴", 3103, {}, listOf<kStages1002>, 0},
-    {1003, "紫色头盔卷轴", 3104, {}, listOf<kStages1003>, 0},
-    {1004, "橙色头盔卷轴", 3105, {}, listOf<kStages1004>, 0},
-    {1005, "绿色头盔精华", 3202, {}, listOf<kStages1005>, 0},
-    {1006, "蓝色头盔精华", 3203, {}, listOf<kStages1006>, 0},
-    {1007, "紫色头盔精华", 3204, {}, listOf<kStages1007>, 0},
-    {1008, "橙色头盔精华", 3205, {}, listOf<kStages1008>, 0},
+    {.id = 1000, .name = "白色头盔卷轴", .icon = 3101, .level = listOf<kStages1000>},
+    {.id = 1001, .name = "绿色头盔卷轴", .icon = 3102, .level = listOf<kStages1001>},
+    {.id = 1002, .name = "蓝色头盔卷轴", .icon = 3103, .level = listOf<kStages1002>},
+    {.id = 1003, .name = "紫色头盔卷轴", .icon = 3104, .level = listOf<kStages1003>},
+    {.id = 1004, .name = "橙色头盔卷轴", .icon = 3105, .level = listOf<kStages1004>},
+    {.id = 1005, .name = "绿色头盔精华", .icon = 3202, .level = listOf<kStages1005>},
+    {.id = 1006, .name = "蓝色头盔精华", .icon = 3203, .level = listOf<kStages1006>},
+    {.id = 1007, .name = "紫色头盔精华", .icon = 3204, .level = listOf<kStages1007>},
+    {.id = 1008, .name = "橙色头盔精华", .icon = 3205, .level = listOf<kStages1008>},
     // The shoes' scrolls and essences.
-    {1160, "白色鞋子卷轴", 3601, {}, listOf<kStages1160>, 0},
-    {1161, "绿色鞋子卷轴", 3602, {}, listOf<kStages1161>, 0},
-    {1162, "蓝色鞋子卷轴", 3603, {}, listOf<kStages1162>, 0},
-    {1163, "紫色鞋子卷轴", 3604, {}, listOf<kStages1163>, 0},
-    {1164, "橙色鞋子卷轴", 3605, {}, listOf<kStages1164>, 0},
-    {1165, "绿色鞋子精华", 3702, {}, listOf<kStages1165>, 0},
-    {1166, "蓝色鞋子精华", 3703, {}, listOf<kStages1166>, 0},
-    {1167, "紫色鞋子精华", 3704, {}, listOf<kStages1167>, 0},
-    {1168, "橙色鞋子精华", 3705, {}, listOf<kStages1168>, 0},
+    {.id = 1160, .name = "白色鞋子卷轴", .icon = 3601, .level = listOf<kStages1160>},
+    {.id = 1161, .name = "绿色鞋子卷轴", .icon = 3602, .level = listOf<kStages1161>},
+    {.id = 1162, .name = "蓝色鞋子卷轴", .icon = 3603, .level = listOf<kStages1162>},
+    {.id = 1163, .name = "紫色鞋子卷轴", .icon = 3604, .level = listOf<kStages1163>},
+    {.id = 1164, .name = "橙色鞋子卷轴", .icon = 3605, .level = listOf<kStages1164>},
+    {.id = 1165, .name = "绿色鞋子精华", .icon = 3702, .level = listOf<kStages1165>},
+    {.id = 1166, .name = "蓝色鞋子精华", .icon = 3703, .level = listOf<kStages1166>},
+    {.id = 1167, .name = "紫色鞋子精华", .icon = 3704, .level = listOf<kStages1167>},
+    {.id = 1168, .name = "橙色鞋子精华", .icon = 3705, .level = listOf<kStages1168>},
 };
 // clang-format on
 
 }  // namespace
 
 RowSource<Row> EquipMaterialsConfTable::moduleRows() { return rowsInPlace(kRows); }
-
-void EquipMaterialsConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.id}; });
-  markBuilt();
-}
-
-const Row* EquipMaterialsConfTable::getEquipMaterialsDataById(NumberArg Id) const {
-  requireBuilt();
-  return findRowByNumber(data_, Id);
-}
 
 }  // namespace cfg

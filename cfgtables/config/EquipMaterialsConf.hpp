@@ -5,53 +5,45 @@
 // Rows are kept by integer id in `data`, published after the last row (a failed build publishes
 // none). The module's rows lie in static storage; the table points at them. Built once by
 // `build`; read-only after. One thread; nothing is locked.
-#include <cstdint>
-#include <string_view>
-
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API EquipMaterialsConfTable : public Table {
- public:
-  // A stage where the material drops: its id and its display name.
-  struct Stage {
-    int id = 0;
-    Text name = {};
-    friend constexpr bool operator==(const Stage&, const Stage&) = default;
-  };
-  struct Row {
-    int id = 0;  // 1000 to 1168
-    Text name = {};
-    int icon = 0;
-    List<int> materials = {};  // empty
-    List<Stage> level = {};    // the stages where it can be won
-    int cost = 0;
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
+// A stage where a material drops: its id and its display name.
+struct CFGTABLES_API EquipMaterialsConfStage {
+  int id = 0;
+  Text name = {};
+  friend constexpr bool operator==(const EquipMaterialsConfStage&,
+                                   const EquipMaterialsConfStage&) = default;
+};
 
-  EquipMaterialsConfTable() : Table("EquipMaterialsConf") {}
+struct CFGTABLES_API EquipMaterialsConfRow {
+  int id = 0;  // 1000 to 1168
+  Text name = {};
+  int icon = 0;
+  List<int> materials = {};                  // empty
+  List<EquipMaterialsConfStage> level = {};  // the stages where it can be won
+  int cost = 0;
+};
+
+class CFGTABLES_API EquipMaterialsConfTable : public KeyedTable<EquipMaterialsConfRow> {
+ public:
+  using Stage = EquipMaterialsConfStage;
+
+  EquipMaterialsConfTable() : KeyedTable("EquipMaterialsConf") {}
 
   // The module's own rows.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
-
-  // The rows by id; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
 
   // The row of an id, or nullptr (also for a fraction).
-  const Row* getEquipMaterialsDataById(NumberArg Id) const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
+  const Row* getEquipMaterialsDataById(NumberArg Id) const { return rowByNumber(Id); }
 };
 
 extern CFGTABLES_API EquipMaterialsConfTable EquipMaterialsConf;

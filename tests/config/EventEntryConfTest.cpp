@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <span>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include "cfgtables/config/DateEventEntryConf.hpp"
 #include "cfgtables/config/DayEventEntryConf.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
+#include "cfgtables/core/Table.hpp"
 #include "support/ArgumentRules.hpp"
 #include "support/ListCompare.hpp"
 
@@ -60,6 +62,24 @@ TEST(EventEntryConf, DayEventsByIndexWithTheWindowsOfEachDay) {
   EXPECT_EQ(row->dayTimeStr[1], "1_10:00:00-11:00:00|19:00:00-20:00:00");
   EXPECT_EQ(t.getDataByIndex(2), nullptr);
   EXPECT_EQ(t.getDataByIndex(0.5), nullptr);
+}
+
+// Both tables publish after the last row: a source that fails at its second row leaves neither
+// the first row nor the lookups.
+TEST(EventEntryConf, AFailedBuildPublishesNoEvent) {
+  DateEventEntryConfTable date;
+  std::vector<DateEventEntryRow> dateRows = {{.index = 1, .eventId = 5}, {.index = 2}};
+  EXPECT_THROW(date.build(throwingAt(rowsFrom(dateRows), 2)), std::runtime_error);
+  EXPECT_TRUE(date.data().empty());
+  EXPECT_THROW(date.getDataByIndex(1), TableUnavailable);
+  EXPECT_THROW(date.getDataById(5), TableUnavailable);
+
+  DayEventEntryConfTable day;
+  day.build();
+  std::vector<DayEventEntryRow> dayRows = {{.index = 1}, {.index = 2}};
+  EXPECT_THROW(day.build(throwingAt(rowsFrom(dayRows), 2)), std::runtime_error);
+  EXPECT_TRUE(day.data().empty());
+  EXPECT_THROW(day.getDataByIndex(1), TableUnavailable);
 }
 
 }  // namespace
