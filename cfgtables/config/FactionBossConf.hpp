@@ -3,19 +3,14 @@
 //
 // `data` keys the rows by `id`; published after the last row (a failed build publishes none),
 // read-only after. The module's rows lie in static storage; the table points at them. The row
-// count is counted on the first request and kept in the table. One thread; nothing is locked.
-#include <cstddef>
-#include <cstdint>
-#include <optional>
-#include <string_view>
-
+// count is counted on the first request and kept in the table (BossTable.hpp). One thread;
+// nothing is locked.
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
-#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/Text.hpp"
+#include "cfgtables/shared/BossTable.hpp"
 
 namespace cfg {
 
@@ -28,22 +23,16 @@ struct CFGTABLES_API FactionBossRow {
   List<int> rewards = {};  // item id, count, ... (10000 is money)
 };
 
-class CFGTABLES_API FactionBossConfTable : public KeyedTable<FactionBossRow> {
+class CFGTABLES_API FactionBossConfTable : public BossTable<FactionBossRow> {
  public:
-  FactionBossConfTable() : KeyedTable("FactionBossConf") {}
+  FactionBossConfTable() : BossTable("FactionBossConf") {}
 
   // The module's own seven bosses.
   static RowSource<Row> moduleRows();
-  // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
+  void build(const RowSource<Row>& source = moduleRows()) { buildFrom(source); }
 
   // The row of `id`, or nullptr.
-  const Row* getData(NumberArg id) const;
-  // The number of rows, counted on the first call and kept.
-  std::size_t getMaxNum() const;
-
- private:
-  mutable std::optional<std::size_t> maxNum_;
+  const Row* getData(NumberArg id) const { return rowByNumber(id); }
 };
 
 extern CFGTABLES_API FactionBossConfTable FactionBossConf;

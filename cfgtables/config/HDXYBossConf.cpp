@@ -4,16 +4,13 @@
 #include <cstddef>
 #include <iterator>
 
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
-
 namespace cfg {
 
 HDXYBossConfTable HDXYBossConf;
 
 namespace {
 
-using Row = HDXYBossConfTable::Row;
+using Row = HDXYBossConfRow;
 
 struct Monster {
   Text name;
@@ -88,7 +85,12 @@ constexpr auto kRows = [] {
     for (int k = 0; k < kIdsPerGroup; ++k) {
       const int position = k % 5;
       const Monster& m = group.monsters[position];
-      rows[at++] = {group.firstId + k, m.name, m.shape, kScale, position == 0 ? 1 : 0, m.monDesc};
+      rows[at++] = {.id = group.firstId + k,
+                    .name = m.name,
+                    .shape = m.shape,
+                    .scale = kScale,
+                    .bossType = position == 0 ? 1 : 0,
+                    .monDesc = m.monDesc};
     }
   }
   return rows;
@@ -97,28 +99,5 @@ constexpr auto kRows = [] {
 }  // namespace
 
 RowSource<Row> HDXYBossConfTable::moduleRows() { return rowsInPlace(kRows); }
-
-void HDXYBossConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  maxNum_.reset();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.id}; });
-  markBuilt();
-}
-
-const Row* HDXYBossConfTable::getDataById(NumberArg id) const {
-  requireBuilt();
-  return findRowByNumber(data_, id);
-}
-
-const HDXYBossConfTable::Map& HDXYBossConfTable::getData() const {
-  requireBuilt();
-  return data_;
-}
-
-std::size_t HDXYBossConfTable::getMaxNum() const {
-  requireBuilt();
-  if (!maxNum_) maxNum_ = data_.size();
-  return *maxNum_;
-}
 
 }  // namespace cfg

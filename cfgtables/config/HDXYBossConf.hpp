@@ -7,56 +7,37 @@
 // description. `data` keys the rows by `id`; published after the last row (a failed build
 // publishes none), read-only after. The module's rows are made by the compiler from the groups
 // and lie in static storage; the table points at them. The row count is counted on the first
-// request and kept in the table. One thread; nothing is locked.
-#include <cstddef>
-#include <cstdint>
-#include <optional>
-#include <string_view>
-
+// request and kept in the table (BossTable.hpp). One thread; nothing is locked.
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 #include "cfgtables/core/Text.hpp"
+#include "cfgtables/shared/BossTable.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API HDXYBossConfTable : public Table {
- public:
-  struct Row {
-    int id = 0;  // the monster id, the key
-    Text name = {};
-    int shape = 0;  // bodyId of the figure
-    int scale = 0;
-    int bossType = 0;  // 1 the leading boss, 0 the others
-    // Rich text shown to the player: "#blue" and one or two sentences; returned unchanged.
-    Text monDesc = {};
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
+struct CFGTABLES_API HDXYBossConfRow {
+  int id = 0;  // the monster id, the key
+  Text name = {};
+  int shape = 0;  // bodyId of the figure
+  int scale = 0;
+  int bossType = 0;  // 1 the leading boss, 0 the others
+  // Rich text shown to the player: "#blue" and one or two sentences; returned unchanged.
+  Text monDesc = {};
+};
 
-  HDXYBossConfTable() : Table("HDXYBossConf") {}
+class CFGTABLES_API HDXYBossConfTable : public BossTable<HDXYBossConfRow> {
+ public:
+  HDXYBossConfTable() : BossTable("HDXYBossConf") {}
 
   // The module's own roster: seven groups, 63 rows.
   static RowSource<Row> moduleRows();
-  // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
-
-  // The rows by id; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
+  void build(const RowSource<Row>& source = moduleRows()) { buildFrom(source); }
 
   // The row of monster `id`, or nullptr.
-  const Row* getDataById(NumberArg id) const;
+  const Row* getDataById(NumberArg id) const { return rowByNumber(id); }
   // The whole map (the table's own).
-  const Map& getData() const;
-  // The number of rows, counted on the first call and kept.
-  std::size_t getMaxNum() const;
-
- private:
-  RowStore<Row> rows_;
-  Map data_;
-  mutable std::optional<std::size_t> maxNum_;
+  const Map& getData() const { return builtData(); }
 };
 
 extern CFGTABLES_API HDXYBossConfTable HDXYBossConf;

@@ -1,7 +1,5 @@
 #include "cfgtables/config/WorldBossConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
-
 namespace cfg {
 
 WorldBossConfTable WorldBossConf;
@@ -22,18 +20,5 @@ constexpr Row kRows[] = {
 }  // namespace
 
 RowSource<Row> WorldBossConfTable::moduleRows() { return rowsInPlace(kRows); }
-
-void WorldBossConfTable::build(const RowSource<Row>& source) {
-  maxNum_.reset();
-  publishFrom(source, &Row::id);
-}
-
-const Row* WorldBossConfTable::getData(NumberArg id) const { return rowByNumber(id); }
-
-std::size_t WorldBossConfTable::getMaxNum() const {
-  requireBuilt();
-  if (!maxNum_) maxNum_ = data_.size();
-  return *maxNum_;
-}
 
 }  // namespace cfg

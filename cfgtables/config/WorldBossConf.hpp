@@ -3,19 +3,14 @@
 //
 // `data` keys the row by `id`; published after the last row (a failed build publishes none),
 // read-only after. The module's row lies in static storage; the table points at it. The row
-// count is counted on the first request and kept in the table. One thread; nothing is locked.
-#include <cstddef>
-#include <cstdint>
-#include <optional>
-#include <string_view>
-
+// count is counted on the first request and kept in the table (BossTable.hpp). One thread;
+// nothing is locked.
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
-#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
+#include "cfgtables/core/Text.hpp"
+#include "cfgtables/shared/BossTable.hpp"
 
 namespace cfg {
 
@@ -28,22 +23,16 @@ struct CFGTABLES_API WorldBossRow {
   List<int> roleSkill = {};  // the skillIds listed for the player's role
 };
 
-class CFGTABLES_API WorldBossConfTable : public KeyedTable<WorldBossRow> {
+class CFGTABLES_API WorldBossConfTable : public BossTable<WorldBossRow> {
  public:
-  WorldBossConfTable() : KeyedTable("WorldBossConf") {}
+  WorldBossConfTable() : BossTable("WorldBossConf") {}
 
   // The module's own row.
   static RowSource<Row> moduleRows();
-  // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
+  void build(const RowSource<Row>& source = moduleRows()) { buildFrom(source); }
 
   // The row of `id`, or nullptr.
-  const Row* getData(NumberArg id) const;
-  // The number of rows, counted on the first call and kept.
-  std::size_t getMaxNum() const;
-
- private:
-  mutable std::optional<std::size_t> maxNum_;
+  const Row* getData(NumberArg id) const { return rowByNumber(id); }
 };
 
 extern CFGTABLES_API WorldBossConfTable WorldBossConf;
