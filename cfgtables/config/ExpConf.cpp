@@ -11,7 +11,6 @@
 
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
 
 namespace cfg {
 
@@ -19,7 +18,7 @@ ExpConfTable expConf;
 
 namespace {
 
-using Row = ExpConfTable::Row;
+using Row = ExpConfRow;
 
 // The experience of each level, from level 0. The player's levels 29, 39, 49, ... open a new
 // stage and cost markedly more than the level before; the levels of a stage rise by equal steps.
@@ -110,7 +109,7 @@ constexpr auto kRows = [] {
   int type = 1;
   for (std::span<const int> curve : curves) {
     for (std::size_t level = 0; level < curve.size(); ++level) {
-      rows[at++] = {static_cast<int>(level), type, curve[level]};
+      rows[at++] = {.level = static_cast<int>(level), .type = type, .exp = curve[level]};
     }
     ++type;
   }
@@ -126,10 +125,6 @@ std::optional<int> numberPart(NumberArg value) {
     return std::nullopt;
   }
   return static_cast<int>(*whole);
-}
-
-std::optional<int> numberPart(std::optional<NumberArg> value) {
-  return value ? numberPart(*value) : std::nullopt;
 }
 
 // A text as a key part: the whole number whose decimal text it is, character for character;
@@ -148,54 +143,29 @@ std::optional<int> textPart(std::string_view text) {
   return value;
 }
 
+// A part as it is stored: nothing for an absent part.
+std::optional<int> keyPart(std::optional<KeyPart> part) {
+  if (!part) return std::nullopt;
+  return part->isText() ? textPart(part->text()) : numberPart(part->number());
+}
+
 }  // namespace
 
 RowSource<Row> ExpConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void ExpConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return Key{r.level, r.type}; });
-  markBuilt();
+  publishFrom(source, [](const Row& r) { return Key{r.level, r.type}; });
 }
 
-std::optional<int> ExpConfTable::expOf(std::optional<int> level, std::optional<int> type) const {
+std::optional<int> ExpConfTable::getMaxExp(std::optional<KeyPart> level,
+                                           std::optional<KeyPart> type) const {
   requireBuilt();
-  if (!level || !type) return std::nullopt;
-  const Row* row = findRow(data_, Key{*level, *type});
+  const auto l = keyPart(level);
+  const auto t = keyPart(type);
+  if (!l || !t) return std::nullopt;
+  const Row* row = findRow(data_, Key{*l, *t});
   if (!row) return std::nullopt;
   return row->exp;
 }
-
-std::optional<int> ExpConfTable::getMaxExp(std::optional<NumberArg> level,
-                                           std::optional<NumberArg> type) const {
-  return expOf(numberPart(level), numberPart(type));
-}
-
-std::optional<int> ExpConfTable::getMaxExp(TextArg level, TextArg type) const {
-  return expOf(textPart(level), textPart(type));
-}
-
-std::optional<int> ExpConfTable::getMaxExp(std::optional<NumberArg> level, TextArg type) const {
-  return expOf(numberPart(level), textPart(type));
-}
-
-std::optional<int> ExpConfTable::getMaxExp(TextArg level, std::optional<NumberArg> type) const {
-  return expOf(textPart(level), numberPart(type));
-}
-
-std::optional<int> ExpConfTable::getPlayerMaxExp(std::optional<NumberArg> level) const {
-  return getMaxExp(level, 1);
-}
-std::optional<int> ExpConfTable::getPlayerMaxExp(TextArg level) const {
-  return getMaxExp(level, 1);
-}
-std::optional<int> ExpConfTable::getPetMaxExp(std::optional<NumberArg> level) const {
-  return getMaxExp(level, 2);
-}
-std::optional<int> ExpConfTable::getPetMaxExp(TextArg level) const { return getMaxExp(level, 2); }
-std::optional<int> ExpConfTable::getBabyMaxExp(std::optional<NumberArg> level) const {
-  return getMaxExp(level, 3);
-}
-std::optional<int> ExpConfTable::getBabyMaxExp(TextArg level) const { return getMaxExp(level, 3); }
 
 }  // namespace cfg

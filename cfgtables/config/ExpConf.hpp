@@ -17,57 +17,46 @@
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API ExpConfTable : public Table {
- public:
-  struct Row {
-    int level = 0;  // from 0
-    int type = 0;   // unitKind: 1 player, 2 pet, 3 baby
-    int exp = 0;    // the experience that fills the level
-  };
-  struct Key {
-    int level = 0;
-    int type = 0;
-    friend auto operator<=>(const Key&, const Key&) = default;
-  };
-  using Map = FlatMap<Key, const Row*>;
+struct CFGTABLES_API ExpConfRow {
+  int level = 0;  // from 0
+  int type = 0;   // unitKind: 1 player, 2 pet, 3 baby
+  int exp = 0;    // the experience that fills the level
+};
 
-  ExpConfTable() : Table("expConf") {}
+// The key of a row: its level and type, in that order.
+struct CFGTABLES_API ExpConfKey {
+  int level = 0;
+  int type = 0;
+  friend auto operator<=>(const ExpConfKey&, const ExpConfKey&) = default;
+};
+
+class CFGTABLES_API ExpConfTable : public KeyedTable<ExpConfRow, ExpConfKey> {
+ public:
+  ExpConfTable() : KeyedTable("expConf") {}
 
   // The module's own rows: players and pets at levels 0 to 139, then babies at levels 0 to 59.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
   void build(const RowSource<Row>& source = moduleRows());
 
-  // The rows by level and type; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
-
   // The `exp` of the row of `level` and `type`, or nothing (no such row, or an absent argument).
-  std::optional<int> getMaxExp(std::optional<NumberArg> level = std::nullopt,
-                               std::optional<NumberArg> type = std::nullopt) const;
-  std::optional<int> getMaxExp(TextArg level, TextArg type) const;
-  std::optional<int> getMaxExp(std::optional<NumberArg> level, TextArg type) const;
-  std::optional<int> getMaxExp(TextArg level, std::optional<NumberArg> type = std::nullopt) const;
-
+  std::optional<int> getMaxExp(std::optional<KeyPart> level = std::nullopt,
+                               std::optional<KeyPart> type = std::nullopt) const;
   // getMaxExp with type 1, 2 and 3.
-  std::optional<int> getPlayerMaxExp(std::optional<NumberArg> level = std::nullopt) const;
-  std::optional<int> getPlayerMaxExp(TextArg level) const;
-  std::optional<int> getPetMaxExp(std::optional<NumberArg> level = std::nullopt) const;
-  std::optional<int> getPetMaxExp(TextArg level) const;
-  std::optional<int> getBabyMaxExp(std::optional<NumberArg> level = std::nullopt) const;
-  std::optional<int> getBabyMaxExp(TextArg level) const;
-
- private:
-  std::optional<int> expOf(std::optional<int> level, std::optional<int> type) const;
-
-  RowStore<Row> rows_;
-  Map data_;
+  std::optional<int> getPlayerMaxExp(std::optional<KeyPart> level = std::nullopt) const {
+    return getMaxExp(level, 1);
+  }
+  std::optional<int> getPetMaxExp(std::optional<KeyPart> level = std::nullopt) const {
+    return getMaxExp(level, 2);
+  }
+  std::optional<int> getBabyMaxExp(std::optional<KeyPart> level = std::nullopt) const {
+    return getMaxExp(level, 3);
+  }
 };
 
 extern CFGTABLES_API ExpConfTable expConf;

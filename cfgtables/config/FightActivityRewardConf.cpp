@@ -17,137 +17,264 @@ namespace {
 using Conf = FightActivityRewardConfTable;
 using Row = Conf::Row;
 
-// Fields: index, type, rankId, id, money, gold, items. Ranking 1071: daily keys 1 to 5, season
-// bands 1, 2, 3, 4-10, 11-20 and 21-50, promotion steps 1 to 3, then job rewards for jobs 1 to
-// 20. Rankings 1072 and 1073: daily keys 1 to 5, season bands down to place 100, promotion steps
-// 1 to 5, job rewards for jobs 1 to 20 and rewards for cumulative participation counts.
+// Ranking 1071: daily keys 1 to 5, season bands 1, 2, 3, 4-10, 11-20 and 21-50, promotion steps
+// 1 to 3, then job rewards for jobs 1 to 20. Rankings 1072 and 1073: daily keys 1 to 5, season
+// bands down to place 100, promotion steps 1 to 5, job rewards for jobs 1 to 20 and rewards for
+// cumulative participation counts.
+// clang-format off
 constexpr Row kRows[] = {
-    {1, 0, 1071, list<1>, 100000, 0, list<60043, 1>},
-    {2, 0, 1071, list<2>, 200000, 0, list<60044, 1>},
-    {3, 0, 1071, list<3>, 400000, 0, list<60045, 1>},
-    {4, 0, 1071, list<4>, 700000, 0, list<60046, 1>},
-    {5, 0, 1071, list<5>, 1000000, 0, list<60047, 1>},
-    {6, 1, 1071, list<1, 1>, 5000000, 80000, list<60048, 1>},
-    {7, 1, 1071, list<2, 2>, 3500000, 50000, list<60049, 1>},
-    {8, 1, 1071, list<3, 3>, 2000000, 30000, list<60050, 1>},
-    {9, 1, 1071, list<4, 10>, 1000000, 20000, list<60051, 1>},
-    {10, 1, 1071, list<11, 20>, 800000, 15000, list<60052, 1>},
-    {11, 1, 1071, list<21, 50>, 500000, 10000, list<60053, 1>},
-    {12, 2, 1071, list<1>, 0, 0, list<6334, 1>},
-    {13, 2, 1071, list<2>, 0, 0, list<6334, 1>},
-    {14, 2, 1071, list<3>, 0, 0, list<6334, 2>},
-    {15, 3, 1071, list<1>, 300000, 5000, list<60101, 1>},
-    {16, 3, 1071, list<2>, 300000, 5000, list<60102, 1>},
-    {17, 3, 1071, list<3>, 300000, 5000, list<60103, 1>},
-    {18, 3, 1071, list<4>, 300000, 5000, list<60104, 1>},
-    {19, 3, 1071, list<5>, 300000, 5000, list<60105, 1>},
-    {20, 3, 1071, list<6>, 300000, 5000, list<60106, 1>},
-    {21, 3, 1071, list<7>, 300000, 5000, list<60107, 1>},
-    {22, 3, 1071, list<8>, 300000, 5000, list<60108, 1>},
-    {23, 3, 1071, list<9>, 300000, 5000, list<60109, 1>},
-    {24, 3, 1071, list<10>, 300000, 5000, list<60110, 1>},
-    {25, 3, 1071, list<11>, 300000, 5000, list<60111, 1>},
-    {26, 3, 1071, list<12>, 300000, 5000, list<60112, 1>},
-    {27, 3, 1071, list<13>, 300000, 5000, list<60113, 1>},
-    {28, 3, 1071, list<14>, 300000, 5000, list<60114, 1>},
-    {29, 3, 1071, list<15>, 300000, 5000, list<60115, 1>},
-    {30, 3, 1071, list<16>, 300000, 5000, list<60116, 1>},
-    {31, 3, 1071, list<17>, 300000, 5000, list<60117, 1>},
-    {32, 3, 1071, list<18>, 300000, 5000, list<60118, 1>},
-    {33, 3, 1071, list<19>, 300000, 5000, list<60119, 1>},
-    {34, 3, 1071, list<20>, 300000, 5000, list<60120, 1>},
-    {35, 0, 1072, list<1>, 80000, 0, list<60061, 1>},
-    {36, 0, 1072, list<2>, 160000, 0, list<60062, 1>},
-    {37, 0, 1072, list<3>, 320000, 0, list<60063, 1>},
-    {38, 0, 1072, list<4>, 560000, 0, list<60064, 1>},
-    {39, 0, 1072, list<5>, 800000, 0, list<60065, 1>},
-    {40, 1, 1072, list<1, 1>, 4000000, 60000, list<60066, 1>},
-    {41, 1, 1072, list<2, 2>, 2800000, 40000, list<60067, 1>},
-    {42, 1, 1072, list<3, 3>, 1600000, 25000, list<60068, 1>},
-    {43, 1, 1072, list<4, 10>, 800000, 15000, list<60069, 1>},
-    {44, 1, 1072, list<11, 20>, 600000, 10000, list<60070, 1>},
-    {45, 1, 1072, list<21, 50>, 400000, 8000, list<60071, 1>},
-    {46, 1, 1072, list<51, 100>, 200000, 5000, list<60072, 1>},
-    {47, 2, 1072, list<1>, 0, 0, list<6334, 1>},
-    {48, 2, 1072, list<2>, 0, 0, list<6334, 1>},
-    {49, 2, 1072, list<3>, 0, 0, list<6334, 2>},
-    {50, 2, 1072, list<4>, 0, 0, list<6334, 2>},
-    {51, 2, 1072, list<5>, 0, 0, list<6334, 3>},
-    {52, 3, 1072, list<1>, 200000, 3000, list<60121, 1>},
-    {53, 3, 1072, list<2>, 200000, 3000, list<60122, 1>},
-    {54, 3, 1072, list<3>, 200000, 3000, list<60123, 1>},
-    {55, 3, 1072, list<4>, 200000, 3000, list<60124, 1>},
-    {56, 3, 1072, list<5>, 200000, 3000, list<60125, 1>},
-    {57, 3, 1072, list<6>, 200000, 3000, list<60126, 1>},
-    {58, 3, 1072, list<7>, 200000, 3000, list<60127, 1>},
-    {59, 3, 1072, list<8>, 200000, 3000, list<60128, 1>},
-    {60, 3, 1072, list<9>, 200000, 3000, list<60129, 1>},
-    {61, 3, 1072, list<10>, 200000, 3000, list<60130, 1>},
-    {62, 3, 1072, list<11>, 200000, 3000, list<60131, 1>},
-    {63, 3, 1072, list<12>, 200000, 3000, list<60132, 1>},
-    {64, 3, 1072, list<13>, 200000, 3000, list<60133, 1>},
-    {65, 3, 1072, list<14>, 200000, 3000, list<60134, 1>},
-    {66, 3, 1072, list<15>, 200000, 3000, list<60135, 1>},
-    {67, 3, 1072, list<16>, 200000, 3000, list<60136, 1>},
-    {68, 3, 1072, list<17>, 200000, 3000, list<60137, 1>},
-    {69, 3, 1072, list<18>, 200000, 3000, list<60138, 1>},
-    {70, 3, 1072, list<19>, 200000, 3000, list<60139, 1>},
-    {71, 3, 1072, list<20>, 200000, 3000, list<60140, 1>},
-    {72, 4, 1072, list<5>, 0, 0, list<18002, 2>},
-    {73, 4, 1072, list<10>, 0, 0, list<719, 1>},
-    {74, 4, 1072, list<20>, 0, 0, list<18002, 5>},
-    {75, 4, 1072, list<30>, 0, 0, list<719, 2>},
-    {76, 4, 1072, list<50>, 0, 0, list<33534, 3>},
-    {77, 4, 1072, list<80>, 0, 0, list<719, 4>},
-    {78, 4, 1072, list<100>, 0, 0, list<33534, 5>},
-    {79, 4, 1072, list<150>, 0, 0, list<6334, 1>},
-    {80, 0, 1073, list<1>, 120000, 0, list<60141, 1>},
-    {81, 0, 1073, list<2>, 240000, 0, list<60142, 1>},
-    {82, 0, 1073, list<3>, 480000, 0, list<60143, 1>},
-    {83, 0, 1073, list<4>, 840000, 0, list<60144, 1>},
-    {84, 0, 1073, list<5>, 1200000, 0, list<60145, 1>},
-    {85, 1, 1073, list<1, 1>, 6000000, 100000, list<60146, 1>},
-    {86, 1, 1073, list<2, 2>, 4200000, 60000, list<60147, 1>},
-    {87, 1, 1073, list<3, 3>, 2400000, 36000, list<60148, 1>},
-    {88, 1, 1073, list<4, 10>, 1200000, 24000, list<60149, 1>},
-    {89, 1, 1073, list<11, 20>, 900000, 18000, list<60150, 1>},
-    {90, 1, 1073, list<21, 50>, 600000, 12000, list<60151, 1>},
-    {91, 1, 1073, list<51, 100>, 300000, 6000, list<60152, 1>},
-    {92, 2, 1073, list<1>, 0, 100, list<6335, 1>},
-    {93, 2, 1073, list<2>, 0, 200, list<6335, 2>},
-    {94, 2, 1073, list<3>, 0, 300, list<6335, 3>},
-    {95, 2, 1073, list<4>, 0, 500, list<6335, 4>},
-    {96, 2, 1073, list<5>, 0, 800, list<6335, 5>},
-    {97, 3, 1073, list<1>, 400000, 8000, list<60161, 1>},
-    {98, 3, 1073, list<2>, 400000, 8000, list<60162, 1>},
-    {99, 3, 1073, list<3>, 400000, 8000, list<60163, 1>},
-    {100, 3, 1073, list<4>, 400000, 8000, list<60164, 1>},
-    {101, 3, 1073, list<5>, 400000, 8000, list<60165, 1>},
-    {102, 3, 1073, list<6>, 400000, 8000, list<60166, 1>},
-    {103, 3, 1073, list<7>, 400000, 8000, list<60167, 1>},
-    {104, 3, 1073, list<8>, 400000, 8000, list<60168, 1>},
-    {105, 3, 1073, list<9>, 400000, 8000, list<60169, 1>},
-    {106, 3, 1073, list<10>, 400000, 8000, list<60170, 1>},
-    {107, 3, 1073, list<11>, 400000, 8000, list<60171, 1>},
-    {108, 3, 1073, list<12>, 400000, 8000, list<60172, 1>},
-    {109, 3, 1073, list<13>, 400000, 8000, list<60173, 1>},
-    {110, 3, 1073, list<14>, 400000, 8000, list<60174, 1>},
-    {111, 3, 1073, list<15>, 400000, 8000, list<60175, 1>},
-    {112, 3, 1073, list<16>, 400000, 8000, list<60176, 1>},
-    {113, 3, 1073, list<17>, 400000, 8000, list<60177, 1>},
-    {114, 3, 1073, list<18>, 400000, 8000, list<60178, 1>},
-    {115, 3, 1073, list<19>, 400000, 8000, list<60179, 1>},
-    {116, 3, 1073, list<20>, 400000, 8000, list<60180, 1>},
-    {117, 4, 1073, list<1>, 0, 0, list<10014, 2>},
-    {118, 4, 1073, list<3>, 0, 0, list<18002, 3>},
-    {119, 4, 1073, list<5>, 0, 0, list<6225, 2>},
-    {120, 4, 1073, list<10>, 0, 0, list<719, 2>},
-    {121, 4, 1073, list<15>, 0, 0, list<18008, 3>},
-    {122, 4, 1073, list<20>, 0, 0, list<33534, 3>},
-    {123, 4, 1073, list<30>, 0, 0, list<719, 4>},
-    {124, 4, 1073, list<40>, 0, 0, list<6334, 2>},
-    {125, 4, 1073, list<50>, 0, 0, list<605, 1>},
+    {.index = 1, .type = 0, .rankId = 1071, .id = list<1>, .money = 100000, .gold = 0,
+     .items = list<60043, 1>},
+    {.index = 2, .type = 0, .rankId = 1071, .id = list<2>, .money = 200000, .gold = 0,
+     .items = list<60044, 1>},
+    {.index = 3, .type = 0, .rankId = 1071, .id = list<3>, .money = 400000, .gold = 0,
+     .items = list<60045, 1>},
+    {.index = 4, .type = 0, .rankId = 1071, .id = list<4>, .money = 700000, .gold = 0,
+     .items = list<60046, 1>},
+    {.index = 5, .type = 0, .rankId = 1071, .id = list<5>, .money = 1000000, .gold = 0,
+     .items = list<60047, 1>},
+    {.index = 6, .type = 1, .rankId = 1071, .id = list<1, 1>, .money = 5000000, .gold = 80000,
+     .items = list<60048, 1>},
+    {.index = 7, .type = 1, .rankId = 1071, .id = list<2, 2>, .money = 3500000, .gold = 50000,
+     .items = list<60049, 1>},
+    {.index = 8, .type = 1, .rankId = 1071, .id = list<3, 3>, .money = 2000000, .gold = 30000,
+     .items = list<60050, 1>},
+    {.index = 9, .type = 1, .rankId = 1071, .id = list<4, 10>, .money = 1000000, .gold = 20000,
+     .items = list<60051, 1>},
+    {.index = 10, .type = 1, .rankId = 1071, .id = list<11, 20>, .money = 800000, .gold = 15000,
+     .items = list<60052, 1>},
+    {.index = 11, .type = 1, .rankId = 1071, .id = list<21, 50>, .money = 500000, .gold = 10000,
+     .items = list<60053, 1>},
+    {.index = 12, .type = 2, .rankId = 1071, .id = list<1>, .money = 0, .gold = 0,
+     .items = list<6334, 1>},
+    {.index = 13, .type = 2, .rankId = 1071, .id = list<2>, .money = 0, .gold = 0,
+     .items = list<6334, 1>},
+    {.index = 14, .type = 2, .rankId = 1071, .id = list<3>, .money = 0, .gold = 0,
+     .items = list<6334, 2>},
+    {.index = 15, .type = 3, .rankId = 1071, .id = list<1>, .money = 300000, .gold = 5000,
+     .items = list<60101, 1>},
+    {.index = 16, .type = 3, .rankId = 1071, .id = list<2>, .money = 300000, .gold = 5000,
+     .items = list<60102, 1>},
+    {.index = 17, .type = 3, .rankId = 1071, .id = list<3>, .money = 300000, .gold = 5000,
+     .items = list<60103, 1>},
+    {.index = 18, .type = 3, .rankId = 1071, .id = list<4>, .money = 300000, .gold = 5000,
+     .items = list<60104, 1>},
+    {.index = 19, .type = 3, .rankId = 1071, .id = list<5>, .money = 300000, .gold = 5000,
+     .items = list<60105, 1>},
+    {.index = 20, .type = 3, .rankId = 1071, .id = list<6>, .money = 300000, .gold = 5000,
+     .items = list<60106, 1>},
+    {.index = 21, .type = 3, .rankId = 1071, .id = list<7>, .money = 300000, .gold = 5000,
+     .items = list<60107, 1>},
+    {.index = 22, .type = 3, .rankId = 1071, .id = list<8>, .money = 300000, .gold = 5000,
+     .items = list<60108, 1>},
+    {.index = 23, .type = 3, .rankId = 1071, .id = list<9>, .money = 300000, .gold = 5000,
+     .items = list<60109, 1>},
+    {.index = 24, .type = 3, .rankId = 1071, .id = list<10>, .money = 300000, .gold = 5000,
+     .items = list<60110, 1>},
+    {.index = 25, .type = 3, .rankId = 1071, .id = list<11>, .money = 300000, .gold = 5000,
+     .items = list<60111, 1>},
+    {.index = 26, .type = 3, .rankId = 1071, .id = list<12>, .money = 300000, .gold = 5000,
+     .items = list<60112, 1>},
+    {.index = 27, .type = 3, .rankId = 1071, .id = list<13>, .money = 300000, .gold = 5000,
+     .items = list<60113, 1>},
+    {.index = 28, .type = 3, .rankId = 1071, .id = list<14>, .money = 300000, .gold = 5000,
+     .items = list<60114, 1>},
+    {.index = 29, .type = 3, .rankId = 1071, .id = list<15>, .money = 300000, .gold = 5000,
+     .items = list<60115, 1>},
+    {.index = 30, .type = 3, .rankId = 1071, .id = list<16>, .money = 300000, .gold = 5000,
+     .items = list<60116, 1>},
+    {.index = 31, .type = 3, .rankId = 1071, .id = list<17>, .money = 300000, .gold = 5000,
+     .items = list<60117, 1>},
+    {.index = 32, .type = 3, .rankId = 1071, .id = list<18>, .money = 300000, .gold = 5000,
+     .items = list<60118, 1>},
+    {.index = 33, .type = 3, .rankId = 1071, .id = list<19>, .money = 300000, .gold = 5000,
+     .items = list<60119, 1>},
+    {.index = 34, .type = 3, .rankId = 1071, .id = list<20>, .money = 300000, .gold = 5000,
+     .items = list<60120, 1>},
+    {.index = 35, .type = 0, .rankId = 1072, .id = list<1>, .money = 80000, .gold = 0,
+     .items = list<60061, 1>},
+    {.index = 36, .type = 0, .rankId = 1072, .id = list<2>, .money = 160000, .gold = 0,
+     .items = list<60062, 1>},
+    {.index = 37, .type = 0, .rankId = 1072, .id = list<3>, .money = 320000, .gold = 0,
+     .items = list<60063, 1>},
+    {.index = 38, .type = 0, .rankId = 1072, .id = list<4>, .money = 560000, .gold = 0,
+     .items = list<60064, 1>},
+    {.index = 39, .type = 0, .rankId = 1072, .id = list<5>, .money = 800000, .gold = 0,
+     .items = list<60065, 1>},
+    {.index = 40, .type = 1, .rankId = 1072, .id = list<1, 1>, .money = 4000000, .gold = 60000,
+     .items = list<60066, 1>},
+    {.index = 41, .type = 1, .rankId = 1072, .id = list<2, 2>, .money = 2800000, .gold = 40000,
+     .items = list<60067, 1>},
+    {.index = 42, .type = 1, .rankId = 1072, .id = list<3, 3>, .money = 1600000, .gold = 25000,
+     .items = list<60068, 1>},
+    {.index = 43, .type = 1, .rankId = 1072, .id = list<4, 10>, .money = 800000, .gold = 15000,
+     .items = list<60069, 1>},
+    {.index = 44, .type = 1, .rankId = 1072, .id = list<11, 20>, .money = 600000, .gold = 10000,
+     .items = list<60070, 1>},
+    {.index = 45, .type = 1, .rankId = 1072, .id = list<21, 50>, .money = 400000, .gold = 8000,
+     .items = list<60071, 1>},
+    {.index = 46, .type = 1, .rankId = 1072, .id = list<51, 100>, .money = 200000, .gold = 5000,
+     .items = list<60072, 1>},
+    {.index = 47, .type = 2, .rankId = 1072, .id = list<1>, .money = 0, .gold = 0,
+     .items = list<6334, 1>},
+    {.index = 48, .type = 2, .rankId = 1072, .id = list<2>, .money = 0, .gold = 0,
+     .items = list<6334, 1>},
+    {.index = 49, .type = 2, .rankId = 1072, .id = list<3>, .money = 0, .gold = 0,
+     .items = list<6334, 2>},
+    {.index = 50, .type = 2, .rankId = 1072, .id = list<4>, .money = 0, .gold = 0,
+     .items = list<6334, 2>},
+    {.index = 51, .type = 2, .rankId = 1072, .id = list<5>, .money = 0, .gold = 0,
+     .items = list<6334, 3>},
+    {.index = 52, .type = 3, .rankId = 1072, .id = list<1>, .money = 200000, .gold = 3000,
+     .items = list<60121, 1>},
+    {.index = 53, .type = 3, .rankId = 1072, .id = list<2>, .money = 200000, .gold = 3000,
+     .items = list<60122, 1>},
+    {.index = 54, .type = 3, .rankId = 1072, .id = list<3>, .money = 200000, .gold = 3000,
+     .items = list<60123, 1>},
+    {.index = 55, .type = 3, .rankId = 1072, .id = list<4>, .money = 200000, .gold = 3000,
+     .items = list<60124, 1>},
+    {.index = 56, .type = 3, .rankId = 1072, .id = list<5>, .money = 200000, .gold = 3000,
+     .items = list<60125, 1>},
+    {.index = 57, .type = 3, .rankId = 1072, .id = list<6>, .money = 200000, .gold = 3000,
+     .items = list<60126, 1>},
+    {.index = 58, .type = 3, .rankId = 1072, .id = list<7>, .money = 200000, .gold = 3000,
+     .items = list<60127, 1>},
+    {.index = 59, .type = 3, .rankId = 1072, .id = list<8>, .money = 200000, .gold = 3000,
+     .items = list<60128, 1>},
+    {.index = 60, .type = 3, .rankId = 1072, .id = list<9>, .money = 200000, .gold = 3000,
+     .items = list<60129, 1>},
+    {.index = 61, .type = 3, .rankId = 1072, .id = list<10>, .money = 200000, .gold = 3000,
+     .items = list<60130, 1>},
+    {.index = 62, .type = 3, .rankId = 1072, .id = list<11>, .money = 200000, .gold = 3000,
+     .items = list<60131, 1>},
+    {.index = 63, .type = 3, .rankId = 1072, .id = list<12>, .money = 200000, .gold = 3000,
+     .items = list<60132, 1>},
+    {.index = 64, .type = 3, .rankId = 1072, .id = list<13>, .money = 200000, .gold = 3000,
+     .items = list<60133, 1>},
+    {.index = 65, .type = 3, .rankId = 1072, .id = list<14>, .money = 200000, .gold = 3000,
+     .items = list<60134, 1>},
+    {.index = 66, .type = 3, .rankId = 1072, .id = list<15>, .money = 200000, .gold = 3000,
+     .items = list<60135, 1>},
+    {.index = 67, .type = 3, .rankId = 1072, .id = list<16>, .money = 200000, .gold = 3000,
+     .items = list<60136, 1>},
+    {.index = 68, .type = 3, .rankId = 1072, .id = list<17>, .money = 200000, .gold = 3000,
+     .items = list<60137, 1>},
+    {.index = 69, .type = 3, .rankId = 1072, .id = list<18>, .money = 200000, .gold = 3000,
+     .items = list<60138, 1>},
+    {.index = 70, .type = 3, .rankId = 1072, .id = list<19>, .money = 200000, .gold = 3000,
+     .items = list<60139, 1>},
+    {.index = 71, .type = 3, .rankId = 1072, .id = list<20>, .money = 200000, .gold = 3000,
+     .items = list<60140, 1>},
+    {.index = 72, .type = 4, .rankId = 1072, .id = list<5>, .money = 0, .gold = 0,
+     .items = list<18002, 2>},
+    {.index = 73, .type = 4, .rankId = 1072, .id = list<10>, .money = 0, .gold = 0,
+     .items = list<719, 1>},
+    {.index = 74, .type = 4, .rankId = 1072, .id = list<20>, .money = 0, .gold = 0,
+     .items = list<18002, 5>},
+    {.index = 75, .type = 4, .rankId = 1072, .id = list<30>, .money = 0, .gold = 0,
+     .items = list<719, 2>},
+    {.index = 76, .type = 4, .rankId = 1072, .id = list<50>, .money = 0, .gold = 0,
+     .items = list<33534, 3>},
+    {.index = 77, .type = 4, .rankId = 1072, .id = list<80>, .money = 0, .gold = 0,
+     .items = list<719, 4>},
+    {.index = 78, .type = 4, .rankId = 1072, .id = list<100>, .money = 0, .gold = 0,
+     .items = list<33534, 5>},
+    {.index = 79, .type = 4, .rankId = 1072, .id = list<150>, .money = 0, .gold = 0,
+     .items = list<6334, 1>},
+    {.index = 80, .type = 0, .rankId = 1073, .id = list<1>, .money = 120000, .gold = 0,
+     .items = list<60141, 1>},
+    {.index = 81, .type = 0, .rankId = 1073, .id = list<2>, .money = 240000, .gold = 0,
+     .items = list<60142, 1>},
+    {.index = 82, .type = 0, .rankId = 1073, .id = list<3>, .money = 480000, .gold = 0,
+     .items = list<60143, 1>},
+    {.index = 83, .type = 0, .rankId = 1073, .id = list<4>, .money = 840000, .gold = 0,
+     .items = list<60144, 1>},
+    {.index = 84, .type = 0, .rankId = 1073, .id = list<5>, .money = 1200000, .gold = 0,
+     .items = list<60145, 1>},
+    {.index = 85, .type = 1, .rankId = 1073, .id = list<1, 1>, .money = 6000000, .gold = 100000,
+     .items = list<60146, 1>},
+    {.index = 86, .type = 1, .rankId = 1073, .id = list<2, 2>, .money = 4200000, .gold = 60000,
+     .items = list<60147, 1>},
+    {.index = 87, .type = 1, .rankId = 1073, .id = list<3, 3>, .money = 2400000, .gold = 36000,
+     .items = list<60148, 1>},
+    {.index = 88, .type = 1, .rankId = 1073, .id = list<4, 10>, .money = 1200000, .gold = 24000,
+     .items = list<60149, 1>},
+    {.index = 89, .type = 1, .rankId = 1073, .id = list<11, 20>, .money = 900000, .gold = 18000,
+     .items = list<60150, 1>},
+    {.index = 90, .type = 1, .rankId = 1073, .id = list<21, 50>, .money = 600000, .gold = 12000,
+     .items = list<60151, 1>},
+    {.index = 91, .type = 1, .rankId = 1073, .id = list<51, 100>, .money = 300000, .gold = 6000,
+     .items = list<60152, 1>},
+    {.index = 92, .type = 2, .rankId = 1073, .id = list<1>, .money = 0, .gold = 100,
+     .items = list<6335, 1>},
+    {.index = 93, .type = 2, .rankId = 1073, .id = list<2>, .money = 0, .gold = 200,
+     .items = list<6335, 2>},
+    {.index = 94, .type = 2, .rankId = 1073, .id = list<3>, .money = 0, .gold = 300,
+     .items = list<6335, 3>},
+    {.index = 95, .type = 2, .rankId = 1073, .id = list<4>, .money = 0, .gold = 500,
+     .items = list<6335, 4>},
+    {.index = 96, .type = 2, .rankId = 1073, .id = list<5>, .money = 0, .gold = 800,
+     .items = list<6335, 5>},
+    {.index = 97, .type = 3, .rankId = 1073, .id = list<1>, .money = 400000, .gold = 8000,
+     .items = list<60161, 1>},
+    {.index = 98, .type = 3, .rankId = 1073, .id = list<2>, .money = 400000, .gold = 8000,
+     .items = list<60162, 1>},
+    {.index = 99, .type = 3, .rankId = 1073, .id = list<3>, .money = 400000, .gold = 8000,
+     .items = list<60163, 1>},
+    {.index = 100, .type = 3, .rankId = 1073, .id = list<4>, .money = 400000, .gold = 8000,
+     .items = list<60164, 1>},
+    {.index = 101, .type = 3, .rankId = 1073, .id = list<5>, .money = 400000, .gold = 8000,
+     .items = list<60165, 1>},
+    {.index = 102, .type = 3, .rankId = 1073, .id = list<6>, .money = 400000, .gold = 8000,
+     .items = list<60166, 1>},
+    {.index = 103, .type = 3, .rankId = 1073, .id = list<7>, .money = 400000, .gold = 8000,
+     .items = list<60167, 1>},
+    {.index = 104, .type = 3, .rankId = 1073, .id = list<8>, .money = 400000, .gold = 8000,
+     .items = list<60168, 1>},
+    {.index = 105, .type = 3, .rankId = 1073, .id = list<9>, .money = 400000, .gold = 8000,
+     .items = list<60169, 1>},
+    {.index = 106, .type = 3, .rankId = 1073, .id = list<10>, .money = 400000, .gold = 8000,
+     .items = list<60170, 1>},
+    {.index = 107, .type = 3, .rankId = 1073, .id = list<11>, .money = 400000, .gold = 8000,
+     .items = list<60171, 1>},
+    {.index = 108, .type = 3, .rankId = 1073, .id = list<12>, .money = 400000, .gold = 8000,
+     .items = list<60172, 1>},
+    {.index = 109, .type = 3, .rankId = 1073, .id = list<13>, .money = 400000, .gold = 8000,
+     .items = list<60173, 1>},
+    {.index = 110, .type = 3, .rankId = 1073, .id = list<14>, .money = 400000, .gold = 8000,
+     .items = list<60174, 1>},
+    {.index = 111, .type = 3, .rankId = 1073, .id = list<15>, .money = 400000, .gold = 8000,
+     .items = list<60175, 1>},
+    {.index = 112, .type = 3, .rankId = 1073, .id = list<16>, .money = 400000, .gold = 8000,
+     .items = list<60176, 1>},
+    {.index = 113, .type = 3, .rankId = 1073, .id = list<17>, .money = 400000, .gold = 8000,
+     .items = list<60177, 1>},
+    {.index = 114, .type = 3, .rankId = 1073, .id = list<18>, .money = 400000, .gold = 8000,
+     .items = list<60178, 1>},
+    {.index = 115, .type = 3, .rankId = 1073, .id = list<19>, .money = 400000, .gold = 8000,
+     .items = list<60179, 1>},
+    {.index = 116, .type = 3, .rankId = 1073, .id = list<20>, .money = 400000, .gold = 8000,
+     .items = list<60180, 1>},
+    {.index = 117, .type = 4, .rankId = 1073, .id = list<1>, .money = 0, .gold = 0,
+     .items = list<10014, 2>},
+    {.index = 118, .type = 4, .rankId = 1073, .id = list<3>, .money = 0, .gold = 0,
+     .items = list<18002, 3>},
+    {.index = 119, .type = 4, .rankId = 1073, .id = list<5>, .money = 0, .gold = 0,
+     .items = list<6225, 2>},
+    {.index = 120, .type = 4, .rankId = 1073, .id = list<10>, .money = 0, .gold = 0,
+     .items = list<719, 2>},
+    {.index = 121, .type = 4, .rankId = 1073, .id = list<15>, .money = 0, .gold = 0,
+     .items = list<18008, 3>},
+    {.index = 122, .type = 4, .rankId = 1073, .id = list<20>, .money = 0, .gold = 0,
+     .items = list<33534, 3>},
+    {.index = 123, .type = 4, .rankId = 1073, .id = list<30>, .money = 0, .gold = 0,
+     .items = list<719, 4>},
+    {.index = 124, .type = 4, .rankId = 1073, .id = list<40>, .money = 0, .gold = 0,
+     .items = list<6334, 2>},
+    {.index = 125, .type = 4, .rankId = 1073, .id = list<50>, .money = 0, .gold = 0,
+     .items = list<605, 1>},
 };
+// clang-format on
 
 bool paysAll(int type) {
   return type == Conf::kDaily || type == Conf::kSeason || type == Conf::kJob;
@@ -220,11 +347,11 @@ Conf::RankMap nest(std::vector<Filed> filed) {
 RowSource<Row> FightActivityRewardConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 std::optional<Conf::Reward> Row::reward() const {
-  if (type < kDaily || type > kParticipation || faultOf(*this)) return std::nullopt;
-  if (type == kSeason && id[1] < id[0]) return std::nullopt;
+  if (type < Conf::kDaily || type > Conf::kParticipation || faultOf(*this)) return std::nullopt;
+  if (type == Conf::kSeason && id[1] < id[0]) return std::nullopt;
   if (paysAll(type)) return fullReward(*this);
   Reward reward;
-  if (type == kPromotion) {
+  if (type == Conf::kPromotion) {
     if (gold) reward.push_back(*gold);
   } else {
     appendItem(reward, *this);
@@ -275,40 +402,43 @@ void FightActivityRewardConfTable::build(const RowSource<Row>& source) {
   markBuilt();
 }
 
-const Row* FightActivityRewardConfTable::rowOf(const RankMap& map, KeyPart rankId,
-                                               std::optional<double> id) const {
+const Row* FightActivityRewardConfTable::rowOf(const RankMap& map, NumberArg rankId,
+                                               KeyPart id) const {
   requireBuilt();
-  if (rankId.isText()) return nullptr;  // the ranking id is not converted
-  const auto rank = wholeKey(rankId.number());
-  if (!rank || !id) return nullptr;
+  const auto rank = wholeKey(rankId);
+  const std::optional<double> key = id.isText() ? textToNumber(id.text()) : id.number();
+  if (!rank || !key) return nullptr;
   const auto keys = map.find(*rank);
-  return keys == map.end() ? nullptr : findRowByNumber(keys->second, NumberArg(*id));
+  return keys == map.end() ? nullptr : findRowByNumber(keys->second, NumberArg(*key));
 }
 
-const Row* FightActivityRewardConfTable::getDailyDataById(KeyPart rankId, NumberArg id) const {
+const Row* FightActivityRewardConfTable::noRow() const {
+  requireBuilt();
+  return nullptr;
+}
+
+const Row* FightActivityRewardConfTable::getDailyDataById(NumberArg rankId, KeyPart id) const {
   return rowOf(dailyData_, rankId, id);
 }
-const Row* FightActivityRewardConfTable::getDailyDataById(KeyPart rankId, TextArg id) const {
-  return rowOf(dailyData_, rankId, textToNumber(id));
+const Row* FightActivityRewardConfTable::getDailyDataById(TextArg, KeyPart) const {
+  return noRow();
 }
-const Row* FightActivityRewardConfTable::getQuarterDataById(KeyPart rankId, NumberArg id) const {
+const Row* FightActivityRewardConfTable::getQuarterDataById(NumberArg rankId, KeyPart id) const {
   return rowOf(quarterData_, rankId, id);
 }
-const Row* FightActivityRewardConfTable::getQuarterDataById(KeyPart rankId, TextArg id) const {
-  return rowOf(quarterData_, rankId, textToNumber(id));
+const Row* FightActivityRewardConfTable::getQuarterDataById(TextArg, KeyPart) const {
+  return noRow();
 }
-const Row* FightActivityRewardConfTable::getPromotionDataById(KeyPart rankId, NumberArg id) const {
+const Row* FightActivityRewardConfTable::getPromotionDataById(NumberArg rankId, KeyPart id) const {
   return rowOf(promotionData_, rankId, id);
 }
-const Row* FightActivityRewardConfTable::getPromotionDataById(KeyPart rankId, TextArg id) const {
-  return rowOf(promotionData_, rankId, textToNumber(id));
+const Row* FightActivityRewardConfTable::getPromotionDataById(TextArg, KeyPart) const {
+  return noRow();
 }
-const Row* FightActivityRewardConfTable::getJobDataById(KeyPart rankId, NumberArg id) const {
+const Row* FightActivityRewardConfTable::getJobDataById(NumberArg rankId, KeyPart id) const {
   return rowOf(jobData_, rankId, id);
 }
-const Row* FightActivityRewardConfTable::getJobDataById(KeyPart rankId, TextArg id) const {
-  return rowOf(jobData_, rankId, textToNumber(id));
-}
+const Row* FightActivityRewardConfTable::getJobDataById(TextArg, KeyPart) const { return noRow(); }
 
 const FightActivityRewardConfTable::KeyMap* FightActivityRewardConfTable::getLjcycsData(
     NumberArg rankId) const {

@@ -18,7 +18,6 @@
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
-#include "cfgtables/core/KeyedLookups.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
@@ -26,10 +25,8 @@
 
 namespace cfg {
 
-class CFGTABLES_API FightActivityRewardConfTable : public Table {
- public:
-  enum Kind { kDaily = 0, kSeason = 1, kPromotion = 2, kJob = 3, kParticipation = 4 };
-
+// One reward of one kind for one ranking.
+struct CFGTABLES_API FightActivityRewardConfRow {
   // A reward list: item ids and counts read two at a time (money and gold as the items 10000 and
   // 10011), at most three pairs. Held by value, so making one allocates nothing.
   class Reward {
@@ -54,24 +51,29 @@ class CFGTABLES_API FightActivityRewardConfTable : public Table {
     std::size_t size_ = 0;
   };
 
-  struct Row {
-    int index = 0;      // the row's key in the build's own map
-    int type = 0;       // the reward kind; a row of any kind but 0 to 4 is filed nowhere
-    int rankId = 0;     // the ranking
-    List<int> id = {};  // season: {first place, last place}; other kinds: {key}
-    std::optional<int> money = std::nullopt;  // paid as item moneyId
-    std::optional<int> gold = std::nullopt;   // paid as item goldId
-    List<int> items = {};                     // {itemId, count}
-    bool itemsGiven = true;                   // false for a row that states no items list at all
-    int moneyId = 10000;
-    int goldId = 10011;
+  int index = 0;      // the row's key in the build's own map
+  int type = 0;       // the reward kind; a row of any kind but 0 to 4 is filed nowhere
+  int rankId = 0;     // the ranking
+  List<int> id = {};  // season: {first place, last place}; other kinds: {key}
+  std::optional<int> money = std::nullopt;  // paid as item moneyId
+  std::optional<int> gold = std::nullopt;   // paid as item goldId
+  List<int> items = {};                     // {itemId, count}
+  bool itemsGiven = true;                   // false for a row that states no items list at all
+  int moneyId = 10000;
+  int goldId = 10011;
 
-    // The row's reward: money, gold and item pairs for kinds 0, 1 and 3 (an amount of 0 leaves
-    // its pair out), {gold} for kind 2, the item pair alone for kind 4. Absent on other kinds, on
-    // a season row whose band is reversed, and on a row that lacks what its kind needs (a build
-    // fails on such a row).
-    std::optional<Reward> reward() const;
-  };
+  // The row's reward: money, gold and item pairs for kinds 0, 1 and 3 (an amount of 0 leaves
+  // its pair out), {gold} for kind 2, the item pair alone for kind 4. Absent on other kinds, on
+  // a season row whose band is reversed, and on a row that lacks what its kind needs (a build
+  // fails on such a row).
+  std::optional<Reward> reward() const;
+};
+
+class CFGTABLES_API FightActivityRewardConfTable : public Table {
+ public:
+  enum Kind { kDaily = 0, kSeason = 1, kPromotion = 2, kJob = 3, kParticipation = 4 };
+  using Row = FightActivityRewardConfRow;
+  using Reward = Row::Reward;
   using KeyMap = FlatMap<std::int64_t, const Row*>;
   using RankMap = FlatMap<std::int64_t, KeyMap>;  // rankId -> (key -> row)
 
@@ -92,23 +94,25 @@ class CFGTABLES_API FightActivityRewardConfTable : public Table {
   const RankMap& ljcycsData() const noexcept { return ljcycsData_; }
 
   // The row filed under a ranking and a key, or nullptr. The ranking is taken as it is stored (an
-  // integer); the key is converted, so the number 3 and the text "3" find the same row, and a
-  // text that is no number finds nothing. A season lookup takes a place of a band.
-  const Row* getDailyDataById(KeyPart rankId, NumberArg id) const;
-  const Row* getDailyDataById(KeyPart rankId, TextArg id) const;
-  const Row* getQuarterDataById(KeyPart rankId, NumberArg id) const;
-  const Row* getQuarterDataById(KeyPart rankId, TextArg id) const;
-  const Row* getPromotionDataById(KeyPart rankId, NumberArg id) const;
-  const Row* getPromotionDataById(KeyPart rankId, TextArg id) const;
-  const Row* getJobDataById(KeyPart rankId, NumberArg id) const;
-  const Row* getJobDataById(KeyPart rankId, TextArg id) const;
+  // integer: a text finds nothing); the key is converted, so the number 3 and the text "3" find
+  // the same row, and a text that is no number finds nothing. A season lookup takes a place of a
+  // band.
+  const Row* getDailyDataById(NumberArg rankId, KeyPart id) const;
+  const Row* getDailyDataById(TextArg rankId, KeyPart id) const;
+  const Row* getQuarterDataById(NumberArg rankId, KeyPart id) const;
+  const Row* getQuarterDataById(TextArg rankId, KeyPart id) const;
+  const Row* getPromotionDataById(NumberArg rankId, KeyPart id) const;
+  const Row* getPromotionDataById(TextArg rankId, KeyPart id) const;
+  const Row* getJobDataById(NumberArg rankId, KeyPart id) const;
+  const Row* getJobDataById(TextArg rankId, KeyPart id) const;
   // The ranking's whole key -> row map of cumulative-participation rows (the table's own), or
   // nullptr for a ranking without such rows.
   const KeyMap* getLjcycsData(NumberArg rankId) const;
   const KeyMap* getLjcycsData(TextArg rankId) const;  // a text finds nothing
 
  private:
-  const Row* rowOf(const RankMap& map, KeyPart rankId, std::optional<double> id) const;
+  const Row* rowOf(const RankMap& map, NumberArg rankId, KeyPart id) const;
+  const Row* noRow() const;
 
   RowStore<Row> rows_;
   RankMap dailyData_;
