@@ -41,7 +41,8 @@ constexpr double kFrameRate = 0.2;
 constexpr auto kRows = [] {
   std::array<Row, kFrames.size()> rows{};
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    rows[i] = {static_cast<int>(i + 1), kFrames[i], kFrameRate};
+    const int index = static_cast<int>(i + 1);
+    rows[i] = {.index = index, .frameNumber = kFrames[i], .frameRate = kFrameRate};
   }
   return rows;
 }();

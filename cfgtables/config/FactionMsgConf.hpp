@@ -27,8 +27,7 @@ class CFGTABLES_API FactionMsgConfTable : public KeyedTable<FactionMsgRow> {
 
   // The module's own seven templates.
   static RowSource<Row> moduleRows();
-  // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
 
   // The row of message `id`, or nullptr.
   const Row* getConf(NumberArg id) const { return rowByNumber(id); }

@@ -18,24 +18,36 @@ constexpr Text kGreyButton = "newui/fb/fb_gray.png";
 
 // Group 1 opens its two palaces on alternate weekdays, both on Sundays; groups 2 and 3 are open
 // all day, group 3 for no energy. Group 3 gives the palace names the other dungeon list.
-// Fields: key; name, groupType, avatarid, fbArr, rewards, energy, bgurl, btnDisabled, level,
-// desc, desc2.
 // clang-format off
 constexpr Entry kRows[] = {
-    {1, {"龙宫", 1, 1063, list<1, 2, 3, 4, 5, 6>, kRewards, 20, "newui/fb/fbenterbg_2.png",
-         kGreyButton, 36, "星期一、三、五、日开启", ""}},
-    {2, {"仙宫", 1, 1059, list<7, 8, 9, 10, 11, 12>, kRewards, 20, "newui/fb/fbenterbg_1.png",
-         kGreyButton, 36, "星期二、四、六、日开启", ""}},
-    {3, {"万剑冢", 2, 118, list<13, 14, 15, 16, 17, 18>, kRewards, 20, "newui/fb/fbenterbg_3.png",
-         kGreyButton, 25, "全天开启", ""}},
-    {4, {"飞仙涯", 2, 120, list<19, 20, 21, 22, 23, 24>, kRewards, 20, "newui/fb/fbenterbg_4.png",
-         kGreyButton, 25, "全天开启", ""}},
-    {5, {"不死山", 2, 1049, list<25, 26, 27, 28, 29, 30>, kRewards, 20, "newui/fb/fbenterbg_5.png",
-         kGreyButton, 25, "全天开启", ""}},
-    {6, {"仙宫", 3, 1055, list<1, 2, 3, 4, 5, 6>, kRewards, 0, "newui/fb/fbenterbg_1.png",
-         kGreyButton, 36, "全天开启", ""}},
-    {7, {"龙宫", 3, 1063, list<7, 8, 9, 10, 11, 12>, kRewards, 0, "newui/fb/fbenterbg_2.png",
-         kGreyButton, 36, "全天开启", ""}},
+    {.key = 1, .row = {.name = "龙宫", .groupType = 1, .avatarid = 1063,
+                       .fbArr = list<1, 2, 3, 4, 5, 6>, .rewards = kRewards, .energy = 20,
+                       .bgurl = "newui/fb/fbenterbg_2.png", .btnDisabled = kGreyButton, .level = 36,
+                       .desc = "星期一、三、五、日开启"}},
+    {.key = 2, .row = {.name = "仙宫", .groupType = 1, .avatarid = 1059,
+                       .fbArr = list<7, 8, 9, 10, 11, 12>, .rewards = kRewards, .energy = 20,
+                       .bgurl = "newui/fb/fbenterbg_1.png", .btnDisabled = kGreyButton, .level = 36,
+                       .desc = "星期二、四、六、日开启"}},
+    {.key = 3, .row = {.name = "万剑冢", .groupType = 2, .avatarid = 118,
+                       .fbArr = list<13, 14, 15, 16, 17, 18>, .rewards = kRewards, .energy = 20,
+                       .bgurl = "newui/fb/fbenterbg_3.png", .btnDisabled = kGreyButton, .level = 25,
+                       .desc = "全天开启"}},
+    {.key = 4, .row = {.name = "飞仙涯", .groupType = 2, .avatarid = 120,
+                       .fbArr = list<19, 20, 21, 22, 23, 24>, .rewards = kRewards, .energy = 20,
+                       .bgurl = "newui/fb/fbenterbg_4.png", .btnDisabled = kGreyButton, .level = 25,
+                       .desc = "全天开启"}},
+    {.key = 5, .row = {.name = "不死山", .groupType = 2, .avatarid = 1049,
+                       .fbArr = list<25, 26, 27, 28, 29, 30>, .rewards = kRewards, .energy = 20,
+                       .bgurl = "newui/fb/fbenterbg_5.png", .btnDisabled = kGreyButton, .level = 25,
+                       .desc = "全天开启"}},
+    {.key = 6, .row = {.name = "仙宫", .groupType = 3, .avatarid = 1055,
+                       .fbArr = list<1, 2, 3, 4, 5, 6>, .rewards = kRewards, .energy = 0,
+                       .bgurl = "newui/fb/fbenterbg_1.png", .btnDisabled = kGreyButton, .level = 36,
+                       .desc = "全天开启"}},
+    {.key = 7, .row = {.name = "龙宫", .groupType = 3, .avatarid = 1063,
+                       .fbArr = list<7, 8, 9, 10, 11, 12>, .rewards = kRewards, .energy = 0,
+                       .bgurl = "newui/fb/fbenterbg_2.png", .btnDisabled = kGreyButton, .level = 36,
+                       .desc = "全天开启"}},
 };
 // clang-format on
 

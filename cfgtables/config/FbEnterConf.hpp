@@ -21,21 +21,23 @@
 
 namespace cfg {
 
+struct CFGTABLES_API FbEnterConfRow {
+  Text name = {};
+  int groupType = 0;       // 1, 2 or 3
+  int avatarid = 0;        // bodyId of the figure on the card
+  List<int> fbArr = {};    // the six dungeon ids
+  List<int> rewards = {};  // item id, count, ...
+  int energy = 0;          // energy cost
+  Text bgurl = {};         // background image
+  Text btnDisabled = {};   // image of the greyed button
+  int level = 0;
+  Text desc = {};  // the opening days
+  Text desc2 = {};
+};
+
 class CFGTABLES_API FbEnterConfTable : public Table {
  public:
-  struct Row {
-    Text name = {};
-    int groupType = 0;       // 1, 2 or 3
-    int avatarid = 0;        // bodyId of the figure on the card
-    List<int> fbArr = {};    // the six dungeon ids
-    List<int> rewards = {};  // item id, count, ...
-    int energy = 0;          // energy cost
-    Text bgurl = {};         // background image
-    Text btnDisabled = {};   // image of the greyed button
-    int level = 0;
-    Text desc = {};  // the opening days
-    Text desc2 = {};
-  };
+  using Row = FbEnterConfRow;
   // What a row source hands the build step: a card and its key.
   struct Entry {
     int key = 0;

@@ -1,8 +1,6 @@
 #include "cfgtables/config/FightCtrlConf.hpp"
 
 #include "cfgtables/core/Keys.hpp"
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
 
 namespace cfg {
 
@@ -10,12 +8,16 @@ FightCtrlConfTable FightCtrlConf;
 
 namespace {
 
-using Row = FightCtrlConfTable::Row;
+using Row = FightCtrlConfRow;
 
 constexpr Row kRows[] = {
-    {1, 0, "集火"},  {2, 0, "封印"},  {3, 0, "守尸"},  {4, 0, "物攻"},  {5, 0, "法攻"},
-    {6, 0, "忽略"},  {7, 0, "喷他"},  {8, 1, "防御"},  {9, 1, "解封"},  {10, 1, "复活"},
-    {11, 1, "加血"}, {12, 1, "加蓝"}, {13, 1, "同心"}, {14, 1, "召唤"},
+    {.index = 1, .mtype = 0, .desc = "集火"},  {.index = 2, .mtype = 0, .desc = "封印"},
+    {.index = 3, .mtype = 0, .desc = "守尸"},  {.index = 4, .mtype = 0, .desc = "物攻"},
+    {.index = 5, .mtype = 0, .desc = "法攻"},  {.index = 6, .mtype = 0, .desc = "忽略"},
+    {.index = 7, .mtype = 0, .desc = "喷他"},  {.index = 8, .mtype = 1, .desc = "防御"},
+    {.index = 9, .mtype = 1, .desc = "解封"},  {.index = 10, .mtype = 1, .desc = "复活"},
+    {.index = 11, .mtype = 1, .desc = "加血"}, {.index = 12, .mtype = 1, .desc = "加蓝"},
+    {.index = 13, .mtype = 1, .desc = "同心"}, {.index = 14, .mtype = 1, .desc = "召唤"},
 };
 
 const FightCtrlConfTable::RowList kNoRows;
@@ -25,15 +27,8 @@ const FightCtrlConfTable::RowList kNoRows;
 RowSource<Row> FightCtrlConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void FightCtrlConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
   mdata_.reset();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.index}; });
-  markBuilt();
-}
-
-const Row* FightCtrlConfTable::getInfo(NumberArg index) const {
-  requireBuilt();
-  return findRowByNumber(data_, index);
+  publishFrom(source, &Row::index);
 }
 
 const FightCtrlConfTable::RowList& FightCtrlConfTable::getInfoByType(

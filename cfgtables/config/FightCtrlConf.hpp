@@ -12,31 +12,28 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 #include "cfgtables/core/Text.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API FightCtrlConfTable : public Table {
+struct CFGTABLES_API FightCtrlConfRow {
+  int index = 0;  // the mark, the key
+  int mtype = 0;  // the group
+  Text desc = {};
+};
+
+class CFGTABLES_API FightCtrlConfTable : public KeyedTable<FightCtrlConfRow> {
  public:
-  struct Row {
-    int index = 0;  // the mark, the key
-    int mtype = 0;  // the group
-    Text desc = {};
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
   using RowList = std::vector<const Row*>;
   using GroupCache = std::map<std::int64_t, RowList>;
 
-  FightCtrlConfTable() : Table("FightCtrlConf") {}
+  FightCtrlConfTable() : KeyedTable("FightCtrlConf") {}
 
   // The module's own 14 rows.
   static RowSource<Row> moduleRows();
@@ -44,13 +41,11 @@ class CFGTABLES_API FightCtrlConfTable : public Table {
   // cache is dropped.
   void build(const RowSource<Row>& source = moduleRows());
 
-  // The rows by mark index; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
   // The group cache, or nullptr before the first group request.
   const GroupCache* mdata() const noexcept { return mdata_ ? &*mdata_ : nullptr; }
 
   // The mark row, or nullptr.
-  const Row* getInfo(NumberArg index) const;
+  const Row* getInfo(NumberArg index) const { return rowByNumber(index); }
   // The cached list of group `mtype`, in index order: collected on the group's first request
   // (and kept also when it stays empty), the same list on every later call. An absent group, or
   // one that is not a whole number, gives an empty list that is not cached.
@@ -59,8 +54,6 @@ class CFGTABLES_API FightCtrlConfTable : public Table {
   std::size_t getCountByType(std::optional<NumberArg> mtype = std::nullopt) const;
 
  private:
-  RowStore<Row> rows_;
-  Map data_;
   mutable std::optional<GroupCache> mdata_ = std::nullopt;
 };
 

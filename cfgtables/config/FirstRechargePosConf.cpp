@@ -7,7 +7,8 @@ FirstRechargePosConfTable FirstRechargePosConf;
 namespace {
 
 constexpr RewardSlotTable::Row kRows[] = {
-    {443, 247}, {318, 164}, {400, 164}, {482, 164}, {564, 164},
+    {.fx = 443, .fy = 247}, {.fx = 318, .fy = 164}, {.fx = 400, .fy = 164},
+    {.fx = 482, .fy = 164}, {.fx = 564, .fy = 164},
 };
 
 }  // namespace

@@ -31,8 +31,7 @@ class CFGTABLES_API FuQiItemListConfTable : public KeyedTable<FuQiItemRow> {
 
   // The module's own ten gifts.
   static RowSource<Row> moduleRows();
-  // Builds the table from `source`; a source that throws leaves `data` empty.
-  void build(const RowSource<Row>& source = moduleRows());
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
 
   // The gift of an item, or nullptr.
   const Row* getDataById(NumberArg id) const { return rowByNumber(id); }

@@ -27,8 +27,7 @@ class CFGTABLES_API FuShiSkillConfTable : public KeyedTable<RuneComboSkillRow> {
 
   // The module's own eleven rows.
   static RowSource<Row> moduleRows();
-  // Builds the table from `source`; a source that throws keeps the rows stored before it.
-  void build(const RowSource<Row>& source = moduleRows());
+  void build(const RowSource<Row>& source = moduleRows()) { collectFrom(source, &Row::id); }
 
   // The rows by skill id: the table's own map.
   const Map& getData() const { return builtData(); }

@@ -10,19 +10,27 @@ namespace {
 
 using Row = ResearchLevelRow;
 
-// Fields: id, level, xgId, type, gongFangLv, yanJiuDianCnt, jinBiCnt, itemId, itemCnt, time,
-// shuXing. Research item 301695 raises MHP (attribute 6) by 100 at level 1 and 50 more a level.
+// Research item 301695 raises MHP (attribute 6) by 100 at level 1 and 50 more a level.
 // clang-format off
 constexpr Row kRows[] = {
-    {301695, 1, 301695, 2, 1, 10, 300, 33031, 5, 3600, list<0, 6, 100>},
-    {301695, 2, 301695, 2, 1, 10, 300, 33031, 5, 3600, list<0, 6, 150>},
-    {301695, 3, 301695, 2, 1, 10, 300, 33031, 5, 3600, list<0, 6, 200>},
-    {301695, 4, 301695, 2, 2, 10, 300, 33031, 5, 3600, list<0, 6, 250>},
-    {301695, 5, 301695, 2, 2, 10, 300, 33031, 5, 3600, list<0, 6, 300>},
-    {301695, 6, 301695, 2, 3, 10, 400, 33031, 5, 4500, list<0, 6, 350>},
-    {301695, 7, 301695, 2, 3, 10, 400, 33031, 5, 4500, list<0, 6, 400>},
-    {301695, 8, 301695, 2, 4, 10, 400, 33031, 5, 4500, list<0, 6, 450>},
-    {301695, 9, 301695, 2, 4, 11, 400, 33031, 5, 4500, list<0, 6, 500>},
+    {.id = 301695, .level = 1, .xgId = 301695, .type = 2, .gongFangLv = 1, .yanJiuDianCnt = 10,
+     .jinBiCnt = 300, .itemId = 33031, .itemCnt = 5, .time = 3600, .shuXing = list<0, 6, 100>},
+    {.id = 301695, .level = 2, .xgId = 301695, .type = 2, .gongFangLv = 1, .yanJiuDianCnt = 10,
+     .jinBiCnt = 300, .itemId = 33031, .itemCnt = 5, .time = 3600, .shuXing = list<0, 6, 150>},
+    {.id = 301695, .level = 3, .xgId = 301695, .type = 2, .gongFangLv = 1, .yanJiuDianCnt = 10,
+     .jinBiCnt = 300, .itemId = 33031, .itemCnt = 5, .time = 3600, .shuXing = list<0, 6, 200>},
+    {.id = 301695, .level = 4, .xgId = 301695, .type = 2, .gongFangLv = 2, .yanJiuDianCnt = 10,
+     .jinBiCnt = 300, .itemId = 33031, .itemCnt = 5, .time = 3600, .shuXing = list<0, 6, 250>},
+    {.id = 301695, .level = 5, .xgId = 301695, .type = 2, .gongFangLv = 2, .yanJiuDianCnt = 10,
+     .jinBiCnt = 300, .itemId = 33031, .itemCnt = 5, .time = 3600, .shuXing = list<0, 6, 300>},
+    {.id = 301695, .level = 6, .xgId = 301695, .type = 2, .gongFangLv = 3, .yanJiuDianCnt = 10,
+     .jinBiCnt = 400, .itemId = 33031, .itemCnt = 5, .time = 4500, .shuXing = list<0, 6, 350>},
+    {.id = 301695, .level = 7, .xgId = 301695, .type = 2, .gongFangLv = 3, .yanJiuDianCnt = 10,
+     .jinBiCnt = 400, .itemId = 33031, .itemCnt = 5, .time = 4500, .shuXing = list<0, 6, 400>},
+    {.id = 301695, .level = 8, .xgId = 301695, .type = 2, .gongFangLv = 4, .yanJiuDianCnt = 10,
+     .jinBiCnt = 400, .itemId = 33031, .itemCnt = 5, .time = 4500, .shuXing = list<0, 6, 450>},
+    {.id = 301695, .level = 9, .xgId = 301695, .type = 2, .gongFangLv = 4, .yanJiuDianCnt = 11,
+     .jinBiCnt = 400, .itemId = 33031, .itemCnt = 5, .time = 4500, .shuXing = list<0, 6, 500>},
 };
 // clang-format on
 

@@ -1,15 +1,12 @@
 #include "cfgtables/config/GuidefightConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
-
 namespace cfg {
 
 GuidefightConfTable GuideFightConf;
 
 namespace {
 
-using Row = GuidefightConfTable::Row;
+using Row = GuidefightConfRow;
 
 constexpr Row kRows[] = {
     {.taskid = 16010,
@@ -26,16 +23,5 @@ constexpr Row kRows[] = {
 }  // namespace
 
 RowSource<Row> GuidefightConfTable::moduleRows() { return rowsInPlace(kRows); }
-
-void GuidefightConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_, [](const Row& r) { return std::int64_t{r.taskid}; });
-  markBuilt();
-}
-
-const Row* GuidefightConfTable::getFightInfo(NumberArg taskid) const {
-  requireBuilt();
-  return findRowByNumber(data_, taskid);
-}
 
 }  // namespace cfg

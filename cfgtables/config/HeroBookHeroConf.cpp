@@ -1,64 +1,72 @@
 #include "cfgtables/config/HeroBookHeroConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
-
 namespace cfg {
 
 HeroBookHeroConfTable HeroBookHeroConf;
 
 namespace {
 
-// Fields: heroId, heroIcon, heroName, starId, heroQuality, heroDesc, descFormula, formulaKey.
+using Row = HeroBookHeroRow;
+
 // Five heroes of each quality; 300678's name is also the star general of the pet guide.
-constexpr HeroBookHeroRow kRows[] = {
-    {300678, 101, "秦破军", 10001, 1, "生命值：+Formula", "4*Level+200", 6},
-    {300679, 122, "石承岳", 10011, 1, "防御力：+Formula", "2*Level+100", 10},
-    {300680, 139, "韩铁衣", 10012, 1, "坚韧度：+Formula", "2*Level+100", 12},
-    {300681, 156, "燕飞羽", 10000, 1, "命中率：+Formula", "5*Level", 14},
-    {300682, 155, "柳无痕", 10013, 1, "闪避率：+Formula", "5*Level", 15},
-    {300683, 151, "沈孤鸿", 10014, 2, "物伤减免：+Formula%", "0.1*Level+5", 24},
-    {300684, 133, "云清", 10006, 2, "魔伤减免：+Formula%", "0.1*Level+5", 26},
-    {300685, 103, "顾长风", 10015, 2, "重击抵抗：+Formula%", "0.1*Level+5", 17},
-    {300686, 159, "苏墨", 10007, 2, "封印抵抗：+Formula%", "0.1*Level+5", 19},
-    {300687, 114, "萧断岳", 10005, 2, "重击减免：+Formula%", "0.1*Level+5", 21},
-    {300688, 1047, "霍凌霄", 10023, 3, "攻击力：+Formula", "1*Level+50", 9},
-    {300689, 124, "叶知秋", 10002, 3, "精神力：+Formula", "1*Level+50", 11},
-    {300690, 137, "穆寒锋", 10004, 3, "重击概率：+Formula%", "0.1*Level+5", 16},
-    {300691, 158, "白鹞", 10020, 3, "灵巧度：+Formula", "1*Level+20", 13},
-    {300692, 154, "楚怀瑾", 10021, 3, "回血效果：+Formula%", "0.1*Level+5", 27},
-    {300693, 104, "厉千钧", 10018, 4, "物伤加成：+Formula%", "0.1*Level+5", 23},
-    {300694, 130, "谢无涯", 10016, 4, "魔伤加成：+Formula%", "0.1*Level+5", 25},
-    {300695, 157, "温如玉", 10003, 4, "治疗效果：+Formula%", "0.1*Level+5", 22},
-    {300696, 140, "陆青崖", 10017, 4, "封印概率：+Formula%", "0.1*Level+5", 18},
-    {300697, 141, "雷烈", 10022, 4, "重击伤害：+Formula%", "0.1*Level+5", 20},
+// clang-format off
+constexpr Row kRows[] = {
+    {.heroId = 300678, .heroIcon = 101, .heroName = "秦破军", .starId = 10001, .heroQuality = 1,
+     .heroDesc = "生命值：+Formula", .descFormula = "4*Level+200", .formulaKey = 6},
+    {.heroId = 300679, .heroIcon = 122, .heroName = "石承岳", .starId = 10011, .heroQuality = 1,
+     .heroDesc = "防御力：+Formula", .descFormula = "2*Level+100", .formulaKey = 10},
+    {.heroId = 300680, .heroIcon = 139, .heroName = "韩铁衣", .starId = 10012, .heroQuality = 1,
+     .heroDesc = "坚韧度：+Formula", .descFormula = "2*Level+100", .formulaKey = 12},
+    {.heroId = 300681, .heroIcon = 156, .heroName = "燕飞羽", .starId = 10000, .heroQuality = 1,
+     .heroDesc = "命中率：+Formula", .descFormula = "5*Level", .formulaKey = 14},
+    {.heroId = 300682, .heroIcon = 155, .heroName = "柳无痕", .starId = 10013, .heroQuality = 1,
+     .heroDesc = "闪避率：+Formula", .descFormula = "5*Level", .formulaKey = 15},
+    {.heroId = 300683, .heroIcon = 151, .heroName = "沈孤鸿", .starId = 10014, .heroQuality = 2,
+     .heroDesc = "物伤减免：+Formula%", .descFormula = "0.1*Level+5", .formulaKey = 24},
+    {.heroId = 300684, .heroIcon = 133, .heroName = "云清", .starId = 10006, .heroQuality = 2,
+     .heroDesc = "魔伤减免：+Formula%", .descFormula = "0.1*Level+5", .formulaKey = 26},
+    {.heroId = 300685, .heroIcon = 103, .heroName = "顾长风", .starId = 10015, .heroQuality = 2,
+     .heroDesc = "重击抵抗：+Formula%", .descFormula = "0.1*Level+5", .formulaKey = 17},
+    {.heroId = 300686, .heroIcon = 159, .heroName = "苏墨", .starId = 10007, .heroQuality = 2,
+     .heroDesc = "封印抵抗：+Formula%", .descFormula = "0.1*Level+5", .formulaKey = 19},
+    {.heroId = 300687, .heroIcon = 114, .heroName = "萧断岳", .starId = 10005, .heroQuality = 2,
+     .heroDesc = "重击减免：+Formula%", .descFormula = "0.1*Level+5", .formulaKey = 21},
+    {.heroId = 300688, .heroIcon = 1047, .heroName = "霍凌霄", .starId = 10023, .heroQuality = 3,
+     .heroDesc = "攻击力：+Formula", .descFormula = "1*Level+50", .formulaKey = 9},
+    {.heroId = 300689, .heroIcon = 124, .heroName = "叶知秋", .starId = 10002, .heroQuality = 3,
+     .heroDesc = "精神力：+Formula", .descFormula = "1*Level+50", .formulaKey = 11},
+    {.heroId = 300690, .heroIcon = 137, .heroName = "穆寒锋", .starId = 10004, .heroQuality = 3,
+     .heroDesc = "重击概率：+Formula%", .descFormula = "0.1*Level+5", .formulaKey = 16},
+    {.heroId = 300691, .heroIcon = 158, .heroName = "白鹞", .starId = 10020, .heroQuality = 3,
+     .heroDesc = "灵巧度：+Formula", .descFormula = "1*Level+20", .formulaKey = 13},
+    {.heroId = 300692, .heroIcon = 154, .heroName = "楚怀瑾", .starId = 10021, .heroQuality = 3,
+     .heroDesc = "回血效果：+Formula%", .descFormula = "0.1*Level+5", .formulaKey = 27},
+    {.heroId = 300693, .heroIcon = 104, .heroName = "厉千钧", .starId = 10018, .heroQuality = 4,
+     .heroDesc = "物伤加成：+Formula%", .descFormula = "0.1*Level+5", .formulaKey = 23},
+    {.heroId = 300694, .heroIcon = 130, .heroName = "谢无涯", .starId = 10016, .heroQuality = 4,
+     .heroDesc = "魔伤加成：+Formula%", .descFormula = "0.1*Level+5", .formulaKey = 25},
+    {.heroId = 300695, .heroIcon = 157, .heroName = "温如玉", .starId = 10003, .heroQuality = 4,
+     .heroDesc = "治疗效果：+Formula%", .descFormula = "0.1*Level+5", .formulaKey = 22},
+    {.heroId = 300696, .heroIcon = 140, .heroName = "陆青崖", .starId = 10017, .heroQuality = 4,
+     .heroDesc = "封印概率：+Formula%", .descFormula = "0.1*Level+5", .formulaKey = 18},
+    {.heroId = 300697, .heroIcon = 141, .heroName = "雷烈", .starId = 10022, .heroQuality = 4,
+     .heroDesc = "重击伤害：+Formula%", .descFormula = "0.1*Level+5", .formulaKey = 20},
 };
+// clang-format on
 
 }  // namespace
 
-RowSource<HeroBookHeroRow> HeroBookHeroConfTable::moduleRows() { return rowsInPlace(kRows); }
-
-void HeroBookHeroConfTable::build(const RowSource<HeroBookHeroRow>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_,
-              [](const HeroBookHeroRow& r) { return std::int64_t{r.heroId}; });
-  markBuilt();
-}
-
-const HeroBookHeroRow* HeroBookHeroConfTable::getInfo(std::optional<NumberArg> heroId) const {
-  requireBuilt();
-  return findRowByNumber(data_, heroId);
-}
+RowSource<Row> HeroBookHeroConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 std::string HeroBookHeroConfTable::getDesc(std::optional<NumberArg> heroId,
                                            std::optional<NumberArg> iLevel) const {
-  const HeroBookHeroRow* row = getInfo(heroId);
+  const Row* row = getInfo(heroId);
   return row ? levelBonusDesc(row->heroDesc, row->descFormula, iLevel) : std::string();
 }
 
 FormulaBonus HeroBookHeroConfTable::calValue(std::optional<NumberArg> heroId,
                                              std::optional<NumberArg> iLevel) const {
-  const HeroBookHeroRow* row = getInfo(heroId);
+  const Row* row = getInfo(heroId);
   return row ? levelBonusValue(row->formulaKey, row->descFormula, iLevel) : FormulaBonus{};
 }
 

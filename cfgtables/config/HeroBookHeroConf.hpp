@@ -6,17 +6,13 @@
 // Built once by `build`, published after the last row (a failed build publishes none);
 // read-only after, nothing is cached: every description and value evaluates its formula anew.
 // One thread; nothing is locked.
-#include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 #include "cfgtables/core/Text.hpp"
 #include "cfgtables/shared/FormulaBonus.hpp"
 
@@ -33,22 +29,17 @@ struct CFGTABLES_API HeroBookHeroRow {
   int formulaKey = 0;     // abilityIndex of the attribute the amount adds to
 };
 
-class CFGTABLES_API HeroBookHeroConfTable : public Table {
+class CFGTABLES_API HeroBookHeroConfTable : public KeyedTable<HeroBookHeroRow> {
  public:
-  using Row = HeroBookHeroRow;
-  using Map = FlatMap<std::int64_t, const HeroBookHeroRow*>;
+  HeroBookHeroConfTable() : KeyedTable("HeroBookHeroConf") {}
 
-  HeroBookHeroConfTable() : Table("HeroBookHeroConf") {}
-
-  static RowSource<HeroBookHeroRow> moduleRows();
-  // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<HeroBookHeroRow>& source = moduleRows());
-
-  // The rows by heroId; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
+  static RowSource<Row> moduleRows();
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::heroId); }
 
   // The row of a hero, or nullptr (also for no id).
-  const HeroBookHeroRow* getInfo(std::optional<NumberArg> heroId = std::nullopt) const;
+  const Row* getInfo(std::optional<NumberArg> heroId = std::nullopt) const {
+    return rowByNumber(heroId);
+  }
   // heroDesc at `iLevel` by the rules of FormulaBonus.hpp; "" for no id or a hero without a
   // row.
   std::string getDesc(std::optional<NumberArg> heroId = std::nullopt,
@@ -57,10 +48,6 @@ class CFGTABLES_API HeroBookHeroConfTable : public Table {
   // hero without a row.
   FormulaBonus calValue(std::optional<NumberArg> heroId = std::nullopt,
                         std::optional<NumberArg> iLevel = std::nullopt) const;
-
- private:
-  RowStore<HeroBookHeroRow> rows_;
-  Map data_;
 };
 
 extern CFGTABLES_API HeroBookHeroConfTable HeroBookHeroConf;

@@ -1,7 +1,5 @@
 #include "cfgtables/config/HeroBookKarmaConf.hpp"
 
-#include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
 #include "cfgtables/platform/FormulaTexts.hpp"
 
 namespace cfg {
@@ -10,20 +8,28 @@ HeroBookKarmaConfTable HeroBookKarmaConf;
 
 namespace {
 
-// Fields: karmaId, karmaName, heroId, karmaDesc, descFormula1, descFormula2, formulaKey1,
-// formulaKey2. Each line of a description ends in one blank.
-constexpr HeroBookKarmaRow kRows[] = {
-    {300698, "好汉缘·冲", list<300679, 300683, 300689, 300693>,
-     "攻击力：+Formula1 \n精神力：+Formula2 ", "1*Level+0", "1*Level+0", 9, 11},
-    {300699, "好汉缘·灭", list<300680, 300684, 300688, 300694>,
-     "物伤加成：+Formula1% \n魔伤加成：+Formula2% ", "0.1*Level +0", "0.1*Level +0", 23, 25},
-    {300700, "好汉缘·渡", list<300678, 300685, 300692, 300695>,
-     "回血效果：+Formula1% \n重击抵抗：+Formula2% ", "0.1*Level +0", "0.1*Level +0", 27, 17},
-    {300701, "好汉缘·机", list<300682, 300686, 300691, 300696>,
-     "生命值：+Formula1 \n封印概率：+Formula2% ", "8*Level +0", "0.1*Level +0", 6, 18},
-    {300702, "好汉缘·暴", list<300681, 300687, 300690, 300697>,
-     "重击概率：+Formula1% \n重击伤害：+Formula2% ", "0.1*Level +0", "0.1*Level +0", 16, 20},
+using Row = HeroBookKarmaRow;
+
+// Each line of a description ends in one blank.
+// clang-format off
+constexpr Row kRows[] = {
+    {.karmaId = 300698, .karmaName = "好汉缘·冲", .heroId = list<300679, 300683, 300689, 300693>,
+     .karmaDesc = "攻击力：+Formula1 \n精神力：+Formula2 ", .descFormula1 = "1*Level+0",
+     .descFormula2 = "1*Level+0", .formulaKey1 = 9, .formulaKey2 = 11},
+    {.karmaId = 300699, .karmaName = "好汉缘·灭", .heroId = list<300680, 300684, 300688, 300694>,
+     .karmaDesc = "物伤加成：+Formula1% \n魔伤加成：+Formula2% ", .descFormula1 = "0.1*Level +0",
+     .descFormula2 = "0.1*Level +0", .formulaKey1 = 23, .formulaKey2 = 25},
+    {.karmaId = 300700, .karmaName = "好汉缘·渡", .heroId = list<300678, 300685, 300692, 300695>,
+     .karmaDesc = "回血效果：+Formula1% \n重击抵抗：+Formula2% ", .descFormula1 = "0.1*Level +0",
+     .descFormula2 = "0.1*Level +0", .formulaKey1 = 27, .formulaKey2 = 17},
+    {.karmaId = 300701, .karmaName = "好汉缘·机", .heroId = list<300682, 300686, 300691, 300696>,
+     .karmaDesc = "生命值：+Formula1 \n封印概率：+Formula2% ", .descFormula1 = "8*Level +0",
+     .descFormula2 = "0.1*Level +0", .formulaKey1 = 6, .formulaKey2 = 18},
+    {.karmaId = 300702, .karmaName = "好汉缘·暴", .heroId = list<300681, 300687, 300690, 300697>,
+     .karmaDesc = "重击概率：+Formula1% \n重击伤害：+Formula2% ", .descFormula1 = "0.1*Level +0",
+     .descFormula2 = "0.1*Level +0", .formulaKey1 = 16, .formulaKey2 = 20},
 };
+// clang-format on
 
 // Level 0 counts; NaN is no level, like a negative one.
 bool evaluated(std::optional<NumberArg> level) { return level && *level >= 0; }
@@ -40,23 +46,11 @@ double amount(std::string_view formula, double level) {
 
 }  // namespace
 
-RowSource<HeroBookKarmaRow> HeroBookKarmaConfTable::moduleRows() { return rowsInPlace(kRows); }
-
-void HeroBookKarmaConfTable::build(const RowSource<HeroBookKarmaRow>& source) {
-  beginBuild();
-  publishRows(source, rows_, data_,
-              [](const HeroBookKarmaRow& r) { return std::int64_t{r.karmaId}; });
-  markBuilt();
-}
-
-const HeroBookKarmaRow* HeroBookKarmaConfTable::getInfo(std::optional<NumberArg> karmaId) const {
-  requireBuilt();
-  return findRowByNumber(data_, karmaId);
-}
+RowSource<Row> HeroBookKarmaConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 std::string HeroBookKarmaConfTable::getDesc(std::optional<NumberArg> karmaId,
                                             std::optional<NumberArg> iLevel) const {
-  const HeroBookKarmaRow* row = getInfo(karmaId);
+  const Row* row = getInfo(karmaId);
   if (!row) return {};
   const std::string first = amountText(row->descFormula1, iLevel);
   const std::string second = amountText(row->descFormula2, iLevel);
@@ -65,7 +59,7 @@ std::string HeroBookKarmaConfTable::getDesc(std::optional<NumberArg> karmaId,
 
 KarmaBonus HeroBookKarmaConfTable::calValue(std::optional<NumberArg> karmaId,
                                             std::optional<NumberArg> iLevel) const {
-  const HeroBookKarmaRow* row = getInfo(karmaId);
+  const Row* row = getInfo(karmaId);
   if (!row) return {};
   if (!evaluated(iLevel)) return {{row->formulaKey1, 0}, {row->formulaKey2, 0}};
   return {{row->formulaKey1, amount(row->descFormula1, *iLevel)},

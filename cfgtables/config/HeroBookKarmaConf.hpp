@@ -9,18 +9,15 @@
 //
 // Built once by `build`, published after the last row (a failed build publishes none);
 // read-only after, nothing is cached. One thread; nothing is locked.
-#include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
 #include "cfgtables/shared/FormulaBonus.hpp"
 
 namespace cfg {
@@ -43,22 +40,17 @@ struct CFGTABLES_API KarmaBonus {
   bool operator==(const KarmaBonus&) const = default;
 };
 
-class CFGTABLES_API HeroBookKarmaConfTable : public Table {
+class CFGTABLES_API HeroBookKarmaConfTable : public KeyedTable<HeroBookKarmaRow> {
  public:
-  using Row = HeroBookKarmaRow;
-  using Map = FlatMap<std::int64_t, const HeroBookKarmaRow*>;
+  HeroBookKarmaConfTable() : KeyedTable("HeroBookKarmaConf") {}
 
-  HeroBookKarmaConfTable() : Table("HeroBookKarmaConf") {}
-
-  static RowSource<HeroBookKarmaRow> moduleRows();
-  // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<HeroBookKarmaRow>& source = moduleRows());
-
-  // The rows by karmaId; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
+  static RowSource<Row> moduleRows();
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::karmaId); }
 
   // The row of a karma set, or nullptr (also for no id).
-  const HeroBookKarmaRow* getInfo(std::optional<NumberArg> karmaId = std::nullopt) const;
+  const Row* getInfo(std::optional<NumberArg> karmaId = std::nullopt) const {
+    return rowByNumber(karmaId);
+  }
   // karmaDesc with every "Formula1", then every "Formula2", replaced by its amount's text at
   // `iLevel`: "" for an empty formula, "0" for no level or one below 0, else the service's
   // result ("" when it gives nothing). "" for no id or a set without a row.
@@ -68,10 +60,6 @@ class CFGTABLES_API HeroBookKarmaConfTable : public Table {
   // empty formula or a service that gives nothing. All 0 for no id or a set without a row.
   KarmaBonus calValue(std::optional<NumberArg> karmaId = std::nullopt,
                       std::optional<NumberArg> iLevel = std::nullopt) const;
-
- private:
-  RowStore<HeroBookKarmaRow> rows_;
-  Map data_;
 };
 
 extern CFGTABLES_API HeroBookKarmaConfTable HeroBookKarmaConf;

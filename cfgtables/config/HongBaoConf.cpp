@@ -13,14 +13,20 @@ namespace {
 using Row = HongBaoRow;
 
 // Packages 1 to 6 cost 5 a share, 7 to 12 cost 30 a share; every one is paid in 元宝 (kind 0)
-// and comes from source 0. Fields: id, costtype, costvalue, playercount, playersouce, desc.
+// and comes from source 0.
 constexpr Row kRows[] = {
-    {1, 0, 25, 5, 0, "25元宝5个红包"},      {2, 0, 50, 10, 0, "50元宝10个红包"},
-    {3, 0, 75, 15, 0, "75元宝15个红包"},    {4, 0, 100, 20, 0, "100元宝20个红包"},
-    {5, 0, 125, 25, 0, "125元宝25个红包"},  {6, 0, 150, 30, 0, "150元宝30个红包"},
-    {7, 0, 150, 5, 0, "150元宝5个红包"},    {8, 0, 300, 10, 0, "300元宝10个红包"},
-    {9, 0, 450, 15, 0, "450元宝15个红包"},  {10, 0, 600, 20, 0, "600元宝20个红包"},
-    {11, 0, 750, 25, 0, "750元宝25个红包"}, {12, 0, 900, 30, 0, "900元宝30个红包"},
+    {.id = 1, .costvalue = 25, .playercount = 5, .desc = "25元宝5个红包"},
+    {.id = 2, .costvalue = 50, .playercount = 10, .desc = "50元宝10个红包"},
+    {.id = 3, .costvalue = 75, .playercount = 15, .desc = "75元宝15个红包"},
+    {.id = 4, .costvalue = 100, .playercount = 20, .desc = "100元宝20个红包"},
+    {.id = 5, .costvalue = 125, .playercount = 25, .desc = "125元宝25个红包"},
+    {.id = 6, .costvalue = 150, .playercount = 30, .desc = "150元宝30个红包"},
+    {.id = 7, .costvalue = 150, .playercount = 5, .desc = "150元宝5个红包"},
+    {.id = 8, .costvalue = 300, .playercount = 10, .desc = "300元宝10个红包"},
+    {.id = 9, .costvalue = 450, .playercount = 15, .desc = "450元宝15个红包"},
+    {.id = 10, .costvalue = 600, .playercount = 20, .desc = "600元宝20个红包"},
+    {.id = 11, .costvalue = 750, .playercount = 25, .desc = "750元宝25个红包"},
+    {.id = 12, .costvalue = 900, .playercount = 30, .desc = "900元宝30个红包"},
 };
 
 }  // namespace

@@ -33,8 +33,7 @@ class CFGTABLES_API HouseConfTable : public KeyedTable<HouseRow> {
 
   // The module's own three sizes.
   static RowSource<Row> moduleRows();
-  // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
 
   // The houses by id.
   const Map& data() const { return builtData(); }

@@ -24,8 +24,7 @@ class CFGTABLES_API HouseWallConfTable : public KeyedTable<HouseWallRow> {
 
   // The module's own four maps.
   static RowSource<Row> moduleRows();
-  // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::mapid); }
 
   // The rows by map id.
   const Map& data() const { return builtData(); }

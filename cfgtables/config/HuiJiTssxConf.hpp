@@ -5,15 +5,10 @@
 //
 // Built once by `build`, published after the last row (a failed build leaves `data` empty);
 // read-only after. One thread; nothing is locked.
-#include <cstdint>
-#include <string_view>
-
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
+#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 #include "cfgtables/core/Text.hpp"
 
 namespace cfg {
@@ -29,28 +24,17 @@ struct CFGTABLES_API SpecialAttributeParamRow {
   int maxParamC = 0;
 };
 
-class CFGTABLES_API HuiJiTssxConfTable : public Table {
+class CFGTABLES_API HuiJiTssxConfTable : public KeyedTable<SpecialAttributeParamRow> {
  public:
-  using Row = SpecialAttributeParamRow;
-  using Map = FlatMap<std::int64_t, const SpecialAttributeParamRow*>;
+  HuiJiTssxConfTable() : KeyedTable("HuiJiTssxConf") {}
 
-  HuiJiTssxConfTable() : Table("HuiJiTssxConf") {}
-
-  static RowSource<SpecialAttributeParamRow> moduleRows();
-  // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<SpecialAttributeParamRow>& source = moduleRows());
-
-  // The rows by attribute index; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
+  static RowSource<Row> moduleRows();
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::index); }
 
   // The table's own map.
-  const Map& getData() const;
+  const Map& getData() const { return builtData(); }
   // The row of an attribute index, or nullptr.
-  const SpecialAttributeParamRow* getDataByIndex(NumberArg index) const;
-
- private:
-  RowStore<SpecialAttributeParamRow> rows_;
-  Map data_;
+  const Row* getDataByIndex(NumberArg index) const { return rowByNumber(index); }
 };
 
 extern CFGTABLES_API HuiJiTssxConfTable HuiJiTssxConf;
