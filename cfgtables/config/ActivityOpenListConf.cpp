@@ -73,15 +73,4 @@ constexpr Row kRows[] = {
 
 RowSource<Row> ActivityOpenListConfTable::moduleRows() { return rowsInPlace(kRows); }
 
-void ActivityOpenListConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  collectList(source, data_);
-  markBuilt();
-}
-
-const RowStore<Row>& ActivityOpenListConfTable::getData() const {
-  requireBuilt();
-  return data_;
-}
-
 }  // namespace cfg

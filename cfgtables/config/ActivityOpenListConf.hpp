@@ -11,9 +11,8 @@
 
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/List.hpp"
+#include "cfgtables/core/ListTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
@@ -30,24 +29,17 @@ struct CFGTABLES_API ActivityOpenListConfRow {
   List<Text> day_7 = {};
 };
 
-class CFGTABLES_API ActivityOpenListConfTable : public Table {
+class CFGTABLES_API ActivityOpenListConfTable : public ListTable<ActivityOpenListConfRow> {
  public:
-  using Row = ActivityOpenListConfRow;
-
-  ActivityOpenListConfTable() : Table("ActivityOpenListConf") {}
+  ActivityOpenListConfTable() : ListTable("ActivityOpenListConf") {}
 
   // The module's own sixteen slots.
   static RowSource<Row> moduleRows();
   // Empties the list, then appends every slot of `source`.
-  void build(const RowSource<Row>& source = moduleRows());
+  void build(const RowSource<Row>& source = moduleRows()) { collectFrom(source); }
 
-  // The slots in list order.
-  const RowStore<Row>& data() const noexcept { return data_; }
   // The slot list itself: the same object on every call.
-  const RowStore<Row>& getData() const;
-
- private:
-  RowStore<Row> data_;
+  const RowStore<Row>& getData() const { return builtRows(); }
 };
 
 extern CFGTABLES_API ActivityOpenListConfTable ActivityOpenListConf;

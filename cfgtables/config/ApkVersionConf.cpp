@@ -18,15 +18,4 @@ constexpr Row kRows[] = {
 
 RowSource<Row> ApkVersionConfTable::moduleRows() { return rowsInPlace(kRows); }
 
-void ApkVersionConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishList(source, data_);
-  markBuilt();
-}
-
-const Row* ApkVersionConfTable::getLatestVersionInfo() const {
-  requireBuilt();
-  return data_.empty() ? nullptr : data_.end() - 1;
-}
-
 }  // namespace cfg

@@ -3,9 +3,8 @@
 // storage; the table points at them. Rows are published only when the build completes. One
 // thread; nothing is locked.
 #include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/ListTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 #include "cfgtables/core/Text.hpp"
 
 namespace cfg {
@@ -16,23 +15,15 @@ struct CFGTABLES_API ApkVersionConfRow {
   Text desc = {};
 };
 
-class CFGTABLES_API ApkVersionConfTable : public Table {
+class CFGTABLES_API ApkVersionConfTable : public ListTable<ApkVersionConfRow> {
  public:
-  using Row = ApkVersionConfRow;
-
-  ApkVersionConfTable() : Table("ApkVersionConf") {}
+  ApkVersionConfTable() : ListTable("ApkVersionConf") {}
 
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows());
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source); }
 
   // The row at the last position; nullptr when the list is empty.
-  const Row* getLatestVersionInfo() const;
-
-  // The rows as published (empty until a build completes).
-  const RowStore<Row>& data() const noexcept { return data_; }
-
- private:
-  RowStore<Row> data_;
+  const Row* getLatestVersionInfo() const { return lastRow(); }
 };
 
 extern CFGTABLES_API ApkVersionConfTable ApkVersionConf;

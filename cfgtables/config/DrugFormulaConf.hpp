@@ -2,19 +2,19 @@
 // DrugFormulaConf: the drug extraction formulas, each with its special material, its money cost
 // and three materials.
 //
-// Rows are kept by formula id in `data` and in build order in `tbData`, stored straight into
-// both as the build step goes (a build that fails keeps the rows stored before the failure).
-// Neither is sorted by `sortIndex`, the shown order. Built once by `build`; read-only after. The
-// module's rows are literal data in static storage. One thread; nothing is locked.
+// Rows are kept by id in `data` and in build order in `tbData`, stored straight as the build step
+// goes, as every recipe table keeps them (shared/RecipeListTable.hpp). Neither is sorted by
+// `sortIndex`, the shown order. Built once by `build`; read-only after. The
+// module's rows lie in static storage; the table points at them. One thread; nothing is locked.
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/KeyedTable.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
+#include "cfgtables/shared/RecipeListTable.hpp"
 
 namespace cfg {
 
@@ -28,24 +28,13 @@ struct CFGTABLES_API DrugFormulaRow {
   Text desc = {};
 };
 
-class CFGTABLES_API DrugFormulaConfTable : public ListedKeyedTable<DrugFormulaRow> {
+class CFGTABLES_API DrugFormulaConfTable : public RecipeListTable<DrugFormulaRow> {
  public:
-  DrugFormulaConfTable() : ListedKeyedTable("DrugFormulaConf") {}
-
-  // The field `tbData`, the rows in build order; like `data` it tests no flag.
-  using ListedKeyedTable::tbData;
+  DrugFormulaConfTable() : RecipeListTable("DrugFormulaConf") {}
 
   // The module's own 15 rows.
   static RowSource<Row> moduleRows();
-  // Builds the table from `source`; a source that throws keeps the rows stored before it.
-  void build(const RowSource<Row>& source = moduleRows()) { collectListed(source, &Row::id); }
-
-  // The row of a formula id, or nullptr.
-  const Row* getDataById(NumberArg id) const { return rowByNumber(id); }
-  // The row at 1-based place `index` in build order, or nullptr outside 1 to the row count.
-  const Row* getTbDataByIndex(std::optional<NumberArg> index) const { return rowAtPlace(index); }
-  // The rows in build order: the table's own list.
-  const std::vector<const Row*>& getTbData() const { return builtList(); }
+  void build(const RowSource<Row>& source = moduleRows()) { buildFrom(source); }
 };
 
 extern CFGTABLES_API DrugFormulaConfTable DrugFormulaConf;

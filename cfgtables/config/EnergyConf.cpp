@@ -31,21 +31,15 @@ constexpr auto kPrices = [] {
 
 RowSource<int> EnergyConfTable::moduleRows() { return rowsInPlace(kPrices); }
 
-void EnergyConfTable::build(const RowSource<int>& source) {
-  beginBuild();
-  publishList(source, data_);
-  markBuilt();
-}
-
 std::optional<int> EnergyConfTable::lastPrice() const {
-  if (data_.empty()) return std::nullopt;
-  return data_[data_.size() - 1];
+  if (rows_.empty()) return std::nullopt;
+  return rows_[rows_.size() - 1];
 }
 
 std::optional<int> EnergyConfTable::getNeedGoldByCount(std::optional<NumberArg> count) const {
   requireBuilt();
   if (!count) return lastPrice();
-  if (const int* price = findAt(data_, *count)) return *price;
+  if (const int* price = findAt(rows_, *count)) return *price;
   return lastPrice();
 }
 

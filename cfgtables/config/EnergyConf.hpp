@@ -11,28 +11,25 @@
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/ListTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API EnergyConfTable : public Table {
+class CFGTABLES_API EnergyConfTable : public ListTable<int> {
  public:
   // The cap up to which energy recovers by itself.
   static constexpr int maxEnergy = 120;
   // The cap of energy from recovery and purchases together.
   static constexpr int maxBuyEnergy = 999;
 
-  EnergyConfTable() : Table("EnergyConf") {}
+  EnergyConfTable() : ListTable("EnergyConf") {}
 
   // The module's own prices of purchases 1 to 16.
   static RowSource<int> moduleRows();
   // Builds the price list from `source`; a source that throws leaves no price published.
-  void build(const RowSource<int>& source = moduleRows());
-
-  // The gold prices by purchase number (position from 1); empty until a build completes.
-  const RowStore<int>& data() const noexcept { return data_; }
+  void build(const RowSource<int>& source = moduleRows()) { publishFrom(source); }
 
   // The price of purchase `count` (a whole number from 1 to the list's length); any other count
   // (0, negative, past the list, a fraction, any text, no count) pays the last price. Nothing
@@ -42,8 +39,6 @@ class CFGTABLES_API EnergyConfTable : public Table {
 
  private:
   std::optional<int> lastPrice() const;
-
-  RowStore<int> data_;
 };
 
 extern CFGTABLES_API EnergyConfTable EnergyConf;

@@ -21,15 +21,4 @@ constexpr Row kRows[] = {
 
 RowSource<Row> RechargeConfTable::moduleRows() { return rowsInPlace(kRows); }
 
-void RechargeConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishList(source, data_);
-  markBuilt();
-}
-
-const Row* RechargeConfTable::getDataByIdx(NumberArg idx) const {
-  requireBuilt();
-  return findAt(data_, idx);
-}
-
 }  // namespace cfg

@@ -5,9 +5,8 @@
 // none). One thread builds and reads it; nothing is locked.
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/ListTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
@@ -16,25 +15,17 @@ struct CFGTABLES_API RechargeConfRow {
   int count = 0;
 };
 
-class CFGTABLES_API RechargeConfTable : public Table {
+class CFGTABLES_API RechargeConfTable : public ListTable<RechargeConfRow> {
  public:
-  using Row = RechargeConfRow;
-
-  RechargeConfTable() : Table("RechargeConf") {}
+  RechargeConfTable() : ListTable("RechargeConf") {}
 
   // The module's own eight rewards.
   static RowSource<Row> moduleRows();
   // Builds the list from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
-
-  // The rewards in position order; empty until a build completes.
-  const RowStore<Row>& data() const noexcept { return data_; }
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source); }
 
   // The reward at position `idx` (from 1), or nullptr.
-  const Row* getDataByIdx(NumberArg idx) const;
-
- private:
-  RowStore<Row> data_;
+  const Row* getDataByIdx(NumberArg idx) const { return rowAtPlace(idx); }
 };
 
 extern CFGTABLES_API RechargeConfTable RechargeConf;

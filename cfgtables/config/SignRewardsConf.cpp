@@ -56,16 +56,14 @@ static_assert(kRows.back().mon == 12 && kRows.back().day == 31, "every day of a 
 RowSource<Row> SignRewardsConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void SignRewardsConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
   monData_ = {};
-  collectList(source, data_);
-  markBuilt();
+  collectFrom(source);
 }
 
 SignRewardsConfTable::MonthList SignRewardsConfTable::rowsOfMonth(std::optional<double> mon) const {
   MonthList rows;
   if (!mon) return rows;
-  for (const Row& row : data_) {
+  for (const Row& row : rows_) {
     if (row.mon == *mon) rows.push_back(&row);
   }
   return rows;
@@ -95,7 +93,7 @@ const SignRewardsConfTable::MonthList& SignRewardsConfTable::getMonthData() cons
 const Row* SignRewardsConfTable::find(std::optional<double> mon, std::optional<double> day) const {
   requireBuilt();
   if (!mon || !day) return nullptr;
-  for (const Row& row : data_) {
+  for (const Row& row : rows_) {
     if (row.mon == *mon && row.day == *day) return &row;
   }
   return nullptr;

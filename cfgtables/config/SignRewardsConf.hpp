@@ -19,9 +19,9 @@
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/ListTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
@@ -33,9 +33,8 @@ struct CFGTABLES_API SignRewardsConfRow {
   int vip = 0;  // the VIP level that goes with the reward: 0 in every row
 };
 
-class CFGTABLES_API SignRewardsConfTable : public Table {
+class CFGTABLES_API SignRewardsConfTable : public ListTable<SignRewardsConfRow> {
  public:
-  using Row = SignRewardsConfRow;
   // The rows of one month, in no stated order (a caller that needs day order sorts by `day`).
   using MonthList = std::vector<const Row*>;
   // The month cache: entries under number arguments and under text arguments.
@@ -53,15 +52,13 @@ class CFGTABLES_API SignRewardsConfTable : public Table {
       "\n"
       "注：每天06:00刷新签到，当天未领取的奖励不能在之后补领。";
 
-  SignRewardsConfTable() : Table("SignRewardsConf") {}
+  SignRewardsConfTable() : ListTable("SignRewardsConf") {}
 
   // The module's own 366 rows.
   static RowSource<Row> moduleRows();
   // Empties the rows and the month cache, then appends every row of `source`.
   void build(const RowSource<Row>& source = moduleRows());
 
-  // The rows in the order appended.
-  const RowStore<Row>& data() const noexcept { return data_; }
   // The month cache as filled so far.
   const MonthCache& monData() const noexcept { return monData_; }
 
@@ -85,7 +82,6 @@ class CFGTABLES_API SignRewardsConfTable : public Table {
   MonthList rowsOfMonth(std::optional<double> mon) const;
   const Row* find(std::optional<double> mon, std::optional<double> day) const;
 
-  RowStore<Row> data_;
   mutable MonthCache monData_;
   const MonthList noMonth_;
 };

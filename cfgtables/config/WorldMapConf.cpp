@@ -19,15 +19,4 @@ constexpr Row kRows[] = {
 
 RowSource<Row> WorldMapConfTable::moduleRows() { return rowsInPlace(kRows); }
 
-void WorldMapConfTable::build(const RowSource<Row>& source) {
-  beginBuild();
-  publishList(source, data_);
-  markBuilt();
-}
-
-const Row* WorldMapConfTable::getDataById(NumberArg id) const {
-  requireBuilt();
-  return findAt(data_, id);
-}
-
 }  // namespace cfg

@@ -6,9 +6,8 @@
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/ListTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
@@ -18,24 +17,17 @@ struct CFGTABLES_API WorldMapConfRow {
   int posY = 0;
 };
 
-class CFGTABLES_API WorldMapConfTable : public Table {
+class CFGTABLES_API WorldMapConfTable : public ListTable<WorldMapConfRow> {
  public:
-  using Row = WorldMapConfRow;
-
-  WorldMapConfTable() : Table("WorldMapConf") {}
+  WorldMapConfTable() : ListTable("WorldMapConf") {}
 
   // The module's own row.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows());
+  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source); }
 
-  // The rows, position 1 first; empty until a build completes.
-  const RowStore<Row>& data() const noexcept { return data_; }
   // The row stored at position `id` (from 1; not a map id), or nullptr.
-  const Row* getDataById(NumberArg id) const;
-
- private:
-  RowStore<Row> data_;
+  const Row* getDataById(NumberArg id) const { return rowAtPlace(id); }
 };
 
 extern CFGTABLES_API WorldMapConfTable WorldMapConf;

@@ -10,39 +10,26 @@
 #include <vector>
 
 #include "cfgtables/core/Arguments.hpp"
+#include "cfgtables/core/ListTable.hpp"
 #include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
 template <class RowT>
-class IdListTable : public Table {
+class IdListTable : public ListTable<RowT> {
  public:
   using Row = RowT;
 
-  // The rows in table order; empty until a build completes.
-  const RowStore<Row>& data() const noexcept { return data_; }
-
  protected:
-  explicit IdListTable(std::string_view name) : Table(name) {}
+  using ListTable<RowT>::ListTable;
   ~IdListTable() = default;
 
-  void buildFrom(const RowSource<Row>& source) {
-    beginBuild();
-    publishList(source, data_);
-    markBuilt();
-  }
+  void buildFrom(const RowSource<Row>& source) { this->publishFrom(source); }
   // A new list of the rows whose `id` equals `id`, in table order; empty when none.
   std::vector<const Row*> rowsOfId(NumberArg id) const {
-    requireBuilt();
-    return rowsWhere(data_, [&](const Row& row) { return row.id == id; });
+    return rowsWhere(this->builtRows(), [&](const Row& row) { return row.id == id; });
   }
-
- private:
-  RowStore<Row> data_;
 };
 
 }  // namespace cfg

@@ -9,9 +9,8 @@
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/ListTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 
 namespace cfg {
 
@@ -21,24 +20,16 @@ struct CFGTABLES_API RewardSlotRow {
   int fy = 0;
 };
 
-class CFGTABLES_API RewardSlotTable : public Table {
+class CFGTABLES_API RewardSlotTable : public ListTable<RewardSlotRow> {
  public:
-  using Row = RewardSlotRow;
-
-  // The slots in slot order; empty until a build completes.
-  const RowStore<Row>& data() const noexcept { return data_; }
-
   // The position of slot `id` (from 1), or nullptr.
-  const Row* getInfo(NumberArg id) const;
+  const Row* getInfo(NumberArg id) const { return rowAtPlace(id); }
 
  protected:
-  explicit RewardSlotTable(std::string_view name) : Table(name) {}
+  using ListTable::ListTable;
   ~RewardSlotTable() = default;
   // Builds the list from `source`; a source that throws leaves no row published.
-  void buildFrom(const RowSource<Row>& source);
-
- private:
-  RowStore<Row> data_;
+  void buildFrom(const RowSource<Row>& source) { publishFrom(source); }
 };
 
 }  // namespace cfg

@@ -11,6 +11,7 @@
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/KeyedTable.hpp"
+#include "cfgtables/core/ListTable.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
@@ -39,20 +40,18 @@ class CFGTABLES_API RulesPageTable : public KeyedTable<RulesPageRow, std::string
   void buildFrom(const RowSource<Row>& source) { publishFrom(source, &Row::key); }
 };
 
-class CFGTABLES_API RulesTextListTable : public Table {
+class CFGTABLES_API RulesTextListTable : public ListTable<std::string_view> {
  public:
-  // The texts, position 1 first; empty until a build completes.
-  const RowStore<std::string_view>& data() const noexcept { return data_; }
   // The text at position `id` (from 1) itself, or nothing outside the list.
-  std::optional<std::string_view> getDataById(NumberArg id) const;
+  std::optional<std::string_view> getDataById(NumberArg id) const {
+    const std::string_view* text = rowAtPlace(id);
+    return text ? std::optional<std::string_view>(*text) : std::nullopt;
+  }
 
  protected:
-  using Table::Table;
+  using ListTable::ListTable;
   ~RulesTextListTable() = default;
-  void buildFrom(const RowSource<std::string_view>& source);
-
- private:
-  RowStore<std::string_view> data_;
+  void buildFrom(const RowSource<std::string_view>& source) { publishFrom(source); }
 };
 
 }  // namespace cfg
