@@ -74,52 +74,19 @@ std::optional<std::string> maskAll(std::string_view text, const pattern::Pattern
 }  // namespace
 
 FilterFontConfTable::FilterFontConfTable(const TongYinZiPinYinConfTable& homophones)
-    : Table("FilterFontConf"), homophones_(&homophones) {}
+    : WordListTable("FilterFontConf"), homophones_(&homophones) {}
 
 FilterFontConfTable::~FilterFontConfTable() = default;
 
 TextLines FilterFontConfTable::moduleRows() { return embedded::FilterFontConfLines(); }
 
 void FilterFontConfTable::build() {
-  beginBuild();
-  words_.fill(embedded::FilterFontConfLines(), &embedded::FilterFontConfPrefilter());
-  markBuilt();
-}
-
-void FilterFontConfTable::build(const TextLines& lines) {
-  beginBuild();
-  words_.fill(lines);
-  markBuilt();
-}
-
-void FilterFontConfTable::build(const RowSource<std::string>& source) {
-  beginBuild();
-  words_.fill(source);
-  markBuilt();
-}
-
-const TextLines& FilterFontConfTable::getData() const {
-  requireBuilt();
-  return words_.entries();
+  buildShipped(embedded::FilterFontConfLines(), embedded::FilterFontConfPrefilter());
 }
 
 std::optional<std::string_view> FilterFontConfTable::getWordByIndex(NumberArg index) const {
   requireBuilt();
-  return words_.at(index);
-}
-
-FilterFontConfTable::Hit FilterFontConfTable::checkFilterByWord(TextArg str) const {
-  requireBuilt();
-  return words_.check(str, true);
-}
-
-FilterFontConfTable::Hit FilterFontConfTable::checkFilterByWordReference(TextArg str) const {
-  requireBuilt();
-  return words_.check(str, false);
-}
-
-FilterFontConfTable::Hit FilterFontConfTable::checkFilterByWord(NumberArg str) const {
-  return checkFilterByWord(decimalText(str));
+  return words().at(index);
 }
 
 std::string FilterFontConfTable::replaceFilterByWord(TextArg str) const { return mask(str, true); }
@@ -133,9 +100,9 @@ std::string FilterFontConfTable::mask(std::string_view str, bool prefiltered) co
   std::string text = WordList::replaceHyphens(str, kMaskHyphen);
   bool masked = false;
   // Later entries see the text as masked by the earlier ones.
-  WordListWalk walk(prefiltered ? &words_.prefilter() : nullptr, words_.entries().size(), text);
+  WordListWalk walk(prefiltered ? &words().prefilter() : nullptr, words().entries().size(), text);
   for (std::size_t i = walk.next(); i != WordListWalk::kEnd; i = walk.next(i + 1)) {
-    const WordList::Search& entry = words_.search(i);
+    const WordList::Search& entry = words().search(i);
     if (auto next = maskAll(text, entry.mask, entry.anchored)) {
       text = std::move(*next);
       masked = true;

@@ -26,19 +26,15 @@
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/Table.hpp"
 #include "cfgtables/shared/WordList.hpp"
+#include "cfgtables/shared/WordListTable.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API FilterFontConfTable : public Table {
+class CFGTABLES_API FilterFontConfTable : public WordListTable {
  public:
   // The notice shown once by a mask in which the list masked something.
   static constexpr std::string_view kNotice = "你输入的内容有敏感字词，相关字词已自动屏蔽为*";
-
-  // The check's answer: the first entry found, as stored, and its position from 1; or nothing
-  // and 0 when no entry is found.
-  using Hit = WordList::Hit;
 
   // `homophones` is the pass that the mask hands its text to while the homophone switch is on.
   explicit FilterFontConfTable(const TongYinZiPinYinConfTable& homophones = TongYinZiPinYinConf);
@@ -48,42 +44,26 @@ class CFGTABLES_API FilterFontConfTable : public Table {
   // The module's own list, the lines of data/FilterFontConf.txt where they lie.
   static TextLines moduleRows();
   // The build step over the module's own list, read where it lies with its shipped prefilter;
-  // over the lines of `lines` where they lie (the prefilter built on first use); or over the
-  // entries of `source`, copied.
+  // the other build steps are the word-list table's.
   void build();
-  void build(const TextLines& lines);
-  void build(const RowSource<std::string>& source);
+  using WordListTable::build;
 
-  // The entries as taken so far (also before and after a failed build).
-  const TextLines& data() const noexcept { return words_.entries(); }
-
-  // The word list itself.
-  const TextLines& getData() const;
   // The entry at position `index` (from 1), or nothing for any other index or a fraction.
   std::optional<std::string_view> getWordByIndex(NumberArg index) const;
-  // The first entry found in `str` (a number is checked as its decimal text).
-  Hit checkFilterByWord(TextArg str) const;
-  Hit checkFilterByWord(NumberArg str) const;
   // `str` with every listed word masked, then handed to the homophone pass while the switch is
   // on; shows kNotice once when the list masked something.
   std::string replaceFilterByWord(TextArg str) const;
   std::string replaceFilterByWord(NumberArg str) const;
 
-  // The check and the mask as a plain walk over every entry of the list, in order. The two
-  // operations above give byte for byte the same results, but walk only the entries that a
-  // prefilter (platform/WordListIndex.hpp) cannot rule out for the text, so that the cost of a
-  // clean line does not grow with the list. Kept as the reference they are tested against.
-  Hit checkFilterByWordReference(TextArg str) const;
+  // The mask as a plain walk over every entry of the list, in order: byte for byte what
+  // replaceFilterByWord gives, which walks only the entries that the prefilter cannot rule out.
+  // Kept, as checkFilterByWordReference is, as the reference it is tested against.
   std::string replaceFilterByWordReference(TextArg str) const;
 
  private:
   std::string mask(std::string_view str, bool prefiltered) const;
 
   const TongYinZiPinYinConfTable* homophones_;
-  // The entries; each as the check and the mask search for it, parsed on the entry's first walk
-  // (most entries never are, since the prefilter rules them out for nearly every text); and the
-  // prefilter of the check and the mask, one index over both forms of every entry.
-  WordList words_;
 };
 
 extern CFGTABLES_API FilterFontConfTable FilterFontConf;

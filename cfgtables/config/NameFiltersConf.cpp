@@ -10,35 +10,7 @@ NameFiltersConfTable NameFiltersConf;
 TextLines NameFiltersConfTable::moduleRows() { return embedded::NameFiltersConfLines(); }
 
 void NameFiltersConfTable::build() {
-  beginBuild();
-  words_.fill(embedded::NameFiltersConfLines(), &embedded::NameFiltersConfPrefilter());
-  markBuilt();
-}
-
-void NameFiltersConfTable::build(const TextLines& lines) {
-  beginBuild();
-  words_.fill(lines);
-  markBuilt();
-}
-
-void NameFiltersConfTable::build(const RowSource<std::string>& source) {
-  beginBuild();
-  words_.fill(source);
-  markBuilt();
-}
-
-const TextLines& NameFiltersConfTable::getData() const {
-  requireBuilt();
-  return words_.entries();
-}
-
-NameFiltersConfTable::Hit NameFiltersConfTable::checkFilterByWord(TextArg str) const {
-  requireBuilt();
-  return words_.check(str, true);
-}
-
-NameFiltersConfTable::Hit NameFiltersConfTable::checkFilterByWord(NumberArg str) const {
-  return checkFilterByWord(decimalText(str));
+  buildShipped(embedded::NameFiltersConfLines(), embedded::NameFiltersConfPrefilter());
 }
 
 NameFiltersConfTable::Hit NameFiltersConfTable::checkFilterByWord() const {
@@ -46,15 +18,10 @@ NameFiltersConfTable::Hit NameFiltersConfTable::checkFilterByWord() const {
   return {};
 }
 
-NameFiltersConfTable::Hit NameFiltersConfTable::checkFilterByWordReference(TextArg str) const {
-  requireBuilt();
-  return words_.check(str, false);
-}
-
 std::optional<std::string_view> NameFiltersConfTable::getWordByIndex(
     std::optional<NumberArg> index) const {
   requireBuilt();
-  return index ? words_.at(*index) : std::nullopt;
+  return index ? words().at(*index) : std::nullopt;
 }
 
 std::optional<std::string_view> NameFiltersConfTable::getWordByIndex(TextArg) const {

@@ -19,51 +19,30 @@
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/Table.hpp"
 #include "cfgtables/shared/WordList.hpp"
+#include "cfgtables/shared/WordListTable.hpp"
 
 namespace cfg {
 
-class CFGTABLES_API NameFiltersConfTable : public Table {
+class CFGTABLES_API NameFiltersConfTable : public WordListTable {
  public:
-  // The check's answer: the first entry found, as stored, and its position from 1; or nothing
-  // and 0 when no entry is found.
-  using Hit = WordList::Hit;
-
-  NameFiltersConfTable() : Table("NameFiltersConf") {}
+  NameFiltersConfTable() : WordListTable("NameFiltersConf") {}
 
   // The module's own list, the lines of data/NameFiltersConf.txt where they lie.
   static TextLines moduleRows();
   // The build step over the module's own list, read where it lies with its shipped prefilter;
-  // over the lines of `lines` where they lie (the prefilter built on first use); or over the
-  // entries of `source`, copied.
+  // the other build steps are the word-list table's.
   void build();
-  void build(const TextLines& lines);
-  void build(const RowSource<std::string>& source);
+  using WordListTable::build;
 
-  // The entries as taken so far (also before and after a failed build).
-  const TextLines& data() const noexcept { return words_.entries(); }
-
-  // The word list itself.
-  const TextLines& getData() const;
-  // The first entry found in `str` (a number is checked as its decimal text). No text at all
-  // finds no entry, whatever the list holds.
-  Hit checkFilterByWord(TextArg str) const;
-  Hit checkFilterByWord(NumberArg str) const;
+  // The check of the word-list table; no text at all finds no entry, whatever the list holds.
+  using WordListTable::checkFilterByWord;
   Hit checkFilterByWord() const;
   // The entry at position `index` (from 1); nothing for any other index, a fraction, no index
   // or a text, even one of digits (a position is never converted).
   std::optional<std::string_view> getWordByIndex(
       std::optional<NumberArg> index = std::nullopt) const;
   std::optional<std::string_view> getWordByIndex(TextArg index) const;
-
-  // The check as a plain walk over every entry, in order: the same answer as
-  // checkFilterByWord, which walks only the entries that the prefilter cannot rule out. Kept as
-  // the reference the check is tested against.
-  Hit checkFilterByWordReference(TextArg str) const;
-
- private:
-  WordList words_;
 };
 
 extern CFGTABLES_API NameFiltersConfTable NameFiltersConf;
