@@ -55,11 +55,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::FILE* out = std::fopen(argv[1], "w");
-  if (!out) {
-    std::perror(argv[1]);
-    return 1;
-  }
+  std::FILE* out = cfg::gen::openOutput(argv[1]);
+  if (!out) return 1;
   std::fprintf(out,
                "// Written by the build (gen/MountEquipExpansionGen.cpp) from the mount "
                "equipment's range rows; do not edit.\n"

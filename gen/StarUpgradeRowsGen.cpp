@@ -19,18 +19,6 @@ namespace {
 using cfg::StarUpgradePlan;
 using cfg::StarUpgradeRow;
 
-template <class T, class Write>
-void writeArray(std::FILE* out, const char* type, const char* name, std::span<const T> items,
-                Write write) {
-  if (items.empty()) {
-    std::fprintf(out, "constexpr std::span<const %s> %s;\n", type, name);
-    return;
-  }
-  std::fprintf(out, "constexpr %s %s[] = {\n", type, name);
-  for (const T& item : items) std::fprintf(out, "    %s,\n", write(item).c_str());
-  std::fprintf(out, "};\n");
-}
-
 std::string number(long long n) { return std::to_string(n); }
 
 }  // namespace
@@ -59,11 +47,8 @@ int main(int argc, char** argv) {
   const cfg::StarUpgradePlanData data(list);
   const StarUpgradePlan& plan = data.plan();
 
-  std::FILE* out = std::fopen(argv[1], "w");
-  if (!out) {
-    std::perror(argv[1]);
-    return 1;
-  }
+  std::FILE* out = cfg::gen::openOutput(argv[1]);
+  if (!out) return 1;
   std::fprintf(out,
                "// Written by the build (gen/StarUpgradeRowsGen.cpp) from the star-upgrade row "
                "groups; do not edit.\n"
@@ -75,35 +60,39 @@ int main(int argc, char** argv) {
                "// id, name, quality, starLv, starRate, stuffId, stuffCnt, stuffMoney, upRate,\n"
                "// downStarLv, downStuffId, downStuffCntRate, downStuffCnt, downStuffMoneyRate,\n"
                "// downStuffMoney, attr, xlid, xlcnt, skills\n");
-  writeArray<StarUpgradeRow>(out, "StarUpgradeRow", "kRows", rows, [](const StarUpgradeRow& r) {
-    std::string s = "{" + number(r.id) + ", " + cfg::gen::quoted(r.name.view());
-    for (const int n : {r.quality, r.starLv, r.starRate, r.stuffId, r.stuffCnt, r.stuffMoney,
-                        r.upRate, r.downStarLv, r.downStuffId, r.downStuffCntRate, r.downStuffCnt,
-                        r.downStuffMoneyRate, r.downStuffMoney}) {
-      s += ", " + number(n);
-    }
-    for (const cfg::List<int>* l : {&r.attr, &r.xlid, &r.xlcnt, &r.skills})
-      s += ", " + cfg::gen::listLiteral(*l);
-    return s + "}";
-  });
+  cfg::gen::writeArray<StarUpgradeRow>(
+      out, "StarUpgradeRow", "kRows", rows, [](const StarUpgradeRow& r) {
+        std::string s = "{" + number(r.id) + ", " + cfg::gen::quoted(r.name.view());
+        for (const int n : {r.quality, r.starLv, r.starRate, r.stuffId, r.stuffCnt, r.stuffMoney,
+                            r.upRate, r.downStarLv, r.downStuffId, r.downStuffCntRate,
+                            r.downStuffCnt, r.downStuffMoneyRate, r.downStuffMoney}) {
+          s += ", " + number(n);
+        }
+        for (const cfg::List<int>* l : {&r.attr, &r.xlid, &r.xlcnt, &r.skills})
+          s += ", " + cfg::gen::listLiteral(*l);
+        return s + "}";
+      });
   std::fprintf(out, "\n");
-  writeArray<std::size_t>(out, "std::size_t", "kGroupStarts", starts,
-                          [](std::size_t n) { return number(static_cast<long long>(n)); });
-  writeArray<std::uint32_t>(out, "std::uint32_t", "kPositions", plan.positions,
-                            [](std::uint32_t n) { return number(n); });
-  writeArray<int>(out, "int", "kStarKeys", plan.starKeys, [](int n) { return number(n); });
-  writeArray<StarUpgradePlan::StarMap>(
+  cfg::gen::writeArray<std::size_t>(out, "std::size_t", "kGroupStarts", starts, [](std::size_t n) {
+    return number(static_cast<long long>(n));
+  });
+  cfg::gen::writeArray<std::uint32_t>(out, "std::uint32_t", "kPositions", plan.positions,
+                                      [](std::uint32_t n) { return number(n); });
+  cfg::gen::writeArray<int>(out, "int", "kStarKeys", plan.starKeys,
+                            [](int n) { return number(n); });
+  cfg::gen::writeArray<StarUpgradePlan::StarMap>(
       out, "Plan::StarMap", "kStarMaps", plan.starMaps, [](const StarUpgradePlan::StarMap& m) {
         return "{" + number(m.quality) + ", " + number(m.first) + ", " + number(m.count) + ", " +
                number(m.low) + ", " + number(m.keys) + "u}";
       });
-  writeArray<int>(out, "int", "kQualityKeys", plan.qualityKeys, [](int n) { return number(n); });
-  writeArray<StarUpgradePlan::Id>(out, "Plan::Id", "kIds", plan.ids,
-                                  [](const StarUpgradePlan::Id& id) {
-                                    return "{" + number(id.id) + ", " + number(id.first) + ", " +
-                                           number(id.count) + ", " + number(id.keys) + "u}";
-                                  });
-  writeArray<StarUpgradePlan::Slot>(
+  cfg::gen::writeArray<int>(out, "int", "kQualityKeys", plan.qualityKeys,
+                            [](int n) { return number(n); });
+  cfg::gen::writeArray<StarUpgradePlan::Id>(
+      out, "Plan::Id", "kIds", plan.ids, [](const StarUpgradePlan::Id& id) {
+        return "{" + number(id.id) + ", " + number(id.first) + ", " + number(id.count) + ", " +
+               number(id.keys) + "u}";
+      });
+  cfg::gen::writeArray<StarUpgradePlan::Slot>(
       out, "Plan::Slot", "kSlots", plan.slots, [](const StarUpgradePlan::Slot& s) {
         if (!s.used) return std::string("{}");
         return "{" + number(s.id) + ", " + number(s.position) + ", " + number(s.lowQuality) + ", " +

@@ -12,6 +12,7 @@
 
 #include "cfgtables/core/TextLines.hpp"
 #include "cfgtables/shared/WordList.hpp"
+#include "gen/SourceText.hpp"
 
 namespace {
 
@@ -36,18 +37,12 @@ void writeText(std::FILE* out, std::string_view bytes) {
   if (bytes.empty()) std::fprintf(out, "    \"\"\n");
 }
 
+// `values` as a constant array of unsigned numbers, twelve a line.
 template <class T>
 void writeNumbers(std::FILE* out, const char* type, const char* name, std::span<const T> values) {
-  if (values.empty()) {
-    std::fprintf(out, "constexpr std::span<const %s> %s;\n", type, name);
-    return;
-  }
-  std::fprintf(out, "constexpr %s %s[] = {", type, name);
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    std::fprintf(out, "%s%lluu%s", i % 12 == 0 ? "\n    " : " ",
-                 static_cast<unsigned long long>(values[i]), i + 1 < values.size() ? "," : "");
-  }
-  std::fprintf(out, "};\n");
+  cfg::gen::writeArray<T>(
+      out, type, name, values,
+      [](T value) { return std::to_string(static_cast<unsigned long long>(value)) + "u"; }, 12);
 }
 
 }  // namespace
@@ -74,11 +69,8 @@ int main(int argc, char** argv) {
   starts.push_back(static_cast<std::uint32_t>(
       starts.empty() ? 0 : starts.back() + lines[lines.size() - 1].size() + 1));
 
-  std::FILE* out = std::fopen(argv[3], "w");
-  if (!out) {
-    std::perror(argv[3]);
-    return 1;
-  }
+  std::FILE* out = cfg::gen::openOutput(argv[3]);
+  if (!out) return 1;
   std::fprintf(out,
                "// Written by the build (gen/TextListGen.cpp) from data/%s.txt; do not edit.\n"
                "#include \"cfgtables/shared/EmbeddedLists.hpp\"\n\n"
