@@ -105,8 +105,8 @@ int main(int argc, char** argv) {
   std::fprintf(out,
                "\n}  // namespace\n\n"
                "std::string_view %s() { return {kText, %zu}; }\n"
-               "TextLines %sLines() { return TextLines(%s(), kStarts); }\n",
-               name.c_str(), text.size(), name.c_str(), name.c_str());
+               "TextLines %sLines() { return linesInPlace(kText, kStarts); }\n",
+               name.c_str(), text.size(), name.c_str());
   if (argc == 5) {
     std::fprintf(out, "const WordListIndex::Image& %sPrefilter() { return kPrefilter; }\n",
                  name.c_str());

@@ -3,6 +3,7 @@
 // line). Read whole by getData or by position by getGirlNameByIndex; the list's form and its fill
 // are those of every name list (NameListTable.hpp).
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "cfgtables/core/Arguments.hpp"
@@ -19,7 +20,7 @@ class CFGTABLES_API GirlNameConfTable : public NameListTable {
   // The module's own list, the lines of data/GirlNameConf.txt.
   static TextLines moduleRows();
   void build(const TextLines& lines = moduleRows()) { fill(lines); }
-  void build(const RowSource<std::string_view>& source) { fill(source); }
+  void build(const RowSource<std::string>& source) { fill(source); }
 
   // The entry at position `index` (from 1), or nothing; a text or no index gives nothing.
   std::optional<std::string_view> getGirlNameByIndex(

@@ -6,7 +6,7 @@ HDemonDescConfTable HDemonDescConf;
 
 namespace {
 
-constexpr std::string_view kTexts[] = {
+constexpr Text kTexts[] = {
     // The pet inner-demon battle: a heading, seven rules, a closing hint.
     "<20|00>宠物心魔挑战说明："
     "<br><20|00>1.出战宠物等级达到45级后，即可挑战该宠物的心魔。"
@@ -27,6 +27,6 @@ constexpr std::string_view kTexts[] = {
 
 }  // namespace
 
-RowSource<std::string_view> HDemonDescConfTable::moduleRows() { return rowsInPlace(kTexts); }
+RowSource<Text> HDemonDescConfTable::moduleRows() { return rowsInPlace(kTexts); }
 
 }  // namespace cfg

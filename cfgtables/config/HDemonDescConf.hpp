@@ -15,9 +15,9 @@ class CFGTABLES_API HDemonDescConfTable : public RulesTextListTable {
   HDemonDescConfTable() : RulesTextListTable("HDemonDescConf") {}
 
   // The module's own texts.
-  static RowSource<std::string_view> moduleRows();
+  static RowSource<Text> moduleRows();
   // Builds the table from `source`; a source that throws leaves no text published.
-  void build(const RowSource<std::string_view>& source = moduleRows()) { buildFrom(source); }
+  void build(const RowSource<Text>& source = moduleRows()) { buildFrom(source); }
 };
 
 extern CFGTABLES_API HDemonDescConfTable HDemonDescConf;

@@ -7,7 +7,7 @@ HuoLiPKDescConfTable HuoLiPKDescConf;
 namespace {
 
 // The monthly season battle: seven rules.
-constexpr std::string_view kTexts[] = {
+constexpr Text kTexts[] = {
     "<20|00>1.活力PK以自然月为赛季，每月1日0点开启新赛季，当月最后一天24点结束。"
     "<br><20|00>2.角色等级达到40级即可参加，每场战斗消耗10点活力。"
     "<br><20|00>3.战斗胜利获得积分，失败扣除少量积分，积分最低为0。"
@@ -19,6 +19,6 @@ constexpr std::string_view kTexts[] = {
 
 }  // namespace
 
-RowSource<std::string_view> HuoLiPKDescConfTable::moduleRows() { return rowsInPlace(kTexts); }
+RowSource<Text> HuoLiPKDescConfTable::moduleRows() { return rowsInPlace(kTexts); }
 
 }  // namespace cfg

@@ -10,9 +10,9 @@
 //   .stages = listOf<kStages>               a named constexpr array (records with texts, say)
 //
 // and leaves an empty list out or writes `{}`. Each of these is checked by the compiler: the
-// elements of `list` and `texts` are template constants, and `listOf` takes only an array in
-// static storage. A braced list (`{{7, 8}}`), a runtime value or an array on the stack does not
-// become a `List`, so a list cannot dangle.
+// elements of `list` and `texts` are template constants, and `listOf` takes only a constant
+// array in static storage. A braced list (`{{7, 8}}`), a runtime value, an array on the stack
+// or a mutable array does not become a `List`, so a list cannot dangle or change.
 #include <algorithm>
 #include <cstddef>
 #include <type_traits>
@@ -43,21 +43,31 @@ struct TextValues {
   static constexpr Text values[] = {Text(S.chars)...};
 };
 
+template <auto& A>
+using ArrayType = std::remove_reference_t<decltype(A)>;
+
 }  // namespace detail
 
 template <auto... V>
 struct ListLiteral {};
 template <detail::LiteralChars... S>
 struct TextsLiteral {};
-template <const auto& A>
+template <auto& A>
 struct ArrayLiteral {};
+
+// An array that `listOf` can view: a constant one (`constexpr`, or `const` in static storage).
+// A mutable array can change after the list is made: copy it with rows.list(array) instead.
+template <auto& A>
+concept ConstantArray = std::is_array_v<detail::ArrayType<A>> &&
+    std::is_const_v<detail::ArrayType<A>>;  // a mutable one: copy it, rows.list(array)
 
 // The list literals: `list<1, 2>`, `texts<"a", "b">`, `listOf<kArray>`.
 template <auto... V>
 inline constexpr ListLiteral<V...> list{};
 template <detail::LiteralChars... S>
 inline constexpr TextsLiteral<S...> texts{};
-template <const auto& A>
+template <auto& A>
+requires ConstantArray<A>
 inline constexpr ArrayLiteral<A> listOf{};
 
 template <class T>
@@ -84,10 +94,14 @@ class List {
       size_ = sizeof...(S);
     }
   }
-  template <const auto& A>
+  template <auto& A>
   requires std::is_same_v<std::remove_cvref_t<decltype(A[0])>, T>
   consteval List(ArrayLiteral<A>) noexcept
       : data_(A), size_(std::extent_v<std::remove_cvref_t<decltype(A)>>) {}
+  // A list of other elements is not this list (a list of the same elements is copied as it is):
+  // to copy values of another type, name the element type, rows.list<T>({...}).
+  template <class U>
+  List(const List<U>&) = delete;  // another element type: write rows.list<double>({1, 2})
 
   constexpr std::size_t size() const noexcept { return size_; }
   constexpr bool empty() const noexcept { return size_ == 0; }

@@ -9,9 +9,9 @@
 //     storage compiles there.
 //   - rows made at run time, handed over in a `SuppliedRows` (core/SuppliedRows.hpp), which the
 //     table then owns with every text and list copied into it.
-//   - `rowsFrom(rows)`: copies of rows held elsewhere (a test's fixture in a vector, say), owned
-//     by the source. Their texts and lists are static (Text and List cannot be anything else)
-//     or belong to a SuppliedRows that must outlive the table.
+//   - `rowsFrom(rows)`: copies of rows held elsewhere (a test's fixture in a vector, or rows
+//     copied out of another table, say), owned by the source with copies of every text and list
+//     they view (core/SuppliedRows.hpp).
 // `throwingAt(source, k)` gives the rows of `source` but throws before row k, for tests of a
 // build step that fails part way.
 #include <array>
@@ -47,17 +47,23 @@ class StaticRows {
   std::span<const Row> rows_;
 };
 
-// The rows of an array in static storage (a namespace-scope or `static` constexpr array), to be
-// pointed at where they are. An array on the stack is not a constant and does not compile.
+// The rows of a constant array in static storage (a namespace-scope or `static` constexpr
+// array), to be pointed at where they are. An array on the stack is not a constant and does not
+// compile; nor does a mutable one, whose rows could change under the table.
 template <class Row, std::size_t N>
 consteval StaticRows<Row> rowsInPlace(const Row (&rows)[N]) noexcept {
   return StaticRows<Row>(std::span<const Row>(rows, N));
 }
-
 template <class Row, std::size_t N>
 consteval StaticRows<Row> rowsInPlace(const std::array<Row, N>& rows) noexcept {
   return StaticRows<Row>(std::span<const Row>(rows.data(), N));
 }
+// Mutable rows can change under the table: make the array constexpr, or hand the rows over in a
+// SuppliedRows.
+template <class Row, std::size_t N>
+StaticRows<Row> rowsInPlace(Row (&rows)[N]) = delete;  // mutable rows: make the array constexpr
+template <class Row, std::size_t N>
+StaticRows<Row> rowsInPlace(std::array<Row, N>& rows) = delete;  // mutable: make it constexpr
 
 template <class Row>
 class RowSource {

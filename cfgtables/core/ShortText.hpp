@@ -20,6 +20,8 @@ class ShortText {
   static_assert(Capacity > 0 && Capacity < 256, "the length is held in one byte");
 
  public:
+  static constexpr bool kViewsNothing = true;  // it owns its characters
+
   constexpr ShortText() noexcept = default;
   template <std::size_t N>
   consteval ShortText(const char (&literal)[N]) : ShortText(std::string_view(literal, N - 1)) {}

@@ -8,7 +8,8 @@
 // `TextLines` is such a list as its tables hold it: the text and where each line starts. For a
 // list embedded in the library both lie in static storage, written by the build, so the list is
 // read where it lies: no line is copied and nothing is allocated. A list made at run time
-// (`linesOf`, `linesFrom`) owns a copy of its text, which every copy of the TextLines shares.
+// (`linesOf`, `linesFrom`) owns a copy of its text, which every copy of the TextLines shares; no
+// list can view a text that goes before it.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -37,11 +38,30 @@ void forEachLine(std::string_view text, Fn&& fn) {
   }
 }
 
+namespace detail {
+// Not a constant expression: reached while an embedded list is checked, it stops the compile.
+inline void notAListText() {}
+}  // namespace detail
+
 // The number of lines of `text`.
 inline std::size_t lineCount(std::string_view text) {
   const auto breaks = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
   return breaks + (!text.empty() && text.back() != '\n' ? 1 : 0);
 }
+
+// A constant text in static storage and where its lines start, as `linesInPlace` checks and
+// makes them: what a TextLines may view without a copy.
+class LinesInPlace {
+ private:
+  friend class TextLines;
+  template <std::size_t N, std::size_t M>
+  friend consteval LinesInPlace linesInPlace(const char (&text)[N],
+                                             const std::uint32_t (&starts)[M]);
+  constexpr LinesInPlace(std::string_view text, std::span<const std::uint32_t> starts) noexcept
+      : text_(text), starts_(starts) {}
+  std::string_view text_;
+  std::span<const std::uint32_t> starts_;
+};
 
 class CFGTABLES_API TextLines {
  public:
@@ -97,11 +117,6 @@ class CFGTABLES_API TextLines {
 
   // No lines.
   TextLines() = default;
-  // The lines of `text` that start at `starts` (one more start than lines: where the line after
-  // the last would start, one past its "\n"). Both must outlive every copy: the form the build
-  // writes for an embedded list, in static storage.
-  constexpr TextLines(std::string_view text, std::span<const std::uint32_t> starts) noexcept
-      : text_(text), starts_(starts) {}
 
   std::size_t size() const noexcept { return starts_.empty() ? 0 : starts_.size() - 1; }
   bool empty() const noexcept { return size() == 0; }
@@ -143,6 +158,8 @@ class CFGTABLES_API TextLines {
   friend TextLines linesOf(std::string_view text);
   template <class Texts>
   friend TextLines linesFrom(const Texts& entries);
+  // The lines of a constant text in static storage, read where they lie (`linesInPlace`).
+  TextLines(LinesInPlace lines) noexcept : text_(lines.text_), starts_(lines.starts_) {}
 
  private:
   struct Kept {
@@ -162,6 +179,26 @@ class CFGTABLES_API TextLines {
   std::shared_ptr<const Kept> kept_;
   std::size_t failAt_ = 0;
 };
+
+// The lines of a constant text in static storage that start at `starts` (one more start than
+// lines: where the line after the last would start, one past its "\n"), read where they lie:
+// the form the build writes for an embedded list. Checked by the compiler: arrays on the stack
+// or mutable ones do not compile, nor do starts that do not fit the text.
+template <std::size_t N, std::size_t M>
+consteval LinesInPlace linesInPlace(const char (&text)[N], const std::uint32_t (&starts)[M]) {
+  if (text[N - 1] != '\0') detail::notAListText();
+  for (std::size_t i = 0; i < M; ++i) {
+    const bool fits = starts[i] <= N && (i == 0 || starts[i] > starts[i - 1]);
+    if (!fits || (i > 0 && starts[i] - 1 < N - 1 && text[starts[i] - 1] != '\n'))
+      detail::notAListText();
+  }
+  return LinesInPlace(std::string_view(text, N - 1), std::span<const std::uint32_t>(starts, M));
+}
+// A mutable text or list of starts can change under the list: copy the text with linesOf().
+template <std::size_t N, std::size_t M>
+LinesInPlace linesInPlace(char (&text)[N], const std::uint32_t (&starts)[M]) = delete;  // linesOf
+template <std::size_t N, std::size_t M>
+LinesInPlace linesInPlace(const char (&text)[N], std::uint32_t (&starts)[M]) = delete;  // linesOf
 
 // The lines of `text`, found now and copied.
 inline TextLines linesOf(std::string_view text) {

@@ -15,7 +15,7 @@ void NameListTable::fill(const TextLines& lines) {
   markBuilt();
 }
 
-void NameListTable::fill(const RowSource<std::string_view>& source) {
+void NameListTable::fill(const RowSource<std::string>& source) {
   beginBuild();
   data_ = TextLines();
   takeLines(source, data_);

@@ -10,6 +10,7 @@
 // starts, and is read where it lies: the build copies nothing. The entries of a source are
 // copied. Nothing writes to the list afterwards. One thread; nothing is locked.
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,7 +39,7 @@ class CFGTABLES_API NameListTable : public Table {
   // The build step: `data` emptied, then the lines of `lines` taken in order, where they lie; or
   // a copy of each entry of `source`.
   void fill(const TextLines& lines);
-  void fill(const RowSource<std::string_view>& source);
+  void fill(const RowSource<std::string>& source);
 
   // The entry at `index` (from 1) of the list as it stands: a whole number from 1 to the list's
   // length gives its entry, a whole-valued real the same; a fraction, NaN, anything out of range

@@ -40,18 +40,18 @@ class CFGTABLES_API RulesPageTable : public KeyedTable<RulesPageRow, std::string
   void buildFrom(const RowSource<Row>& source) { publishFrom(source, &Row::key); }
 };
 
-class CFGTABLES_API RulesTextListTable : public ListTable<std::string_view> {
+class CFGTABLES_API RulesTextListTable : public ListTable<Text> {
  public:
   // The text at position `id` (from 1) itself, or nothing outside the list.
   std::optional<std::string_view> getDataById(NumberArg id) const {
-    const std::string_view* text = rowAtPlace(id);
+    const Text* text = rowAtPlace(id);
     return text ? std::optional<std::string_view>(*text) : std::nullopt;
   }
 
  protected:
   using ListTable::ListTable;
   ~RulesTextListTable() = default;
-  void buildFrom(const RowSource<std::string_view>& source) { publishFrom(source); }
+  void buildFrom(const RowSource<Text>& source) { publishFrom(source); }
 };
 
 }  // namespace cfg

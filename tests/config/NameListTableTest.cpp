@@ -60,10 +60,15 @@ struct First {
 constexpr std::string_view kList[] = {"浩然", "子墨", " 云 ", "", "浩然", "a\r", "轩"};
 constexpr double kSize = std::size(kList);
 
+// The first `count` entries of the list, as a source of entries holds them.
+std::vector<std::string> entries(std::size_t count = std::size(kList)) {
+  return {kList, kList + count};
+}
+
 template <class T>
 class NameList : public ::testing::Test {
  protected:
-  NameList() { table.build(rowsFrom<std::string_view>(kList)); }
+  NameList() { table.build(rowsFrom(entries())); }
   typename T::Table table;
 };
 
@@ -118,9 +123,8 @@ TYPED_TEST(NameList, AFailedBuildKeepsTheEntriesAppendedBeforeItAndOffersNoOpera
     SCOPED_TRACE(k);
     typename TypeParam::Table failed;
     EXPECT_TRUE(failed.data().empty());  // the list exists, empty, before any build
-    EXPECT_FALSE(guardedBuild(failed.tableName(), [&] {
-      failed.build(throwingAt(rowsFrom<std::string_view>(kList), k));
-    }));
+    EXPECT_FALSE(guardedBuild(failed.tableName(),
+                              [&] { failed.build(throwingAt(rowsFrom(entries()), k)); }));
     EXPECT_EQ(failed.data(), (std::vector<std::string_view>(kList, kList + k - 1)));
     EXPECT_THROW(failed.getData(), TableUnavailable);
     EXPECT_THROW(TypeParam::at(failed, 1), TableUnavailable);
@@ -130,7 +134,7 @@ TYPED_TEST(NameList, AFailedBuildKeepsTheEntriesAppendedBeforeItAndOffersNoOpera
   EXPECT_EQ(recorder.tracebacks.size(), 3u);
 
   // A later build that completes offers the operations again over its own entries only.
-  this->table.build(rowsFrom<std::string_view>(std::span(kList).first(2)));
+  this->table.build(rowsFrom(entries(2)));
   EXPECT_EQ(this->table.getData(), (std::vector<std::string_view>{"浩然", "子墨"}));
   EXPECT_EQ(TypeParam::at(this->table, 3), std::nullopt);
 }

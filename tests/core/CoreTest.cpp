@@ -23,6 +23,18 @@
 namespace cfg {
 namespace {
 
+// A row that counts its live copies.
+int alive = 0;
+struct Counted {
+  static constexpr bool kViewsNothing = true;  // a copy of a row is kept as it is
+  int value;
+  std::string text;
+  explicit Counted(int v) : value(v), text(std::to_string(v)) { ++alive; }
+  Counted(const Counted& o) : value(o.value), text(o.text) { ++alive; }
+  Counted(Counted&& o) noexcept : value(o.value), text(std::move(o.text)) { ++alive; }
+  ~Counted() { --alive; }
+};
+
 // A store points at the rows of its source where they lie: rows in static storage are not
 // copied; rows that the source owns are kept by the store, destroyed once, and keep their
 // addresses when the store moves.
@@ -34,15 +46,6 @@ TEST(RowStore, PointsAtTheRowsOfItsSourceAndKeepsWhatOwnsThem) {
   EXPECT_EQ(&fixed[0], &kNumbers[0]);
   EXPECT_THROW(fixed.take(rowsInPlace(kNumbers)), std::logic_error) << "a store takes one source";
 
-  static int alive = 0;
-  struct Counted {
-    int value;
-    std::string text;
-    explicit Counted(int v) : value(v), text(std::to_string(v)) { ++alive; }
-    Counted(const Counted& o) : value(o.value), text(o.text) { ++alive; }
-    Counted(Counted&& o) noexcept : value(o.value), text(std::move(o.text)) { ++alive; }
-    ~Counted() { --alive; }
-  };
   {
     RowStore<Counted> store;
     {
