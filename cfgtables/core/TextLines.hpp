@@ -51,7 +51,7 @@ inline std::size_t lineCount(std::string_view text) {
 
 // A constant text in static storage and where its lines start, as `linesInPlace` checks and
 // makes them: what a TextLines may view without a copy.
-class LinesInPlace {
+class CFGTABLES_API LinesInPlace {
  private:
   friend class TextLines;
   template <std::size_t N, std::size_t M>
