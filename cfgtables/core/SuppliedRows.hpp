@@ -291,15 +291,15 @@ class SuppliedRows {
           value = copyList(std::span<const E>(value.data(), value.size()));
         }
       } else if constexpr (ViewsTexts<T>) {
-        value.forEachViewedText([this](Text& text) { keep(text); });
+        value.forEachViewedText([&](Text& text) { keep(text); });
       } else if constexpr (detail::Optional<T>::value) {
         if (value) keep(*value);
       } else if constexpr (detail::Variant<T>::value) {
-        std::visit([this](auto& alternative) { keep(alternative); }, value);
+        std::visit([&](auto& alternative) { keep(alternative); }, value);
       } else if constexpr (detail::Sequence<T>::value || std::is_array_v<T>) {
         for (auto& element : value) keep(element);
       } else {
-        boost::pfr::for_each_field(value, [this](auto& field) { keep(field); });
+        boost::pfr::for_each_field(value, [&](auto& field) { keep(field); });
       }
     }
   };
