@@ -12,6 +12,7 @@
 #include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
+#include "cfgtables/shared/EquipShengXingData.hpp"
 #include "gen/starup/EquipShengXingRows.hpp"
 #include "gen/starup/EquipShengXingSeries.hpp"
 #include "support/StarUpgradeTestSupport.hpp"

@@ -12,6 +12,7 @@
 
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/core/List.hpp"
+#include "cfgtables/shared/EquipShengXingData.hpp"
 #include "cfgtables/shared/StarUpgradeRow.hpp"
 #include "support/StarUpgradeTestSupport.hpp"
 
