@@ -1,6 +1,6 @@
 // Writes the mount equipment's expanded star-upgrade rows as a C++ source of constant data,
 // which the library compiles in: expandStarUpgradeRanges over the table's own range rows, the
-// expansion that the table runs over rows of any other source.
+// expansion that the table runs over rows of any other source, with their names in a name table.
 //
 // Usage: cfgtables_gen_mountequip <output.cpp>
 #include <cstdio>
@@ -38,28 +38,35 @@ int main(int argc, char** argv) {
                "// Written by the build (gen/MountEquipExpansionGen.cpp) from the mount "
                "equipment's range rows; do not edit.\n"
                "#include \"cfgtables/shared/MountEquipQiangHuaData.hpp\"\n\n"
-               "#include <optional>\n\n"
+               "#include <optional>\n"
+               "#include <string_view>\n\n"
                "namespace cfg::mountequip {\n"
                "namespace {\n\n"
-               "using Row = MountEquipQiangHuaConfRow;\n\n"
-               "// id, name, quality, starLv, starRate, stuffId, stuffCnt, stuffMoney, upRate,\n"
-               "// downStarLv, downStuffId, downStuffCntRate, downStuffCnt, downStuffMoneyRate,\n"
-               "// downStuffMoney, attr, xlid, xlcnt, skills\n"
+               "using Row = MountEquipQiangHuaConfRow;\n"
+               "using Name = decltype(Row::name);\n\n"
+               "// id, name (its place in kNames), quality, starLv, starRate, stuffId, stuffCnt,\n"
+               "// stuffMoney, upRate, downStarLv, downStuffId, downStuffCntRate, downStuffCnt,\n"
+               "// downStuffMoneyRate, downStuffMoney, attr, xlid, xlcnt, skills\n"
                "constexpr Row kRows[] = {\n");
+  cfg::gen::NameTable names;
   for (const Row& r : rows) {
     std::fprintf(
         out, "    {%d, %s, %d, %d, %s, %d, %s, %d, %s, %d, %d, %d, %s, %d, %d, %s, %s, %s, %s},\n",
-        r.id, cfg::gen::quoted(r.name.view()).c_str(), r.quality, r.starLv,
-        number(r.starRate).c_str(), r.stuffId, number(r.stuffCnt).c_str(), r.stuffMoney,
-        number(r.upRate).c_str(), r.downStarLv, r.downStuffId, r.downStuffCntRate,
-        number(r.downStuffCnt).c_str(), r.downStuffMoneyRate, r.downStuffMoney,
-        cfg::gen::listLiteral(r.attr).c_str(), cfg::gen::listLiteral(r.xlid).c_str(),
-        cfg::gen::listLiteral(r.xlcnt).c_str(), cfg::gen::listLiteral(r.skills).c_str());
+        r.id, names.written(r.name).c_str(), r.quality, r.starLv, number(r.starRate).c_str(),
+        r.stuffId, number(r.stuffCnt).c_str(), r.stuffMoney, number(r.upRate).c_str(), r.downStarLv,
+        r.downStuffId, r.downStuffCntRate, number(r.downStuffCnt).c_str(), r.downStuffMoneyRate,
+        r.downStuffMoney, cfg::gen::listLiteral(r.attr).c_str(),
+        cfg::gen::listLiteral(r.xlid).c_str(), cfg::gen::listLiteral(r.xlcnt).c_str(),
+        cfg::gen::listLiteral(r.skills).c_str());
   }
+  std::fprintf(out, "};\n\n");
+  names.write(out, "kNames");
   std::fprintf(out,
-               "};\n\n"
-               "}  // namespace\n\n"
+               "\n}  // namespace\n\n"
                "std::span<const MountEquipQiangHuaConfRow> writtenExpansion() { return kRows; }\n\n"
-               "}  // namespace cfg::mountequip\n");
+               "}  // namespace cfg::mountequip\n\n"
+               "std::string_view cfg::MountEquipNames::text() noexcept {\n"
+               "  return {mountequip::kNames, sizeof mountequip::kNames - 1};\n"
+               "}\n");
   return std::fclose(out) == 0 ? 0 : 1;
 }

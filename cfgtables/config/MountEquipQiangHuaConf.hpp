@@ -19,8 +19,8 @@
 // build expands them with the same function, and the first expansion over the module's rows
 // publishes those rows (setting the evaluation context to what the expansion would have left in
 // it) and indexes them; a later one copies them. Rows of any other source are expanded at run
-// time. An expanded row holds its name itself and views the lists of its range row; the index
-// refers to expanded rows that never move.
+// time. An expanded row views the name and the lists of its range row (a written row names its
+// text in the name table written beside it); the index refers to expanded rows that never move.
 // A rebuild (`parstConfData`) makes a new index (and, at run time, new rows) and keeps the
 // earlier ones, so a row taken before a rebuild stays valid. Building the table again from a row
 // source drops every row and index handed out before.

@@ -15,7 +15,7 @@ using Row = MountEquipQiangHuaConfRow;
 // The range row without its range and formula fields.
 Row trimmed(const StarUpgradeRangeRow& range) {
   return {.id = range.id,
-          .name = ShortText<23>(range.name),
+          .name = range.name,
           .quality = range.quality,
           .stuffId = range.stuffId,
           .stuffMoney = range.stuffMoney,

@@ -10,15 +10,17 @@
 // that field absent in the row.
 //
 // The library's build runs the same expansion over the table's own range rows and writes the
-// rows as constant data. An expanded row holds its name itself and views the lists of its range
-// row.
+// rows as constant data; their names are positions in the name table it writes beside them
+// (MountEquipNames), so that those rows hold no pointer for them. A row expanded at run time
+// views its range row's name and lists.
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/List.hpp"
-#include "cfgtables/core/ShortText.hpp"
+#include "cfgtables/core/RowName.hpp"
 #include "cfgtables/core/Text.hpp"
 
 namespace cfg {
@@ -49,12 +51,17 @@ struct CFGTABLES_API StarUpgradeRangeRow {
   List<int> skills = {};  // pair list: (skillId, flag)
 };
 
+// The name table of the mount equipment's written rows, written by the build beside them.
+struct CFGTABLES_API MountEquipNames {
+  static std::string_view text() noexcept;
+};
+
 // One star level of a range row: the 19 fields of the star-upgrade row, in its order. The four
 // terms that star formulas compute hold the formula's value, and are absent where the formula
 // reached no "return"; the other fields are those of the range row.
 struct CFGTABLES_API MountEquipQiangHuaConfRow {
   int id = 0;
-  ShortText<23> name = {};
+  RowName<MountEquipNames> name = {};
   int quality = 0;
   int starLv = 0;
   std::optional<double> starRate = std::nullopt;
