@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <output.cpp>\n", argv[0]);
     return 2;
   }
-  const std::vector<Row> rows = cfg::expandStarUpgradeRanges(cfg::mountequip::moduleRows().rows());
+  const std::vector<Row> rows = cfg::expandStarUpgradeRanges(cfg::mountequip::kModuleRows);
 
   std::FILE* out = cfg::gen::openOutput(argv[1]);
   if (!out) return 1;

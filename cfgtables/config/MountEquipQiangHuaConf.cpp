@@ -67,7 +67,7 @@ const typename Map::mapped_type* entry(const Map& map, NumberArg key) {
 }  // namespace
 
 RowSource<StarUpgradeRangeRow> MountEquipQiangHuaConfTable::moduleRows() {
-  return mountequip::moduleRows();
+  return rowsInPlace(mountequip::kModuleRows);
 }
 
 void MountEquipQiangHuaConfTable::build(const RowSource<StarUpgradeRangeRow>& source) {
@@ -81,8 +81,8 @@ void MountEquipQiangHuaConfTable::build(const RowSource<StarUpgradeRangeRow>& so
 }
 
 bool MountEquipQiangHuaConfTable::holdsModuleRows() const noexcept {
-  const std::span<const StarUpgradeRangeRow> module = mountequip::moduleRows().rows();
-  return confData_.size() == module.size() && confData_.begin() == module.data();
+  return confData_.size() == std::size(mountequip::kModuleRows) &&
+         confData_.begin() == mountequip::kModuleRows;
 }
 
 void MountEquipQiangHuaConfTable::parstConfData() const {

@@ -25,7 +25,9 @@ constexpr Text kBoots = "追风蹄铁";
 // upRate, downStarLv, downStuffId, downStuffCntRate, downStuffCnt, downStuffMoneyRate,
 // downStuffMoney, attr, xlid, xlcnt, skills.
 // clang-format off
-constexpr StarUpgradeRangeRow kRows[] = {
+}  // namespace
+
+constexpr StarUpgradeRangeRow kModuleRows[16] = {
     {210000, kCrown, 1, 1, 99, kStarRate, 210005, kStuffCnt, 35000, kUpRate, 0, 210005, 1000, kDownStuffCnt, 750, 26250, {}, {}, {}, {}},
     {210000, kCrown, 2, 1, 99, kStarRate, 210005, kStuffCnt, 35000, kUpRate, 0, 210005, 1000, kDownStuffCnt, 750, 26250, {}, {}, {}, {}},
     {210000, kCrown, 3, 1, 99, kStarRate, 210005, kStuffCnt, 35000, kUpRate, 0, 210005, 1000, kDownStuffCnt, 750, 26250, {}, {}, {}, {}},
@@ -44,9 +46,5 @@ constexpr StarUpgradeRangeRow kRows[] = {
     {210003, kBoots, 4, 1, 99, kStarRate, 210005, kStuffCnt, 35000, kUpRate, 0, 210005, 1000, kDownStuffCnt, 750, 26250, {}, {}, {}, {}},
 };
 // clang-format on
-
-}  // namespace
-
-StaticRows<StarUpgradeRangeRow> moduleRows() { return rowsInPlace(kRows); }
 
 }  // namespace cfg::mountequip
