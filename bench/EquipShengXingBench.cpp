@@ -11,6 +11,7 @@
 
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
+#include "cfgtables/shared/EquipShengXingData.hpp"
 
 namespace {
 

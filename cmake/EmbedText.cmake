@@ -7,16 +7,7 @@
 function(cfgtables_embed_texts target dir)
   cmake_parse_arguments(EMBED "" "" "WORD_LISTS" ${ARGN})
   set(program cfgtables_gen_lists)
-  add_executable(${program}
-    ${PROJECT_SOURCE_DIR}/gen/TextListGen.cpp
-    ${PROJECT_SOURCE_DIR}/cfgtables/shared/WordList.cpp
-    ${PROJECT_SOURCE_DIR}/cfgtables/platform/WordListIndex.cpp
-    ${PROJECT_SOURCE_DIR}/cfgtables/platform/TextPattern.cpp
-    ${PROJECT_SOURCE_DIR}/cfgtables/platform/TextPatternProgram.cpp
-    ${PROJECT_SOURCE_DIR}/cfgtables/core/DecimalText.cpp)
-  target_compile_features(${program} PRIVATE cxx_std_20)
-  target_compile_options(${program} PRIVATE ${CFGTABLES_WARNINGS})
-  target_include_directories(${program} PRIVATE ${PROJECT_SOURCE_DIR})
+  cfgtables_generator(${program} gen/TextListGen.cpp)
 
   file(GLOB texts CONFIGURE_DEPENDS ${dir}/*.txt)
   set(outdir ${PROJECT_BINARY_DIR}/generated)

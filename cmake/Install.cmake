@@ -12,7 +12,8 @@ set(CFGTABLES_INTERNAL_HEADERS
   client/PinYinTable.hpp
   platform/TextPatternProgram.hpp
   shared/EmbeddedLists.hpp
-  shared/EquipShengXingData.hpp)
+  shared/EquipShengXingData.hpp
+  shared/MountEquipQiangHuaData.hpp)
 set(internal_patterns)
 foreach(header IN LISTS CFGTABLES_INTERNAL_HEADERS)
   list(APPEND internal_patterns PATTERN ${header} EXCLUDE)

@@ -1,27 +1,20 @@
 // Writes the mount equipment's expanded star-upgrade rows as a C++ source of constant data,
-// which the library compiles in: the table's own expansion of its module rows, run here.
+// which the library compiles in: expandStarUpgradeRanges over the table's own range rows, the
+// expansion that the table runs over rows of any other source, with their names in a name table.
 //
 // Usage: cfgtables_gen_mountequip <output.cpp>
 #include <cstdio>
 #include <optional>
-#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "cfgtables/config/MountEquipQiangHuaConf.hpp"
+#include "cfgtables/shared/MountEquipQiangHuaData.hpp"
+#include "cfgtables/shared/StarUpgradeRanges.hpp"
 #include "gen/SourceText.hpp"
-
-// Nothing is written yet: the table expands its rows at run time, which is what this program
-// writes down.
-std::span<const cfg::MountEquipQiangHuaConfTable::Row>
-cfg::MountEquipQiangHuaConfTable::writtenExpansion() {
-  return {};
-}
 
 namespace {
 
-using Row = cfg::MountEquipQiangHuaConfTable::Row;
+using Row = cfg::MountEquipQiangHuaConfRow;
 
 std::string number(std::optional<double> value) {
   if (!value) return "std::nullopt";
@@ -37,53 +30,43 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <output.cpp>\n", argv[0]);
     return 2;
   }
-  cfg::MountEquipQiangHuaConfTable table;
-  table.build();
-  table.parstConfData();
-  // The module's range rows follow one another in key order and do not overlap, so the index
-  // walks the rows in the order the expansion made them.
-  std::vector<const Row*> rows;
-  for (const auto& [id, qualities] : table.data()) {
-    for (const auto& [quality, stars] : qualities) {
-      for (const auto& [starLv, row] : stars) rows.push_back(row);
-    }
-  }
-  std::size_t levels = 0;
-  for (const auto& range : table.confData()) levels += range.starLvEnd - range.starLvBeg + 1;
-  if (rows.size() != levels) {
-    std::fprintf(stderr, "%s: the module's ranges overlap or are out of order\n", argv[0]);
-    return 1;
-  }
+  const std::vector<Row> rows = cfg::expandStarUpgradeRanges(cfg::mountequip::kModuleRows);
 
   std::FILE* out = cfg::gen::openOutput(argv[1]);
   if (!out) return 1;
   std::fprintf(out,
                "// Written by the build (gen/MountEquipExpansionGen.cpp) from the mount "
                "equipment's range rows; do not edit.\n"
-               "#include \"cfgtables/config/MountEquipQiangHuaConf.hpp\"\n\n"
-               "#include <optional>\n\n"
-               "namespace cfg {\n"
+               "#include \"cfgtables/shared/MountEquipQiangHuaData.hpp\"\n\n"
+               "#include <optional>\n"
+               "#include <string_view>\n\n"
+               "namespace cfg::mountequip {\n"
                "namespace {\n\n"
-               "using Row = MountEquipQiangHuaConfTable::Row;\n\n"
-               "// id, name, quality, starLv, starRate, stuffId, stuffCnt, stuffMoney, upRate,\n"
-               "// downStarLv, downStuffId, downStuffCntRate, downStuffCnt, downStuffMoneyRate,\n"
-               "// downStuffMoney, attr, xlid, xlcnt, skills\n"
+               "using Row = MountEquipQiangHuaConfRow;\n"
+               "using Name = decltype(Row::name);\n\n"
+               "// id, name (its place in kNames), quality, starLv, starRate, stuffId, stuffCnt,\n"
+               "// stuffMoney, upRate, downStarLv, downStuffId, downStuffCntRate, downStuffCnt,\n"
+               "// downStuffMoneyRate, downStuffMoney, attr, xlid, xlcnt, skills\n"
                "constexpr Row kRows[] = {\n");
-  for (const Row* r : rows) {
+  cfg::gen::NameTable names;
+  for (const Row& r : rows) {
     std::fprintf(
         out, "    {%d, %s, %d, %d, %s, %d, %s, %d, %s, %d, %d, %d, %s, %d, %d, %s, %s, %s, %s},\n",
-        r->id, cfg::gen::quoted(r->name.view()).c_str(), r->quality, r->starLv,
-        number(r->starRate).c_str(), r->stuffId, number(r->stuffCnt).c_str(), r->stuffMoney,
-        number(r->upRate).c_str(), r->downStarLv, r->downStuffId, r->downStuffCntRate,
-        number(r->downStuffCnt).c_str(), r->downStuffMoneyRate, r->downStuffMoney,
-        cfg::gen::listLiteral(r->attr).c_str(), cfg::gen::listLiteral(r->xlid).c_str(),
-        cfg::gen::listLiteral(r->xlcnt).c_str(), cfg::gen::listLiteral(r->skills).c_str());
+        r.id, names.written(r.name).c_str(), r.quality, r.starLv, number(r.starRate).c_str(),
+        r.stuffId, number(r.stuffCnt).c_str(), r.stuffMoney, number(r.upRate).c_str(), r.downStarLv,
+        r.downStuffId, r.downStuffCntRate, number(r.downStuffCnt).c_str(), r.downStuffMoneyRate,
+        r.downStuffMoney, cfg::gen::listLiteral(r.attr).c_str(),
+        cfg::gen::listLiteral(r.xlid).c_str(), cfg::gen::listLiteral(r.xlcnt).c_str(),
+        cfg::gen::listLiteral(r.skills).c_str());
   }
-  std::fprintf(
-      out,
-      "};\n\n"
-      "}  // namespace\n\n"
-      "std::span<const Row> MountEquipQiangHuaConfTable::writtenExpansion() { return kRows; }\n\n"
-      "}  // namespace cfg\n");
+  std::fprintf(out, "};\n\n");
+  names.write(out, "kNames");
+  std::fprintf(out,
+               "\n}  // namespace\n\n"
+               "std::span<const MountEquipQiangHuaConfRow> writtenExpansion() { return kRows; }\n\n"
+               "}  // namespace cfg::mountequip\n\n"
+               "std::string_view cfg::MountEquipNames::text() noexcept {\n"
+               "  return {mountequip::kNames, sizeof mountequip::kNames - 1};\n"
+               "}\n");
   return std::fclose(out) == 0 ? 0 : 1;
 }

@@ -1,13 +1,18 @@
 #pragma once
 // Pieces of C++ source text that the generators in gen/ write: the output file, a string
-// literal, a list literal, a constant array.
+// literal, a list literal, a constant array, the name table of written rows.
 #include <cstddef>
 #include <cstdio>
+#include <functional>
+#include <map>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cfgtables/core/List.hpp"
+#include "cfgtables/core/RowName.hpp"
 
 namespace cfg::gen {
 
@@ -52,5 +57,42 @@ void writeArray(std::FILE* out, const char* type, const char* name, std::span<co
   }
   std::fprintf(out, "\n};\n");
 }
+
+// The names of the rows a generator writes, as one name table: each distinct name once, in the
+// order first seen. The rows' names are written as positions in it (RowName::written), so that
+// the rows hold no pointer.
+class NameTable {
+ public:
+  // `name` (a row's name as the generator made it, viewing a Text) as the source text of the
+  // written name, `Name::written(position, size)` (`Name` being its RowName type in the output),
+  // its text taken into the table if it is new.
+  template <class Names>
+  std::string written(const RowName<Names>& name) {
+    const auto text = name.viewed();
+    if (!text) throw std::logic_error("a name of the name table cannot be written again");
+    if (text->empty()) return "{}";
+    const auto [at, added] = positions_.try_emplace(std::string(*text), names_.size());
+    if (added) {
+      names_ += *text;
+      order_.push_back(at->first);
+    }
+    return "Name::written(" + std::to_string(at->second) + ", " + std::to_string(text->size()) +
+           ")";
+  }
+
+  // The table as `constexpr char <array>[]`, one name a line with its position.
+  void write(std::FILE* out, const char* array) const {
+    std::fprintf(out, "constexpr char %s[] =%s", array, order_.empty() ? " \"\"" : "");
+    for (const std::string_view name : order_) {
+      std::fprintf(out, "\n    /* %zu */ %s", positions_.find(name)->second, quoted(name).c_str());
+    }
+    std::fprintf(out, ";\n");
+  }
+
+ private:
+  std::string names_;
+  std::map<std::string, std::size_t, std::less<>> positions_;
+  std::vector<std::string_view> order_;  // the keys of positions_, in the order added
+};
 
 }  // namespace cfg::gen

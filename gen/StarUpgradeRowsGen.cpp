@@ -53,16 +53,19 @@ int main(int argc, char** argv) {
                "// Written by the build (gen/StarUpgradeRowsGen.cpp) from the star-upgrade row "
                "groups; do not edit.\n"
                "#include \"cfgtables/shared/EquipShengXingData.hpp\"\n\n"
-               "#include <cstdint>\n\n"
+               "#include <cstdint>\n"
+               "#include <string_view>\n\n"
                "namespace cfg::starup {\n"
                "namespace {\n\n"
-               "using Plan = StarUpgradePlan;\n\n"
-               "// id, name, quality, starLv, starRate, stuffId, stuffCnt, stuffMoney, upRate,\n"
-               "// downStarLv, downStuffId, downStuffCntRate, downStuffCnt, downStuffMoneyRate,\n"
-               "// downStuffMoney, attr, xlid, xlcnt, skills\n");
+               "using Plan = StarUpgradePlan;\n"
+               "using Name = decltype(StarUpgradeRow::name);\n\n"
+               "// id, name (its place in kNames), quality, starLv, starRate, stuffId, stuffCnt,\n"
+               "// stuffMoney, upRate, downStarLv, downStuffId, downStuffCntRate, downStuffCnt,\n"
+               "// downStuffMoneyRate, downStuffMoney, attr, xlid, xlcnt, skills\n");
+  cfg::gen::NameTable names;
   cfg::gen::writeArray<StarUpgradeRow>(
-      out, "StarUpgradeRow", "kRows", rows, [](const StarUpgradeRow& r) {
-        std::string s = "{" + number(r.id) + ", " + cfg::gen::quoted(r.name.view());
+      out, "StarUpgradeRow", "kRows", rows, [&names](const StarUpgradeRow& r) {
+        std::string s = "{" + number(r.id) + ", " + names.written(r.name);
         for (const int n : {r.quality, r.starLv, r.starRate, r.stuffId, r.stuffCnt, r.stuffMoney,
                             r.upRate, r.downStarLv, r.downStuffId, r.downStuffCntRate,
                             r.downStuffCnt, r.downStuffMoneyRate, r.downStuffMoney}) {
@@ -73,6 +76,7 @@ int main(int argc, char** argv) {
         return s + "}";
       });
   std::fprintf(out, "\n");
+  names.write(out, "kNames");
   cfg::gen::writeArray<std::size_t>(out, "std::size_t", "kGroupStarts", starts, [](std::size_t n) {
     return number(static_cast<long long>(n));
   });
@@ -106,7 +110,10 @@ int main(int argc, char** argv) {
                "StaticRows<StarUpgradeRow> moduleRows() { return rowsInPlace(kRows); }\n"
                "std::span<const std::size_t> groupStarts() { return kGroupStarts; }\n"
                "const StarUpgradePlan& modulePlan() { return kPlan; }\n\n"
-               "}  // namespace cfg::starup\n",
+               "}  // namespace cfg::starup\n\n"
+               "std::string_view cfg::StarUpgradeNames::text() noexcept {\n"
+               "  return {starup::kNames, sizeof starup::kNames - 1};\n"
+               "}\n",
                plan.shift);
   return std::fclose(out) == 0 ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The generated pinyin table (cfgtables/client/PinYinTable.cpp, made by scripts/gen-pinyin-table).
+// The pinyin table, written by the build (scripts/gen-pinyin-table, as PinYinTable.cpp in the
+// build tree).
 // Read it through PinYinConf; this layout is the generator's and the reader's business only.
 #include <array>
 #include <span>

@@ -33,15 +33,6 @@
 
 namespace cfg {
 
-namespace starup {
-
-// The rows of the row groups `first` to `last`, appended in group order (groups 7 to 16, see
-// EquipShengXingRows.hpp; std::out_of_range outside them). The table's own rows are
-// rowGroups(7, 16); a range of groups builds the table as far as those groups reach.
-CFGTABLES_API RowSource<StarUpgradeRow> rowGroups(int first = 7, int last = 16);
-
-}  // namespace starup
-
 class CFGTABLES_API EquipShengXingConfTable : public Table {
  public:
   EquipShengXingConfTable();

@@ -7,6 +7,7 @@
 
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/platform/FormulaTexts.hpp"
+#include "cfgtables/shared/MountEquipQiangHuaData.hpp"
 
 namespace cfg {
 
@@ -18,64 +19,6 @@ using Row = MountEquipQiangHuaConfTable::Row;
 using StarMap = MountEquipQiangHuaConfTable::StarMap;
 using QualityMap = MountEquipQiangHuaConfTable::QualityMap;
 using Index = MountEquipQiangHuaConfTable::Index;
-
-// The four terms that every range row computes.
-constexpr Text kStarRate = "return starLv*4+1";
-constexpr Text kStuffCnt = "return math.floor(starLv/10) + 5";
-constexpr Text kUpRate =
-    "if starLv < 10 then return 100 elseif starLv < 20 then return 85 "
-    "elseif starLv < 30 then return 70 elseif starLv < 40 then return 55 "
-    "elseif starLv < 50 then return 40 elseif starLv < 60 then return 30 "
-    "elseif starLv < 70 then return 20 elseif starLv < 80 then return 15 "
-    "elseif starLv < 90 then return 10 else return 7 end";
-constexpr Text kDownStuffCnt = "return starLv";
-
-constexpr Text kCrown = "鎏金马冠";
-constexpr Text kNecklace = "鸾铃项圈";
-constexpr Text kArmour = "玄甲马铠";
-constexpr Text kBoots = "追风蹄铁";
-
-// Fields: id, name, quality, starLvBeg, starLvEnd, starRate, stuffId, stuffCnt, stuffMoney,
-// upRate, downStarLv, downStuffId, downStuffCntRate, downStuffCnt, downStuffMoneyRate,
-// downStuffMoney, attr, xlid, xlcnt, skills.
-// clang-format off
-constexpr StarUpgradeRangeRow kRows[] = {
-    {210000, kCrown, 1, 1, 99, kStarRate, 210005, kStuffCnt, 35000, kUpRate, 0, 210005, 1000, kDownStuffCnt, 750, 26250, {}, {}, {}, {}},
-    {210000, kCrown, 2, 1, 99, kStarRate, 210005, kStuffCnt, 35000, kUpRate, 0, 210005, 1000, kDownStuffCnt, 750, 26250, {}, {}, {}, {}},
-    {210000, kCrown, 3, 1, 99, kStarRate, 210005, kStuffCnt, 35000, kUpRate, 0, 210005, 1000, kDownStuffCnt, 750, 26250, {}, {}, {}, {}},
-    {210000, kCrown, 4, 1, 99, kStarRate, 210005, kStuffCnt, 35000, kUpRate, 0, 210005, 1000, kDownStuffCnt, 750, 26250, {}, {}, {}, {}},
-    {210001, kNecklace, 1, 1, 99, kStarRate, 210005, kStuffCnt, 35000, kUpRate, 0, 210005, 1000, kDownStuffCnt, 750, 26250, {}, {}, {}, {}},
-    {210001, kNecklace, 2, 1, 99, kStarRate, 210005, kStuffCnt, 35000, kUpRate, 0, 210005, 1000, kDownStuffCnt, 750, 26250, {}, {}, {}, {}},
-    {210001, kNecklace, 3, 1, 99, kStarRate, 210005, kStuffCnt, 35000, kUpRate, 0, 210005, 1000, kDownStuffCnt, 750, 26250, {}, {}, {}, {}},
-    {210001, kNecklace, 4, 1, 99, kStarRate, 210005, kStuffCnt, 35000, kUpRate, 0, 210005, 1000, kDownStuffCnt, 750, 26250, {}, {}, {}, {}},
-    {210002, kArmour, 1, 1, 99, kStarRate, 210005, kStuffCnt, 35000, kUpRate, 0, 210005, 1000, kDownStuffCnt, 750, 26250, {}, {}, {}, {}},
-    {210002, kArmour, 2, 1, 99, kStarRate, 210005, kStuffCnt, 35000, kUpRate, 0, 210005, 1000, kDownStuffCnt, 750, 26250, {}, {}, {}, {}},
-    {210002, kArmour, 3, 1, 99, kStarRate, 210005, kStuffCnt, 35000, kUpRate, 0, 210005, 1000, kDownStuffCnt, 750, 26250, {}, {}, {}, {}},
-    {210002, kArmour, 4, 1, 99, kStarRate, 210005, kStuffCnt, 35000, kUpRate, 0, 210005, 1000, kDownStuffCnt, 750, 26250, {}, {}, {}, {}},
-    {210003, kBoots, 1, 1, 99, kStarRate, 210005, kStuffCnt, 35000, kUpRate, 0, 210005, 1000, kDownStuffCnt, 750, 26250, {}, {}, {}, {}},
-    {210003, kBoots, 2, 1, 99, kStarRate, 210005, kStuffCnt, 35000, kUpRate, 0, 210005, 1000, kDownStuffCnt, 750, 26250, {}, {}, {}, {}},
-    {210003, kBoots, 3, 1, 99, kStarRate, 210005, kStuffCnt, 35000, kUpRate, 0, 210005, 1000, kDownStuffCnt, 750, 26250, {}, {}, {}, {}},
-    {210003, kBoots, 4, 1, 99, kStarRate, 210005, kStuffCnt, 35000, kUpRate, 0, 210005, 1000, kDownStuffCnt, 750, 26250, {}, {}, {}, {}},
-};
-// clang-format on
-
-// The range row without its range and formula fields.
-Row trimmed(const StarUpgradeRangeRow& range) {
-  return {.id = range.id,
-          .name = ShortText<23>(range.name),
-          .quality = range.quality,
-          .stuffId = range.stuffId,
-          .stuffMoney = range.stuffMoney,
-          .downStarLv = range.downStarLv,
-          .downStuffId = range.downStuffId,
-          .downStuffCntRate = range.downStuffCntRate,
-          .downStuffMoneyRate = range.downStuffMoneyRate,
-          .downStuffMoney = range.downStuffMoney,
-          .attr = range.attr,
-          .xlid = range.xlid,
-          .xlcnt = range.xlcnt,
-          .skills = range.skills};
-}
 
 // The nested index over `rows` (in expansion order); of two rows under one key the later stays.
 Index nestedIndex(std::span<const Row> rows) {
@@ -124,7 +67,7 @@ const typename Map::mapped_type* entry(const Map& map, NumberArg key) {
 }  // namespace
 
 RowSource<StarUpgradeRangeRow> MountEquipQiangHuaConfTable::moduleRows() {
-  return rowsInPlace(kRows);
+  return rowsInPlace(mountequip::kModuleRows);
 }
 
 void MountEquipQiangHuaConfTable::build(const RowSource<StarUpgradeRangeRow>& source) {
@@ -138,14 +81,16 @@ void MountEquipQiangHuaConfTable::build(const RowSource<StarUpgradeRangeRow>& so
 }
 
 bool MountEquipQiangHuaConfTable::holdsModuleRows() const noexcept {
-  return confData_.size() == std::size(kRows) && confData_.begin() == kRows;
+  return confData_.size() == std::size(mountequip::kModuleRows) &&
+         confData_.begin() == mountequip::kModuleRows;
 }
 
 void MountEquipQiangHuaConfTable::parstConfData() const {
   requireBuilt();
   auto expansion = std::make_unique<Expansion>();
   EvaluationContext& context = evaluationContext();
-  if (const auto written = writtenExpansion(); !written.empty() && holdsModuleRows()) {
+  if (holdsModuleRows()) {
+    const std::span<const Row> written = mountequip::writtenExpansion();
     // What the expansion at run time leaves in the context: the last range row's quality and
     // last star level.
     for (const StarUpgradeRangeRow& range : confData_) {
@@ -162,41 +107,13 @@ void MountEquipQiangHuaConfTable::parstConfData() const {
       expansion->rows = expansion->made;
     }
   } else {
-    expand(expansion->made);
+    expansion->made = expandStarUpgradeRanges(std::span(confData_.begin(), confData_.end()));
     expansion->rows = expansion->made;
   }
   expansion->index = nestedIndex(expansion->rows);
   expansions_.push_back(std::move(expansion));
   data_ = &expansions_.back()->index;
   isParse_ = true;
-}
-
-void MountEquipQiangHuaConfTable::expand(std::vector<Row>& rows) const {
-  std::int64_t levels = 0;
-  for (const StarUpgradeRangeRow& range : confData_) {
-    levels += std::max<std::int64_t>(0, std::int64_t{range.starLvEnd} - range.starLvBeg + 1);
-  }
-  rows.reserve(static_cast<std::size_t>(levels));
-  EvaluationContext& context = evaluationContext();
-  for (const StarUpgradeRangeRow& range : confData_) {
-    const Row base = trimmed(range);
-    // A text that does not compile comes back as fnReturnZero: 0 at every level, silently.
-    const Formula starRate = compileStarFormula(range.starRate).formula;
-    const Formula stuffCnt = compileStarFormula(range.stuffCnt).formula;
-    const Formula upRate = compileStarFormula(range.upRate).formula;
-    const Formula downStuffCnt = compileStarFormula(range.downStuffCnt).formula;
-    if (range.starLvBeg > range.starLvEnd) continue;
-    context.starQuality = range.quality;
-    for (int level = range.starLvBeg; level <= range.starLvEnd; ++level) {
-      context.starLv = level;
-      Row& row = rows.emplace_back(base);
-      row.starLv = level;
-      row.starRate = starRate.run();
-      row.stuffCnt = stuffCnt.run();
-      row.upRate = upRate.run();
-      row.downStuffCnt = downStuffCnt.run();
-    }
-  }
 }
 
 const Row* MountEquipQiangHuaConfTable::getDataByType(std::optional<NumberArg> id,

@@ -16,5 +16,9 @@ StaticRows<StarUpgradeRow> moduleRows();
 std::span<const std::size_t> groupStarts();
 // The index plan of moduleRows() (as StarUpgradePlanData would make it).
 const StarUpgradePlan& modulePlan();
+// The rows of the row groups `first` to `last`, appended in group order (groups 7 to 16, see
+// gen/starup/EquipShengXingRows.hpp; std::out_of_range outside them): moduleRows() is
+// rowGroups(7, 16), and a range of groups builds the table as far as those groups reach.
+RowSource<StarUpgradeRow> rowGroups(int first = 7, int last = 16);
 
 }  // namespace cfg::starup

@@ -2,27 +2,34 @@
 // One row of the star-upgrade table: the terms of raising one piece of equipment, at one
 // quality, by one star level; and the table's row list.
 //
-// The module's 10,278 rows lie in read-only data as the build made them. The name is held in
-// the row (a ShortText, no pointer), so that the rows need no fixing up when the program is
-// loaded and their pages are read only when a lookup reaches them.
+// The module's 10,278 rows lie in read-only data as the build made them. Their names are
+// positions in the name table that the build writes beside them (a RowName, no pointer), so
+// that the rows need no fixing up when the program is loaded and their pages are read only when
+// a lookup reaches them; a row made at run time names itself with a Text of any length.
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/List.hpp"
+#include "cfgtables/core/RowName.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/ShortText.hpp"
 
 namespace cfg {
 
+// The name table of the module's rows, written by the build beside them.
+struct CFGTABLES_API StarUpgradeNames {
+  static std::string_view text() noexcept;
+};
+
 struct CFGTABLES_API StarUpgradeRow {
   int id = 0;  // equipId: 100000 + 1000 * job + 100 * slot + tier; rings 2000xx, necklaces 2010xx
-  ShortText<23> name = {};
+  RowName<StarUpgradeNames> name = {};
   int quality = 0;
   int starLv = 0;
   int starRate = 0;

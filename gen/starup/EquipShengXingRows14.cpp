@@ -92,7 +92,7 @@ void appendAccessories(std::vector<StarUpgradeRow>& rows, const List<int>& attr,
       StarUpgradeRow row;
       if (starLv == 0) {
         row.id = piece.id;
-        row.name = ShortText<23>(piece.name);
+        row.name = piece.name;
         row.quality = kAccessoryQuality;
       } else {
         row = seriesRow(piece.id, piece.name, kAccessoryStuff, kAccessoryQuality, starLv);

@@ -34,7 +34,7 @@ StarUpgradeRow seriesRow(int id, Text name, int material, int quality, int starL
   const StarTerms& t = kByStar.at(static_cast<std::size_t>(starLv - 1));
   const auto& rate = kStarRate.at(static_cast<std::size_t>(quality - 1));
   return {.id = id,
-          .name = ShortText<23>(name),
+          .name = name,
           .quality = quality,
           .starLv = starLv,
           .starRate = rate[0] + rate[1] * starLv,

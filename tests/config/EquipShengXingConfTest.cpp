@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <set>
 #include <span>
 #include <string>
@@ -12,6 +13,7 @@
 #include "cfgtables/client/GuardedBuild.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
+#include "cfgtables/shared/EquipShengXingData.hpp"
 #include "gen/starup/EquipShengXingRows.hpp"
 #include "gen/starup/EquipShengXingSeries.hpp"
 #include "support/StarUpgradeTestSupport.hpp"
@@ -189,7 +191,7 @@ TEST(EquipShengXingConf, LookupsGiveTheRowsAndTermsOfTheirPositions) {
     const StarUpgradeRow* row = t.getDataByType(c.id, c.quality, c.starLv);
     ASSERT_EQ(row, &at(t, c.position));
     const StarUpgradeRow expected{.id = c.id,
-                                  .name = ShortText<23>(c.name),
+                                  .name = c.name,
                                   .quality = c.quality,
                                   .starLv = c.starLv,
                                   .starRate = c.starRate,
@@ -353,6 +355,29 @@ TEST(EquipShengXingConf, TheFirstLookupBuildsTheIndexAndARebuildMakesANewOne) {
   EXPECT_EQ(first.size(), 29u);
   EXPECT_EQ(first.count(999005), 0u);
   EXPECT_EQ(first.at(100005).at(1).at(1), &t.confData()[0]);
+}
+
+// A row made at run time takes its name as every supplied text does, at any length: the table
+// keeps the copy, so the name reads back intact once the buffer it came from is gone (under
+// ASan, a view of the freed buffer is reported).
+TEST(EquipShengXingConf, ASuppliedRowsLongNameOutlivesItsBuffer) {
+  std::string expected;
+  for (int i = 0; i < 100; ++i) expected += i % 2 ? "星" : "耀";
+  ASSERT_EQ(expected.size(), 300u);
+  EquipShengXingConfTable t;
+  {
+    auto buffer = std::make_unique<std::string>(expected);
+    SuppliedRows<StarUpgradeRow> rows;
+    StarUpgradeRow row = fixtureRow(999005, {}, 2, 3);
+    row.name = rows.text(*buffer);
+    rows.add(row);
+    buffer->assign(buffer->size(), 'x');  // what a view of the buffer would now read
+    buffer.reset();
+    t.build(std::move(rows));
+  }
+  const StarUpgradeRow* row = t.getDataByType(999005, 2, 3);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->name, expected);
 }
 
 TEST(EquipShengXingConf, OfTwoRowsWithOneKeyTheLaterWins) {

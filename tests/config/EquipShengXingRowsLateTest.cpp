@@ -12,6 +12,7 @@
 
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/core/List.hpp"
+#include "cfgtables/shared/EquipShengXingData.hpp"
 #include "cfgtables/shared/StarUpgradeRow.hpp"
 #include "support/StarUpgradeTestSupport.hpp"
 
@@ -270,7 +271,7 @@ const AccessorySkills kAccessorySkills[] = {
 StarUpgradeRow expectedRow(const Span& span, int position) {
   StarUpgradeRow row;
   row.id = span.id;
-  row.name = ShortText<23>(span.name);
+  row.name = span.name;
   const int n = span.firstRow - 1 + (position - span.first);
   row.quality = isAccessory(span.id) ? 4 : n / 10 + 1;
   row.starLv = isAccessory(span.id) ? n : n % 10 + 1;
@@ -584,7 +585,7 @@ TEST(StarUpgradeCompleteTable, AccessoriesAnswerAtQualityFourFromStarLevelZero) 
     const StarUpgradeRow* row = t.getDataByType(c.id, 4, 0);
     ASSERT_EQ(row, &at(c.position)) << c.id;
     const StarUpgradeRow expected{.id = c.id,
-                                  .name = ShortText<23>(c.name),
+                                  .name = c.name,
                                   .quality = 4,
                                   .starLv = 0,
                                   .attr = c.attr,
