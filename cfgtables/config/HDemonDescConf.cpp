@@ -29,4 +29,6 @@ constexpr std::string_view kTexts[] = {
 
 RowSource<std::string_view> HDemonDescConfTable::moduleRows() { return rowsInPlace(kTexts); }
 
+void HDemonDescConfTable::build(const RowSource<std::string_view>& source) { buildFrom(source); }
+
 }  // namespace cfg

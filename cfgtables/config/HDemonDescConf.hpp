@@ -17,7 +17,7 @@ class CFGTABLES_API HDemonDescConfTable : public RulesTextListTable {
   // The module's own texts.
   static RowSource<std::string_view> moduleRows();
   // Builds the table from `source`; a source that throws leaves no text published.
-  void build(const RowSource<std::string_view>& source = moduleRows()) { buildFrom(source); }
+  void build(const RowSource<std::string_view>& source = moduleRows());
 };
 
 extern CFGTABLES_API HDemonDescConfTable HDemonDescConf;

@@ -21,4 +21,6 @@ constexpr std::string_view kTexts[] = {
 
 RowSource<std::string_view> HuoLiPKDescConfTable::moduleRows() { return rowsInPlace(kTexts); }
 
+void HuoLiPKDescConfTable::build(const RowSource<std::string_view>& source) { buildFrom(source); }
+
 }  // namespace cfg
