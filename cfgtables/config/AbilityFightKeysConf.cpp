@@ -35,6 +35,10 @@ constexpr Row kRows[] = {
 
 RowSource<Row> AbilityFightKeysConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void AbilityFightKeysConfTable::build(const RowSource<Row>& source) {
+  publishFrom(source, &Row::index);
+}
+
 NumberOrText AbilityFightKeysConfTable::changeDataByIndex(std::optional<NumberArg> index,
                                                           NumberArg value) const {
   const Row* row = rowByNumber(index);

@@ -32,7 +32,7 @@ class CFGTABLES_API AbilityFightKeysConfTable : public KeyedTable<AbilityFightKe
 
   // The module's own 17 rows.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::index); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row of a fight-ability index, or nullptr.
   const Row* getDataById(NumberArg index) const { return rowByNumber(index); }

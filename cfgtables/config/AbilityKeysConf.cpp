@@ -110,6 +110,8 @@ NumberOrText formatAbilityValue(double value, double scale, int unit, bool round
 
 RowSource<Row> AbilityKeysConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void AbilityKeysConfTable::build(const RowSource<Row>& source) { publishListed(source, &Row::key); }
+
 NumberOrText AbilityKeysConfTable::changeDataByKey(TextArg key, NumberArg value) const {
   const Row* row = getDataById(key);
   if (!row) return value.value();

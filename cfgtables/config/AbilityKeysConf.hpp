@@ -42,7 +42,7 @@ class CFGTABLES_API AbilityKeysConfTable
 
   // The module's own 31 rows, in attribute-number order.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishListed(source, &Row::key); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row of a code, or nullptr.
   const Row* getDataById(TextArg key) const { return rowByText(key); }

@@ -127,6 +127,8 @@ constexpr Row kRows[] = {
 
 RowSource<Row> ActivityAnswerConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void ActivityAnswerConfTable::build(const RowSource<Row>& source) { collectFrom(source, &Row::id); }
+
 const Row* ActivityAnswerConfTable::getDataById(TextArg id) const {
   return rowByNumber(textToNumber(id));
 }

@@ -30,7 +30,7 @@ class CFGTABLES_API ActivityAnswerConfTable : public KeyedTable<ActivityAnswerCo
   // The module's own 50 questions.
   static RowSource<Row> moduleRows();
   // Empties `data`, then stores every row of `source` under its id.
-  void build(const RowSource<Row>& source = moduleRows()) { collectFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The question of an id, or nullptr; a text is converted first (one that is no number finds
   // nothing), and no id finds nothing.

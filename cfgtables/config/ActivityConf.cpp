@@ -671,6 +671,8 @@ constexpr Row kRows[] = {
 
 RowSource<Row> ActivityConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void ActivityConfTable::build(const RowSource<Row>& source) { collectFrom(source, &Row::id); }
+
 const Row* ActivityConfTable::getDataById(TextArg) const {
   requireBuilt();
   return nullptr;

@@ -61,7 +61,7 @@ class CFGTABLES_API ActivityConfTable : public KeyedTable<ActivityConfRow> {
   // The module's own rows, the last of them the activity 10182.
   static RowSource<Row> moduleRows();
   // Empties `data`, then stores every row of `source` under its id.
-  void build(const RowSource<Row>& source = moduleRows()) { collectFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The activity of an id, or nullptr; the id is not converted, so a text finds nothing.
   const Row* getDataById(NumberArg id) const { return rowByNumber(id); }

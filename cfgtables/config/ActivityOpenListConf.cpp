@@ -73,4 +73,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> ActivityOpenListConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void ActivityOpenListConfTable::build(const RowSource<Row>& source) { collectFrom(source); }
+
 }  // namespace cfg

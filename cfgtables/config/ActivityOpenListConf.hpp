@@ -36,7 +36,7 @@ class CFGTABLES_API ActivityOpenListConfTable : public ListTable<ActivityOpenLis
   // The module's own sixteen slots.
   static RowSource<Row> moduleRows();
   // Empties the list, then appends every slot of `source`.
-  void build(const RowSource<Row>& source = moduleRows()) { collectFrom(source); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The slot list itself: the same object on every call.
   const RowStore<Row>& getData() const { return builtRows(); }

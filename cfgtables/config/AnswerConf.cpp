@@ -333,6 +333,8 @@ constexpr Row kRows[] = {
 
 RowSource<Row> AnswerConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void AnswerConfTable::build(const RowSource<Row>& source) { collectFrom(source, &Row::id); }
+
 const Row* AnswerConfTable::getDataById(TextArg) const {
   requireBuilt();
   return nullptr;

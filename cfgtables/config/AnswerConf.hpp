@@ -31,7 +31,7 @@ class CFGTABLES_API AnswerConfTable : public KeyedTable<AnswerRow> {
   // The module's own 100 questions.
   static RowSource<Row> moduleRows();
   // Empties `data`, then stores every row of `source` under its id.
-  void build(const RowSource<Row>& source = moduleRows()) { collectFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The question of an id, or nullptr; the id is not converted, so a text finds nothing.
   const Row* getDataById(NumberArg id) const { return rowByNumber(id); }

@@ -18,4 +18,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> ApkVersionConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void ApkVersionConfTable::build(const RowSource<Row>& source) { publishFrom(source); }
+
 }  // namespace cfg

@@ -20,7 +20,7 @@ class CFGTABLES_API ApkVersionConfTable : public ListTable<ApkVersionConfRow> {
   ApkVersionConfTable() : ListTable("ApkVersionConf") {}
 
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row at the last position; nullptr when the list is empty.
   const Row* getLatestVersionInfo() const { return lastRow(); }

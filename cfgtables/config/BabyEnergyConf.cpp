@@ -28,4 +28,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> BabyEnergyConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void BabyEnergyConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
+
 }  // namespace cfg

@@ -30,7 +30,7 @@ class CFGTABLES_API BabyEnergyConfTable : public KeyedTable<BabyElementRow> {
   // The module's own five rows.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row of an id, or nullptr.
   const Row* getInfo(NumberArg id) const { return rowByNumber(id); }

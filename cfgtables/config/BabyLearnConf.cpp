@@ -21,4 +21,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> BabyLearnConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void BabyLearnConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
+
 }  // namespace cfg

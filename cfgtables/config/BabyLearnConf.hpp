@@ -28,7 +28,7 @@ class CFGTABLES_API BabyLearnConfTable : public KeyedTable<BabySubjectRow> {
   // The module's own five rows.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row of an id, or nullptr.
   const Row* getInfo(NumberArg id) const { return rowByNumber(id); }

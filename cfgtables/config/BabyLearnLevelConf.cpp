@@ -19,4 +19,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> BabyLearnLevelConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void BabyLearnLevelConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
+
 }  // namespace cfg

@@ -29,7 +29,7 @@ class CFGTABLES_API BabyLearnLevelConfTable : public KeyedTable<BabyGradeRow> {
   // The module's own four rows.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row of an id, or nullptr.
   const Row* getInfo(NumberArg id) const { return rowByNumber(id); }

@@ -57,6 +57,8 @@ constexpr Row kRows[] = {
 
 RowSource<Row> BadgeConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void BadgeConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::badgeId); }
+
 BadgeConfTable::PropertyMap BadgeConfTable::getBadgePropertys(NumberArg badgeId) const {
   PropertyMap map;
   const Row* row = getBadgeInfo(badgeId);

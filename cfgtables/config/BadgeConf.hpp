@@ -37,7 +37,7 @@ class CFGTABLES_API BadgeConfTable : public KeyedTable<BadgeRow> {
 
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::badgeId); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row of a badge id, or nullptr.
   const Row* getBadgeInfo(NumberArg badgeId) const { return rowByNumber(badgeId); }

@@ -7,4 +7,8 @@ BoyNameConfTable BoyNameConf;
 
 TextLines BoyNameConfTable::moduleRows() { return embedded::BoyNameConfLines(); }
 
+void BoyNameConfTable::build(const TextLines& lines) { fill(lines); }
+
+void BoyNameConfTable::build(const RowSource<std::string>& source) { fill(source); }
+
 }  // namespace cfg

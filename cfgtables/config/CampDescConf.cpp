@@ -27,4 +27,6 @@ constexpr RulesPageTable::Row kRows[] = {
 
 RowSource<RulesPageTable::Row> CampDescConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void CampDescConfTable::build(const RowSource<Row>& source) { buildFrom(source); }
+
 }  // namespace cfg

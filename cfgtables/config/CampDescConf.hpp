@@ -15,7 +15,7 @@ class CFGTABLES_API CampDescConfTable : public RulesPageTable {
   // The module's own page.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no page published.
-  void build(const RowSource<Row>& source = moduleRows()) { buildFrom(source); }
+  void build(const RowSource<Row>& source = moduleRows());
 };
 
 extern CFGTABLES_API CampDescConfTable CampDescConf;

@@ -48,6 +48,8 @@ std::vector<const Row*> benefitsOf(const CardDescConfTable::Map& data, IsCard is
 
 RowSource<Row> CardDescConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void CardDescConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::index); }
+
 std::vector<const Row*> CardDescConfTable::getInfoByType(NumberArg mtype) const {
   requireBuilt();
   return benefitsOf(data_, [&](int card) { return card == mtype.value(); });

@@ -28,7 +28,7 @@ class CFGTABLES_API CardDescConfTable : public KeyedTable<CardDescConfRow> {
   // The module's own 16 benefits, indexes 1 to 16.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::index); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The benefit at `index`, or nullptr.
   const Row* getInfo(NumberArg index) const { return rowByNumber(index); }

@@ -23,4 +23,6 @@ constexpr RulesPageTable::Row kRows[] = {
 
 RowSource<RulesPageTable::Row> ChallengeDescConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void ChallengeDescConfTable::build(const RowSource<Row>& source) { buildFrom(source); }
+
 }  // namespace cfg

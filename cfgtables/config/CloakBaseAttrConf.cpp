@@ -20,4 +20,8 @@ constexpr Row kRows[] = {
 
 RowSource<Row> CloakBaseAttrConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void CloakBaseAttrConfTable::build(const RowSource<Row>& source) {
+  publishFrom(source, &Row::attkey);
+}
+
 }  // namespace cfg

@@ -30,7 +30,7 @@ class CFGTABLES_API CloakBaseAttrConfTable : public KeyedTable<CloakAttributeRan
   // The module's own five rows.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::attkey); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row of an attribute number, or nullptr.
   const Row* getInfo(NumberArg attkey) const { return rowByNumber(attkey); }

@@ -26,4 +26,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> CombinTZConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void CombinTZConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::index); }
+
 }  // namespace cfg

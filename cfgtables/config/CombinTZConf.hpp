@@ -29,7 +29,7 @@ class CFGTABLES_API CombinTZConfTable : public KeyedTable<PetCombinationRow> {
 
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::index); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The recipe of a number, or nullptr (also for no number).
   const Row* getInfo(std::optional<NumberArg> index = std::nullopt) const {

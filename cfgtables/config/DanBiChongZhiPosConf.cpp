@@ -25,4 +25,6 @@ RowSource<RewardSlotTable::Row> DanBiChongZhiPosConfTable::moduleRows() {
   return rowsInPlace(kRows);
 }
 
+void DanBiChongZhiPosConfTable::build(const RowSource<Row>& source) { buildFrom(source); }
+
 }  // namespace cfg

@@ -14,7 +14,7 @@ class CFGTABLES_API DanBiChongZhiPosConfTable : public RewardSlotTable {
 
   // The module's own 8 slots.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { buildFrom(source); }
+  void build(const RowSource<Row>& source = moduleRows());
 };
 
 extern CFGTABLES_API DanBiChongZhiPosConfTable DanBiChongZhiPosConf;

@@ -20,6 +20,8 @@ constexpr Row kRows[] = {
 
 RowSource<Row> DateEventEntryConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void DateEventEntryConfTable::build(const RowSource<Row>& source) { buildFrom(source); }
+
 const Row* DateEventEntryConfTable::getDataById(NumberArg id) const {
   requireBuilt();
   for (const auto& [index, row] : data_) {

@@ -33,7 +33,7 @@ class CFGTABLES_API DateEventEntryConfTable : public EventEntryTable<DateEventEn
   // The module's own event.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows()) { buildFrom(source); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // An event whose eventId equals `id`, or nullptr; which one when several share an id is not
   // stated. The id is not converted, so a text finds nothing.

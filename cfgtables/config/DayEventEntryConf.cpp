@@ -21,4 +21,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> DayEventEntryConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void DayEventEntryConfTable::build(const RowSource<Row>& source) { buildFrom(source); }
+
 }  // namespace cfg

@@ -33,7 +33,7 @@ class CFGTABLES_API DayEventEntryConfTable : public EventEntryTable<DayEventEntr
   // The module's own event.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows()) { buildFrom(source); }
+  void build(const RowSource<Row>& source = moduleRows());
 };
 
 extern CFGTABLES_API DayEventEntryConfTable DayEventEntryConf;

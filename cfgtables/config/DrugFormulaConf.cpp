@@ -65,4 +65,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> DrugFormulaConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void DrugFormulaConfTable::build(const RowSource<Row>& source) { buildFrom(source); }
+
 }  // namespace cfg

@@ -34,7 +34,7 @@ class CFGTABLES_API DrugFormulaConfTable : public RecipeListTable<DrugFormulaRow
 
   // The module's own 15 rows.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { buildFrom(source); }
+  void build(const RowSource<Row>& source = moduleRows());
 };
 
 extern CFGTABLES_API DrugFormulaConfTable DrugFormulaConf;

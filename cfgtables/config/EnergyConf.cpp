@@ -31,6 +31,8 @@ constexpr auto kPrices = [] {
 
 RowSource<int> EnergyConfTable::moduleRows() { return rowsInPlace(kPrices); }
 
+void EnergyConfTable::build(const RowSource<int>& source) { publishFrom(source); }
+
 std::optional<int> EnergyConfTable::lastPrice() const {
   if (rows_.empty()) return std::nullopt;
   return rows_[rows_.size() - 1];

@@ -29,7 +29,7 @@ class CFGTABLES_API EnergyConfTable : public ListTable<int> {
   // The module's own prices of purchases 1 to 16.
   static RowSource<int> moduleRows();
   // Builds the price list from `source`; a source that throws leaves no price published.
-  void build(const RowSource<int>& source = moduleRows()) { publishFrom(source); }
+  void build(const RowSource<int>& source = moduleRows());
 
   // The price of purchase `count` (a whole number from 1 to the list's length); any other count
   // (0, negative, past the list, a fraction, any text, no count) pays the last price. Nothing

@@ -68,4 +68,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> EquipMaterialsConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void EquipMaterialsConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
+
 }  // namespace cfg

@@ -40,7 +40,7 @@ class CFGTABLES_API EquipMaterialsConfTable : public KeyedTable<EquipMaterialsCo
   // The module's own rows.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row of an id, or nullptr (also for a fraction).
   const Row* getEquipMaterialsDataById(NumberArg Id) const { return rowByNumber(Id); }

@@ -42,6 +42,8 @@ constexpr Row kRows[] = {
 
 RowSource<Row> EscortMapConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void EscortMapConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
+
 std::optional<EscortMapConfTable::LinePath> EscortMapConfTable::getMapLinePosArrById(
     NumberArg id) const {
   const Row* row = getMapLineById(id);

@@ -42,7 +42,7 @@ class CFGTABLES_API EscortMapConfTable : public KeyedTable<EscortMapRow> {
   // The module's own fifteen routes.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The route of `id`, or nullptr.
   const Row* getMapLineById(NumberArg id) const { return rowByNumber(id); }

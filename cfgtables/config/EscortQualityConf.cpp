@@ -27,4 +27,8 @@ constexpr Row kRows[] = {
 
 RowSource<Row> EscortQualityConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void EscortQualityConfTable::build(const RowSource<Row>& source) {
+  publishFrom(source, &Row::quality);
+}
+
 }  // namespace cfg

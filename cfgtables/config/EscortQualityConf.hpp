@@ -31,7 +31,7 @@ class CFGTABLES_API EscortQualityConfTable : public KeyedTable<EscortQualityRow>
   // The module's own three grades.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::quality); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The grade of `quality`, or nullptr.
   const Row* getQualityByQuality(NumberArg quality) const { return rowByNumber(quality); }

@@ -116,6 +116,10 @@ constexpr Row kRows[] = {
 
 RowSource<Row> ExtraAttributesConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void ExtraAttributesConfTable::build(const RowSource<Row>& source) {
+  publishFrom(source, &Row::id);
+}
+
 std::string ExtraAttributesConfTable::getExtraAttributeTextById(NumberArg id) const {
   const Row* row = findRowByNumber(data_, id);
   if (!row) return "";

@@ -28,7 +28,7 @@ class CFGTABLES_API ExtraAttributesConfTable : public KeyedTable<ExtraAttributes
 
   // The module's own 89 rows, ids 1 to 89.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The description of row `id` with the bonus at the player's current level (asked of the
   // client at every call) in place of every "Formula". "" for an id without a row, and for every

@@ -34,4 +34,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> FactionBossConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void FactionBossConfTable::build(const RowSource<Row>& source) { buildFrom(source); }
+
 }  // namespace cfg

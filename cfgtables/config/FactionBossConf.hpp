@@ -29,7 +29,7 @@ class CFGTABLES_API FactionBossConfTable : public BossTable<FactionBossRow> {
 
   // The module's own seven bosses.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { buildFrom(source); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row of `id`, or nullptr.
   const Row* getData(NumberArg id) const { return rowByNumber(id); }

@@ -25,4 +25,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> FactionMsgConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void FactionMsgConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
+
 }  // namespace cfg

@@ -27,7 +27,7 @@ class CFGTABLES_API FactionMsgConfTable : public KeyedTable<FactionMsgRow> {
 
   // The module's own seven templates.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row of message `id`, or nullptr.
   const Row* getConf(NumberArg id) const { return rowByNumber(id); }

@@ -1,9 +1,6 @@
 #include "cfgtables/config/FbEnterConf.hpp"
 
-#include <utility>
-
 #include "cfgtables/core/Keys.hpp"
-#include "cfgtables/core/Lookup.hpp"
 
 namespace cfg {
 
@@ -56,21 +53,8 @@ constexpr Entry kRows[] = {
 RowSource<Entry> FbEnterConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void FbEnterConfTable::build(const RowSource<Entry>& source) {
-  beginBuild();
   groupCounts_.clear();
-  data_.clear();
-  rows_.clear();
-  RowStore<Entry> rows;
-  std::vector<std::pair<std::int64_t, const Row*>> cards;
-  rows.take(source, [&](const Entry& e) { cards.emplace_back(e.key, &e.row); });
-  rows_ = std::move(rows);
-  data_.assign(std::move(cards));
-  markBuilt();
-}
-
-const FbEnterConfTable::Row* FbEnterConfTable::getFbEnterInfo(NumberArg id) const {
-  requireBuilt();
-  return findRowByNumber(data_, id);
+  publishEntries(source, &Entry::key);
 }
 
 int FbEnterConfTable::getFbEnterNum(NumberArg groupType) const {

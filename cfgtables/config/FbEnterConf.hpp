@@ -3,9 +3,10 @@
 // cost, pictures and opening days. The card's key is its id; the row has no id field.
 //
 // `data` keys the cards 1 to 7; published after the last row (a failed build publishes none),
-// read-only after. The module's cards lie in static storage; the table points at them. The card
-// count of a group is counted on the first request for that group and kept in the table. One
-// thread; nothing is locked.
+// read-only after. The module's cards come as (key, card) entries, which lie in static storage;
+// the table points at them (the shape of shared/KeyedEntryTable.hpp). The card count of a group
+// is counted on the first request for that group and kept in the table. One thread; nothing is
+// locked.
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -13,11 +14,10 @@
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
+#include "cfgtables/core/Text.hpp"
+#include "cfgtables/shared/KeyedEntryTable.hpp"
 
 namespace cfg {
 
@@ -35,28 +35,25 @@ struct CFGTABLES_API FbEnterConfRow {
   Text desc2 = {};
 };
 
-class CFGTABLES_API FbEnterConfTable : public Table {
- public:
-  using Row = FbEnterConfRow;
-  // What a row source hands the build step: a card and its key.
-  struct Entry {
-    int key = 0;
-    Row row = {};
-  };
-  using Map = FlatMap<std::int64_t, const Row*>;
+// What a row source hands the build step: a card and its key.
+struct CFGTABLES_API FbEnterConfEntry {
+  int key = 0;
+  FbEnterConfRow row = {};
+};
 
-  FbEnterConfTable() : Table("FbEnterConf") {}
+class CFGTABLES_API FbEnterConfTable : public KeyedEntryTable<FbEnterConfEntry> {
+ public:
+  FbEnterConfTable() : KeyedEntryTable("FbEnterConf") {}
 
   // The module's own seven cards.
   static RowSource<Entry> moduleRows();
   // Builds the table from `source`; a source that throws leaves no card published.
   void build(const RowSource<Entry>& source = moduleRows());
 
-  // The cards by key; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
+  // data() (the base's): the cards by key; empty until a build completes.
 
   // The card of `id`, or nullptr.
-  const Row* getFbEnterInfo(NumberArg id) const;
+  const Row* getFbEnterInfo(NumberArg id) const { return rowByNumber(id); }
   // The number of cards of group `groupType` (0 for a group without cards), counted on the first
   // request for that group and kept.
   int getFbEnterNum(NumberArg groupType) const;
@@ -65,8 +62,6 @@ class CFGTABLES_API FbEnterConfTable : public Table {
   std::vector<std::int64_t> getFbEnterIdList(NumberArg groupType) const;
 
  private:
-  RowStore<Entry> rows_;
-  Map data_;
   mutable std::vector<std::pair<std::int64_t, int>> groupCounts_;  // group -> count, as asked
 };
 

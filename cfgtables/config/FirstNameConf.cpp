@@ -7,4 +7,8 @@ FirstNameConfTable FirstNameConf;
 
 TextLines FirstNameConfTable::moduleRows() { return embedded::FirstNameConfLines(); }
 
+void FirstNameConfTable::build(const TextLines& lines) { fill(lines); }
+
+void FirstNameConfTable::build(const RowSource<std::string>& source) { fill(source); }
+
 }  // namespace cfg

@@ -17,4 +17,6 @@ RowSource<RewardSlotTable::Row> FirstRechargePosConfTable::moduleRows() {
   return rowsInPlace(kRows);
 }
 
+void FirstRechargePosConfTable::build(const RowSource<Row>& source) { buildFrom(source); }
+
 }  // namespace cfg

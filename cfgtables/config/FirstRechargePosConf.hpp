@@ -14,7 +14,7 @@ class CFGTABLES_API FirstRechargePosConfTable : public RewardSlotTable {
 
   // The module's own 5 slots.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { buildFrom(source); }
+  void build(const RowSource<Row>& source = moduleRows());
 };
 
 extern CFGTABLES_API FirstRechargePosConfTable FirstRechargePosConf;

@@ -32,4 +32,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> FuQiItemListConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void FuQiItemListConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
+
 }  // namespace cfg

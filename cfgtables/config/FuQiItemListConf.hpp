@@ -31,7 +31,7 @@ class CFGTABLES_API FuQiItemListConfTable : public KeyedTable<FuQiItemRow> {
 
   // The module's own ten gifts.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The gift of an item, or nullptr.
   const Row* getDataById(NumberArg id) const { return rowByNumber(id); }

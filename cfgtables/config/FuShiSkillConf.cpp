@@ -28,4 +28,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> FuShiSkillConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void FuShiSkillConfTable::build(const RowSource<Row>& source) { collectFrom(source, &Row::id); }
+
 }  // namespace cfg

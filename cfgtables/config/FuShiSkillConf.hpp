@@ -27,7 +27,7 @@ class CFGTABLES_API FuShiSkillConfTable : public KeyedTable<RuneComboSkillRow> {
 
   // The module's own eleven rows.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { collectFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The rows by skill id: the table's own map.
   const Map& getData() const { return builtData(); }

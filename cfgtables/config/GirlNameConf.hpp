@@ -19,8 +19,8 @@ class CFGTABLES_API GirlNameConfTable : public NameListTable {
 
   // The module's own list, the lines of data/GirlNameConf.txt.
   static TextLines moduleRows();
-  void build(const TextLines& lines = moduleRows()) { fill(lines); }
-  void build(const RowSource<std::string>& source) { fill(source); }
+  void build(const TextLines& lines = moduleRows());
+  void build(const RowSource<std::string>& source);
 
   // The entry at position `index` (from 1), or nothing; a text or no index gives nothing.
   std::optional<std::string_view> getGirlNameByIndex(

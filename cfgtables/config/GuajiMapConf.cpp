@@ -39,4 +39,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> GuajiMapConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void GuajiMapConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::index); }
+
 }  // namespace cfg

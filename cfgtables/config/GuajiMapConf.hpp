@@ -29,7 +29,7 @@ class CFGTABLES_API GuajiMapConfTable : public KeyedTable<GuajiMapConfRow> {
 
   // The module's own eleven maps.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::index); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The map row of `index`, or nullptr.
   const Row* getInfo(NumberArg index) const { return rowByNumber(index); }

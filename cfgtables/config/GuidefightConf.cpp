@@ -24,4 +24,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> GuidefightConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void GuidefightConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::taskid); }
+
 }  // namespace cfg

@@ -30,7 +30,7 @@ class CFGTABLES_API GuidefightConfTable : public KeyedTable<GuidefightConfRow> {
 
   // The module's own row.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::taskid); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The guided fight row of task `taskid`, or nullptr.
   const Row* getFightInfo(NumberArg taskid) const { return rowByNumber(taskid); }

@@ -100,4 +100,6 @@ constexpr auto kRows = [] {
 
 RowSource<Row> HDXYBossConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void HDXYBossConfTable::build(const RowSource<Row>& source) { buildFrom(source); }
+
 }  // namespace cfg

@@ -32,7 +32,7 @@ class CFGTABLES_API HDXYBossConfTable : public BossTable<HDXYBossConfRow> {
 
   // The module's own roster: seven groups, 63 rows.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { buildFrom(source); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row of monster `id`, or nullptr.
   const Row* getDataById(NumberArg id) const { return rowByNumber(id); }

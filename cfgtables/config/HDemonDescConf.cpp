@@ -29,4 +29,6 @@ constexpr Text kTexts[] = {
 
 RowSource<Text> HDemonDescConfTable::moduleRows() { return rowsInPlace(kTexts); }
 
+void HDemonDescConfTable::build(const RowSource<Text>& source) { buildFrom(source); }
+
 }  // namespace cfg

@@ -58,6 +58,10 @@ constexpr Row kRows[] = {
 
 RowSource<Row> HeroBookHeroConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void HeroBookHeroConfTable::build(const RowSource<Row>& source) {
+  publishFrom(source, &Row::heroId);
+}
+
 std::string HeroBookHeroConfTable::getDesc(std::optional<NumberArg> heroId,
                                            std::optional<NumberArg> iLevel) const {
   const Row* row = getInfo(heroId);

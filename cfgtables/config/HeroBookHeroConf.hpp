@@ -34,7 +34,7 @@ class CFGTABLES_API HeroBookHeroConfTable : public KeyedTable<HeroBookHeroRow> {
   HeroBookHeroConfTable() : KeyedTable("HeroBookHeroConf") {}
 
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::heroId); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row of a hero, or nullptr (also for no id).
   const Row* getInfo(std::optional<NumberArg> heroId = std::nullopt) const {

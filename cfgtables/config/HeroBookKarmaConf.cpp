@@ -48,6 +48,10 @@ double amount(std::string_view formula, double level) {
 
 RowSource<Row> HeroBookKarmaConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void HeroBookKarmaConfTable::build(const RowSource<Row>& source) {
+  publishFrom(source, &Row::karmaId);
+}
+
 std::string HeroBookKarmaConfTable::getDesc(std::optional<NumberArg> karmaId,
                                             std::optional<NumberArg> iLevel) const {
   const Row* row = getInfo(karmaId);

@@ -45,7 +45,7 @@ class CFGTABLES_API HeroBookKarmaConfTable : public KeyedTable<HeroBookKarmaRow>
   HeroBookKarmaConfTable() : KeyedTable("HeroBookKarmaConf") {}
 
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::karmaId); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row of a karma set, or nullptr (also for no id).
   const Row* getInfo(std::optional<NumberArg> karmaId = std::nullopt) const {

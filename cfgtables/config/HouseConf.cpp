@@ -26,4 +26,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> HouseConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void HouseConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
+
 }  // namespace cfg

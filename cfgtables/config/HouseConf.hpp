@@ -33,7 +33,7 @@ class CFGTABLES_API HouseConfTable : public KeyedTable<HouseRow> {
 
   // The module's own three sizes.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The houses by id.
   const Map& data() const { return builtData(); }

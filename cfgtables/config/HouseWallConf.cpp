@@ -22,4 +22,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> HouseWallConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void HouseWallConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::mapid); }
+
 }  // namespace cfg

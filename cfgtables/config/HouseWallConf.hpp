@@ -24,7 +24,7 @@ class CFGTABLES_API HouseWallConfTable : public KeyedTable<HouseWallRow> {
 
   // The module's own four maps.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::mapid); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The rows by map id.
   const Map& data() const { return builtData(); }

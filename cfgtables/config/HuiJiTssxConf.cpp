@@ -40,4 +40,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> HuiJiTssxConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void HuiJiTssxConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::index); }
+
 }  // namespace cfg

@@ -29,7 +29,7 @@ class CFGTABLES_API HuiJiTssxConfTable : public KeyedTable<SpecialAttributeParam
   HuiJiTssxConfTable() : KeyedTable("HuiJiTssxConf") {}
 
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::index); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The table's own map.
   const Map& getData() const { return builtData(); }

@@ -21,4 +21,6 @@ constexpr Text kTexts[] = {
 
 RowSource<Text> HuoLiPKDescConfTable::moduleRows() { return rowsInPlace(kTexts); }
 
+void HuoLiPKDescConfTable::build(const RowSource<Text>& source) { buildFrom(source); }
+
 }  // namespace cfg

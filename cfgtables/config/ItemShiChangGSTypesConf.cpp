@@ -10,4 +10,8 @@ RowSource<MarketCategoryRow> ItemShiChangGSTypesConfTable::moduleRows() {
   return market::noticeMarketRows();
 }
 
+void ItemShiChangGSTypesConfTable::build(const RowSource<MarketCategoryRow>& source) {
+  MarketCategoryTable::build(source);
+}
+
 }  // namespace cfg

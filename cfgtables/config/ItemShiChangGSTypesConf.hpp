@@ -20,9 +20,7 @@ class CFGTABLES_API ItemShiChangGSTypesConfTable : public MarketCategoryTable {
   // The module's 204 rows, by first-level block: "装备", "召唤兽", "召唤兽培养", "奇珍异宝",
   // "饰品", "召唤兽装备", "坐骑装备", each block in the market's row order.
   static RowSource<MarketCategoryRow> moduleRows();
-  void build(const RowSource<MarketCategoryRow>& source = moduleRows()) {
-    MarketCategoryTable::build(source);
-  }
+  void build(const RowSource<MarketCategoryRow>& source = moduleRows());
 };
 
 extern CFGTABLES_API ItemShiChangGSTypesConfTable ItemShiChangGSTypesConf;

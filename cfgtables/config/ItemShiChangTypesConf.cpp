@@ -10,4 +10,8 @@ RowSource<MarketCategoryRow> ItemShiChangTypesConfTable::moduleRows() {
   return market::marketRows();
 }
 
+void ItemShiChangTypesConfTable::build(const RowSource<MarketCategoryRow>& source) {
+  MarketCategoryTable::build(source);
+}
+
 }  // namespace cfg

@@ -20,9 +20,7 @@ class CFGTABLES_API ItemShiChangTypesConfTable : public MarketCategoryTable {
   // entries in key order, each followed by its own entries; then 35 later rows that add entries
   // to "奇珍异宝" and "注灵".
   static RowSource<MarketCategoryRow> moduleRows();
-  void build(const RowSource<MarketCategoryRow>& source = moduleRows()) {
-    MarketCategoryTable::build(source);
-  }
+  void build(const RowSource<MarketCategoryRow>& source = moduleRows());
 };
 
 extern CFGTABLES_API ItemShiChangTypesConfTable ItemShiChangTypesConf;

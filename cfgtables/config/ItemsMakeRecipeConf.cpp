@@ -53,4 +53,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> ItemsMakeRecipeConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void ItemsMakeRecipeConfTable::build(const RowSource<Row>& source) { buildFrom(source); }
+
 }  // namespace cfg

@@ -33,7 +33,7 @@ class CFGTABLES_API ItemsMakeRecipeConfTable : public RecipeListTable<FestivalRe
 
   // The module's own 16 rows.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { buildFrom(source); }
+  void build(const RowSource<Row>& source = moduleRows());
 };
 
 extern CFGTABLES_API ItemsMakeRecipeConfTable ItemsMakeRecipeConf;

@@ -23,4 +23,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> JiYinGuangHuiConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void JiYinGuangHuiConfTable::build(const RowSource<Row>& source) { collectFrom(source, &Row::id); }
+
 }  // namespace cfg

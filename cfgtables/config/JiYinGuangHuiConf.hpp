@@ -31,7 +31,7 @@ class CFGTABLES_API JiYinGuangHuiConfTable : public KeyedTable<GloryRow> {
 
   // The module's own three rows.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { collectFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row of an id, or nullptr.
   const Row* getDataById(NumberArg id) const { return rowByNumber(id); }

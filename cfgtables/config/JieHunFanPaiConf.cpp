@@ -26,4 +26,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> JieHunFanPaiConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void JieHunFanPaiConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
+
 }  // namespace cfg

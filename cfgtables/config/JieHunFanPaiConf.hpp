@@ -26,7 +26,7 @@ class CFGTABLES_API JieHunFanPaiConfTable : public KeyedTable<JieHunFanPaiRow> {
 
   // The module's own twenty faces.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The faces by id.
   const Map& data() const { return builtData(); }

@@ -117,4 +117,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> JieRiDaTiConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void JieRiDaTiConfTable::build(const RowSource<Row>& source) { collectFrom(source, &Row::id); }
+
 }  // namespace cfg

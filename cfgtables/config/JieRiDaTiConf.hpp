@@ -30,7 +30,7 @@ class CFGTABLES_API JieRiDaTiConfTable : public KeyedTable<JieRiDaTiRow> {
   // The module's own 50 riddles.
   static RowSource<Row> moduleRows();
   // Empties `data`, then stores every row of `source` under its id.
-  void build(const RowSource<Row>& source = moduleRows()) { collectFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The riddle of an id, or nullptr; the id is not converted, so a text finds nothing.
   const Row* getDataById(NumberArg id) const { return rowByNumber(id); }

@@ -33,4 +33,8 @@ constexpr Row kRows[] = {
 
 RowSource<Row> JingLingShiZhuangConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void JingLingShiZhuangConfTable::build(const RowSource<Row>& source) {
+  publishFrom(source, &Row::id);
+}
+
 }  // namespace cfg

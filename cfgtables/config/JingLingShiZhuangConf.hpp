@@ -31,7 +31,7 @@ class CFGTABLES_API JingLingShiZhuangConfTable : public KeyedTable<SpriteOutfitR
 
   // The module's own five rows.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row of an outfit id, or nullptr.
   const Row* getInfo(NumberArg id) const { return rowByNumber(id); }

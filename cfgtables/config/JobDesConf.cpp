@@ -31,4 +31,6 @@ constexpr auto kRows = [] {
 
 RowSource<Row> JobDesConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void JobDesConfTable::build(const RowSource<Row>& source) { buildFrom(source); }
+
 }  // namespace cfg

@@ -23,7 +23,7 @@ class CFGTABLES_API JobDesConfTable : public TextValueTable {
 
   // The module's own texts, jobs 1 to 18: each entry a job and its text.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { buildFrom(source); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The description text of job `id`, or nothing.
   std::optional<std::string_view> getDesByJobId(NumberArg id) const { return textOf(id); }

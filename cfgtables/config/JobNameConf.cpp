@@ -19,4 +19,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> JobNameConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void JobNameConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::sType); }
+
 }  // namespace cfg

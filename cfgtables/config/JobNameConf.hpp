@@ -25,7 +25,7 @@ class CFGTABLES_API JobNameConfTable : public KeyedTable<JobNameConfRow> {
 
   // The module's own 12 rows.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::sType); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row (not the bare name) of role type `tp`, or nullptr.
   const Row* getJobName(NumberArg tp) const { return rowByNumber(tp); }

@@ -42,6 +42,8 @@ constexpr Row kRows[] = {
 
 RowSource<Row> JsonDataConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void JsonDataConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::key); }
+
 std::optional<JsonValue> JsonDataConfTable::getDataByKey(TextArg key) const {
   const Row* row = rowByText(key);
   if (!row) {

@@ -29,7 +29,7 @@ class CFGTABLES_API JsonDataConfTable : public KeyedTable<JsonDataConfRow, std::
   JsonDataConfTable() : KeyedTable("JsonDataConf") {}
 
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::key); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The document under `key`, decoded anew on every call: the caller owns the value and may
   // change it without affecting later calls. A missing key shows the notice

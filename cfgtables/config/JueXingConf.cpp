@@ -1,5 +1,7 @@
 #include "cfgtables/config/JueXingConf.hpp"
 
+#include "cfgtables/core/Keys.hpp"
+
 namespace cfg {
 
 JueXingConfTable JueXingConf;
@@ -49,5 +51,9 @@ constexpr Row kRows[] = {
 }  // namespace
 
 RowSource<Row> JueXingConfTable::moduleRows() { return rowsInPlace(kRows); }
+
+void JueXingConfTable::build(const RowSource<Row>& source) {
+  collectFrom(source, [](const Row& r) { return compositeKey(r.job, r.pos, r.level); });
+}
 
 }  // namespace cfg

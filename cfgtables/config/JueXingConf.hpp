@@ -15,7 +15,6 @@
 #include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/KeyedLookups.hpp"
 #include "cfgtables/core/KeyedTable.hpp"
-#include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
 
@@ -41,9 +40,7 @@ class CFGTABLES_API JueXingConfTable : public KeyedTable<AcupointRow, std::strin
 
   // The module's own rows: job 1, positions 1 to 9, awakening level 1.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) {
-    collectFrom(source, [](const Row& r) { return compositeKey(r.job, r.pos, r.level); });
-  }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The rows by composite key: the table's own map.
   const Map& getData() const { return builtData(); }

@@ -18,4 +18,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> KjLiwuConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void KjLiwuConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::itemid); }
+
 }  // namespace cfg

@@ -25,7 +25,7 @@ class CFGTABLES_API KjLiwuConfTable : public KeyedTable<KjLiwuConfRow> {
 
   // The module's own three gifts.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::itemid); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The gift of an item id, or nullptr.
   const Row* getInfo(NumberArg itemid) const { return rowByNumber(itemid); }

@@ -105,6 +105,10 @@ constexpr Row kRows[] = {
 
 RowSource<Row> KuaFuPWSRewardConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void KuaFuPWSRewardConfTable::build(const RowSource<Row>& source) {
+  publishFrom(source, &Row::index);
+}
+
 const Row* KuaFuPWSRewardConfTable::getDataBySLevelType(NumberArg sLevel, NumberArg cType) const {
   for (const auto& [index, row] : builtData()) {
     if (row->sLevel == sLevel && row->cType == cType) return row;

@@ -33,7 +33,7 @@ class CFGTABLES_API KuaFuPWSRewardConfTable : public KeyedTable<KuaFuPWSRewardCo
 
   // The module's own 42 rows: seven tiers of three sub-tiers for each of the kinds 1 and 2.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::index); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // A row with this sub-tier and contest kind (the first met, in no defined order; here by
   // index), or nullptr. The arguments are compared unconverted: a text matches no stored number.

@@ -26,4 +26,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> LotteryConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void LotteryConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::index); }
+
 }  // namespace cfg

@@ -26,7 +26,7 @@ class CFGTABLES_API LotteryConfTable : public KeyedTable<LotteryConfRow> {
 
   // The module's own ten prizes.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::index); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The prize at position `index`, or nullptr.
   const Row* getLotteryInfoByIndex(NumberArg index) const { return rowByNumber(index); }

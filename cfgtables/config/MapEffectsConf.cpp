@@ -30,4 +30,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> MapEffectsConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void MapEffectsConfTable::build(const RowSource<Row>& source) { buildFrom(source); }
+
 }  // namespace cfg

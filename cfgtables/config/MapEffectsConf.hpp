@@ -31,7 +31,7 @@ class CFGTABLES_API MapEffectsConfTable : public IdListTable<MapEffectsConfRow> 
 
   // The module's own 13 effects.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { buildFrom(source); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // A new list of the effects of map `mapId`; empty when none.
   std::vector<const Row*> getMapEffectsData(NumberArg mapId) const { return rowsOfId(mapId); }

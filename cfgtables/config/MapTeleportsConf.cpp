@@ -114,4 +114,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> MapTeleportsConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void MapTeleportsConfTable::build(const RowSource<Row>& source) { buildFrom(source); }
+
 }  // namespace cfg

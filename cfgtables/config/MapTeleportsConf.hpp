@@ -31,7 +31,7 @@ class CFGTABLES_API MapTeleportsConfTable : public IdListTable<MapTeleportsConfR
 
   // The module's own 95 teleports.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { buildFrom(source); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // A new list of the teleports held by map `mapId`; empty when none.
   std::vector<const Row*> getTeleportsData(NumberArg mapId) const { return rowsOfId(mapId); }

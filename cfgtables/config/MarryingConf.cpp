@@ -36,4 +36,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> MarryingConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void MarryingConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::key); }
+
 }  // namespace cfg

@@ -36,7 +36,7 @@ class CFGTABLES_API MarryingConfTable : public KeyedTable<MarryingRow, std::stri
 
   // The module's own four rows.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::key); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The rows by key.
   const Map& data() const { return builtData(); }

@@ -121,17 +121,7 @@ constexpr auto kRows = joined(
 RowSource<Entry> MasterPhasesConfTable::moduleRows() { return rowsInPlace(kRows); }
 
 void MasterPhasesConfTable::build(const RowSource<Entry>& source) {
-  beginBuild();
-  data_.clear();
-  rows_.clear();
-  RowStore<Entry> rows;
-  Map sets;
-  rows.take(source, [&](const Entry& entry) {
-    sets[entry.type].insert_or_assign(entry.phase, &entry.row);
-  });
-  rows_ = std::move(rows);
-  data_ = std::move(sets);
-  markBuilt();
+  publishEntries(source, &Entry::type, &Entry::phase);
 }
 
 const MasterPhasesConfTable::PhaseSet* MasterPhasesConfTable::getMasterPhasesSetByType(

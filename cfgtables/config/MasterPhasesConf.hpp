@@ -3,22 +3,22 @@
 // condition or an item count and money, and grants extra attributes (ExtraAttributesConf ids)
 // or, for forging (type 2), ten skills and two level formulas.
 //
-// The module's rows lie in static storage, made by the compiler from the rules of each type; the
-// table points at them. `data` maps a type to its phase set, a phase set maps a phase number to
-// the row; both are published after the last row (a failed build publishes none). The methods do
-// not need a completed build: they read whatever `data` holds. Built once by `build`; read-only
-// after. One thread; nothing is locked.
+// The module's rows come as (type, phase, row) entries, made by the compiler from the rules of
+// each type, which lie in static storage; the table points at them (the shape of
+// shared/KeyedEntryTable.hpp). `data` maps a type to its phase set, a phase set maps a phase
+// number to the row, both FlatMaps; both are published after the last row (a failed build
+// publishes none). The methods do not need a completed build: they read whatever `data` holds.
+// Built once by `build`; read-only after. One thread; nothing is locked.
 #include <cstdint>
-#include <map>
 #include <optional>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
+#include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 #include "cfgtables/core/Text.hpp"
+#include "cfgtables/shared/KeyedEntryTable.hpp"
 
 namespace cfg {
 
@@ -44,16 +44,16 @@ struct CFGTABLES_API MasterPhasesConfEntry {
   MasterPhasesConfRow row = {};
 };
 
-class CFGTABLES_API MasterPhasesConfTable : public Table {
+class CFGTABLES_API MasterPhasesConfTable
+    : public KeyedEntryTable<
+          MasterPhasesConfEntry,
+          FlatMap<std::int64_t, FlatMap<std::int64_t, const MasterPhasesConfRow*>>> {
  public:
-  using Row = MasterPhasesConfRow;
-  using Entry = MasterPhasesConfEntry;
-  using PhaseSet = std::map<std::int64_t, const Row*>;
-  using Map = std::map<std::int64_t, PhaseSet>;
+  using PhaseSet = Map::mapped_type;
 
   static constexpr int kForging = 2;
 
-  MasterPhasesConfTable() : Table("MasterPhasesConf") {}
+  MasterPhasesConfTable() : KeyedEntryTable("MasterPhasesConf") {}
 
   // The module's own 77 rows: type 1 phases 1 to 3, type 2 phases 1 to 4, type 3 phases 1 to
   // 10, types 4 and 5 phases 1 to 30, in that order.
@@ -61,8 +61,7 @@ class CFGTABLES_API MasterPhasesConfTable : public Table {
   // Builds the table from `source`; a source that throws leaves no row published.
   void build(const RowSource<Entry>& source = moduleRows());
 
-  // The phase sets by type; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
+  // data() (the base's): the phase sets by type; empty until a build completes.
 
   // The phase set of `type`, or nullptr for a type without phases.
   const PhaseSet* getMasterPhasesSetByType(NumberArg type) const;
@@ -76,10 +75,6 @@ class CFGTABLES_API MasterPhasesConfTable : public Table {
   // The thump probability of forging phase `phase` at the player's current level: the phase's
   // formula value divided by 10. Nothing as for getDuanZaoAttributeValue.
   std::optional<double> getDuanZaoThumpProbability(NumberArg phase) const;
-
- private:
-  RowStore<Entry> rows_;
-  Map data_;
 };
 
 extern CFGTABLES_API MasterPhasesConfTable MasterPhasesConf;

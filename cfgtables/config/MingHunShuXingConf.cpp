@@ -31,4 +31,8 @@ constexpr Row kRows[] = {
 
 RowSource<Row> MingHunShuXingConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void MingHunShuXingConfTable::build(const RowSource<Row>& source) {
+  publishFrom(source, &Row::index);
+}
+
 }  // namespace cfg

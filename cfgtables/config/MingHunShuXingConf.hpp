@@ -29,7 +29,7 @@ class CFGTABLES_API MingHunShuXingConfTable : public KeyedTable<LifeSoulAttribut
 
   // The module's own seven rows.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::index); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row of an attribute number, or nullptr.
   const Row* getDataByIndex(NumberArg index) const { return rowByNumber(index); }

@@ -33,4 +33,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> MingHunSkillConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void MingHunSkillConfTable::build(const RowSource<Row>& source) { collectFrom(source, &Row::id); }
+
 }  // namespace cfg

@@ -35,7 +35,7 @@ class CFGTABLES_API MingHunSkillConfTable : public KeyedTable<LifeSoulSkillRow> 
 
   // The module's own six rows.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { collectFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The rows by skill id: the table's own map.
   const Map& getData() const { return builtData(); }

@@ -120,4 +120,8 @@ constexpr Row kRows[] = {
 
 RowSource<Row> MountEquipRecipeConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void MountEquipRecipeConfTable::build(const RowSource<Row>& source) {
+  collectListed(source, &Row::id);
+}
+
 }  // namespace cfg

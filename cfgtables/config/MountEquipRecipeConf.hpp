@@ -54,7 +54,7 @@ class CFGTABLES_API MountEquipRecipeConfTable : public ListedKeyedTable<MountEqu
 
   // The module's own 4 rows, ids 210000 to 210003.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { collectListed(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row of an id, or nullptr.
   const Row* getDataById(NumberArg id) const { return rowByNumber(id); }

@@ -51,6 +51,10 @@ constexpr Row kRows[] = {
 
 RowSource<Row> MountFlyAttrConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void MountFlyAttrConfTable::build(const RowSource<Row>& source) {
+  publishFrom(source, &Row::skillId);
+}
+
 std::string MountFlyAttrConfTable::getDesc(std::optional<NumberArg> skillId,
                                            std::optional<NumberArg> iLevel) const {
   const Row* row = getInfo(skillId);

@@ -31,7 +31,7 @@ class CFGTABLES_API MountFlyAttrConfTable : public KeyedTable<FlightAttributeRow
   MountFlyAttrConfTable() : KeyedTable("MountFlyAttrConf") {}
 
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::skillId); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row of a skill, or nullptr (also for no id).
   const Row* getInfo(std::optional<NumberArg> skillId = std::nullopt) const {

@@ -34,4 +34,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> NpcSelfTalkConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void NpcSelfTalkConfTable::build(const RowSource<Row>& source) { buildFrom(source); }
+
 }  // namespace cfg

@@ -22,7 +22,7 @@ class CFGTABLES_API NpcSelfTalkConfTable : public TextValueTable {
 
   // The module's own eleven entries: each an npcId and its idle-lines text.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { buildFrom(source); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The NPC's idle-lines text, or nothing.
   std::optional<std::string_view> getMsgById(NumberArg id) const { return textOf(id); }

@@ -48,6 +48,8 @@ constexpr Row kRows[] = {
 
 RowSource<Row> PayShopConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void PayShopConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
+
 PayShopConfTable::Map PayShopConfTable::getOnSaleData() const {
   return selectRows<std::int64_t>(
       builtData(), [](const Row& row) { return row.onSale == 1; },

@@ -37,7 +37,7 @@ class CFGTABLES_API PayShopConfTable : public KeyedTable<PayShopConfRow> {
 
   // The module's own nine products, ids 1 to 9.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The product of an id, or nullptr; ids are numbers, so a text finds nothing.
   const Row* getDataById(NumberArg id) const { return rowByNumber(id); }

@@ -52,6 +52,8 @@ constexpr Row kRows[] = {
 
 RowSource<Row> PetAttrTipsConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void PetAttrTipsConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::key); }
+
 const Row* PetAttrTipsConfTable::getTips(NumberArg key) const {
   return rowByText(valueToString(key));
 }

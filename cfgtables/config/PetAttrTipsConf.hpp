@@ -27,7 +27,7 @@ class CFGTABLES_API PetAttrTipsConfTable : public KeyedTable<PetAttrTipsConfRow,
   PetAttrTipsConfTable() : KeyedTable("PetAttrTipsConf") {}
 
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::key); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The tooltip stored under the text form of `key` (valueToString), or nullptr: a number is
   // looked up under its decimal text, so 5 finds a row stored under "5".

@@ -27,4 +27,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> PetJingJiSkillConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void PetJingJiSkillConfTable::build(const RowSource<Row>& source) { collectFrom(source, &Row::id); }
+
 }  // namespace cfg

@@ -26,7 +26,7 @@ class CFGTABLES_API PetJingJiSkillConfTable : public KeyedTable<PetArenaSkillRow
   PetJingJiSkillConfTable() : KeyedTable("PetJingJiSkillConf") {}
 
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { collectFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The table's own map.
   const Map& getData() const { return builtData(); }

@@ -16,4 +16,6 @@ constexpr PetGuideRow kRows[] = {
 
 RowSource<PetGuideRow> PetguideConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void PetguideConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
+
 }  // namespace cfg

@@ -24,7 +24,7 @@ class CFGTABLES_API PetguideConfTable : public KeyedTable<PetGuideRow> {
   PetguideConfTable() : KeyedTable("PetguideConf") {}
 
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row of a guide id, or nullptr.
   const Row* getGuideInfo(NumberArg id) const { return rowByNumber(id); }

@@ -1,11 +1,9 @@
 #include "cfgtables/config/PetsConf.hpp"
 
-#include <span>
-#include <utility>
-#include <vector>
+#include <cstddef>
+#include <string_view>
 
 #include "cfgtables/core/Keys.hpp"
-#include "cfgtables/core/Lookup.hpp"
 
 namespace cfg {
 
@@ -154,24 +152,7 @@ double tenthsAt(const List<int>& list, double lv) {
 
 RowSource<Entry> PetsConfTable::moduleRows() { return rowsInPlace(kEntries); }
 
-void PetsConfTable::build(const RowSource<Entry>& source) {
-  beginBuild();
-  data_.clear();
-  rows_.clear();
-  RowStore<Entry> rows;
-  std::vector<Map::value_type> keyed;
-  rows.take(source, [&](const Entry& entry) { keyed.emplace_back(entry.petId, &entry.row); });
-  Map map;
-  map.assign(std::move(keyed));
-  rows_ = std::move(rows);
-  data_ = std::move(map);
-  markBuilt();
-}
-
-const PetRow* PetsConfTable::getPetsDataByPetId(NumberArg petId) const {
-  requireBuilt();
-  return findRowByNumber(data_, petId);
-}
+void PetsConfTable::build(const RowSource<Entry>& source) { publishEntries(source, &Entry::petId); }
 
 int PetsConfTable::getPetsFirstAttr(NumberArg petId, TextArg key) const {
   const PetRow* row = getPetsDataByPetId(petId);

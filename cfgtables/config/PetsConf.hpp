@@ -4,21 +4,19 @@
 // per-advancement aptitudes of strength, spirit and constitution, costs and flags.
 //
 // A PetRow carries no id: its petId is its key in `data` alone. The module's rows come as
-// (petId, row) entries, which lie in static storage; the table points at them. Built once by
-// `build`, published after the last row (a failed build publishes none); read-only after,
-// nothing is cached. One thread; nothing is locked.
+// (petId, row) entries, which lie in static storage; the table points at them (the shape of
+// shared/KeyedEntryTable.hpp). Built once by `build`, published after the last row (a failed
+// build publishes none); read-only after, nothing is cached. One thread; nothing is locked.
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/Export.hpp"
-#include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/List.hpp"
 #include "cfgtables/core/RowSource.hpp"
-#include "cfgtables/core/RowStore.hpp"
-#include "cfgtables/core/Table.hpp"
 #include "cfgtables/core/Text.hpp"
+#include "cfgtables/shared/KeyedEntryTable.hpp"
 
 namespace cfg {
 
@@ -75,26 +73,24 @@ struct CFGTABLES_API PetRow {
   int handbook = 0;
 };
 
-class CFGTABLES_API PetsConfTable : public Table {
- public:
-  using Row = PetRow;
-  struct Entry {
-    std::int64_t petId = 0;
-    PetRow row;
-  };
-  using Map = FlatMap<std::int64_t, const PetRow*>;
+// What a row source hands the build step: a pet's row and its petId.
+struct CFGTABLES_API PetsConfEntry {
+  std::int64_t petId = 0;
+  PetRow row;
+};
 
-  PetsConfTable() : Table("PetsConf") {}
+class CFGTABLES_API PetsConfTable : public KeyedEntryTable<PetsConfEntry> {
+ public:
+  PetsConfTable() : KeyedEntryTable("PetsConf") {}
 
   static RowSource<Entry> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
   void build(const RowSource<Entry>& source = moduleRows());
 
-  // The rows by petId; empty until a build completes.
-  const Map& data() const noexcept { return data_; }
+  // data() (the base's): the rows by petId; empty until a build completes.
 
   // The row of a pet, or nullptr.
-  const PetRow* getPetsDataByPetId(NumberArg petId) const;
+  const PetRow* getPetsDataByPetId(NumberArg petId) const { return rowByNumber(petId); }
 
   // An aptitudeKey is "js" (spirit) or "tz" (constitution), matched byte for byte; any other
   // text, "" included, counts as "ll" (strength).
@@ -120,10 +116,6 @@ class CFGTABLES_API PetsConfTable : public Table {
   // row matches. Of several rows with one figure, which one is met first is not promised.
   const PetRow* getInfoByBodyid(NumberArg bodyid) const;
   std::optional<std::int64_t> getPetIdByBodyid(NumberArg bodyid) const;
-
- private:
-  RowStore<Entry> rows_;
-  Map data_;
 };
 
 extern CFGTABLES_API PetsConfTable PetsConf;

@@ -21,4 +21,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> RechargeConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void RechargeConfTable::build(const RowSource<Row>& source) { publishFrom(source); }
+
 }  // namespace cfg

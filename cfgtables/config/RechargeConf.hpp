@@ -22,7 +22,7 @@ class CFGTABLES_API RechargeConfTable : public ListTable<RechargeConfRow> {
   // The module's own eight rewards.
   static RowSource<Row> moduleRows();
   // Builds the list from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The reward at position `idx` (from 1), or nullptr.
   const Row* getDataByIdx(NumberArg idx) const { return rowAtPlace(idx); }

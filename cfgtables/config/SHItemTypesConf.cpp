@@ -29,4 +29,8 @@ constexpr Row kRows[] = {
 
 RowSource<Row> SHItemTypesConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void SHItemTypesConfTable::build(const RowSource<Row>& source) {
+  collectFrom(source, &Row::itemType);
+}
+
 }  // namespace cfg

@@ -30,7 +30,7 @@ class CFGTABLES_API SHItemTypesConfTable : public KeyedTable<SHItemTypesConfRow>
 
   // The module's six rows, type 6 stored before type 5.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { collectFrom(source, &Row::itemType); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row of an item type, or nullptr (for any number but 1 to 6, a fraction, no argument, or
   // a text: the digit 1 given as text finds nothing).

@@ -25,4 +25,8 @@ constexpr Row kRows[] = {
 
 RowSource<Row> ShiTuLearnAwardConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void ShiTuLearnAwardConfTable::build(const RowSource<Row>& source) {
+  publishFrom(source, &Row::key);
+}
+
 }  // namespace cfg

@@ -29,7 +29,7 @@ class CFGTABLES_API ShiTuLearnAwardConfTable : public KeyedTable<ShiTuLearnAward
   // The module's own nine goals.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::key); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The whole map (the table's own; its keys have gaps).
   const Map& getData() const { return builtData(); }

@@ -46,6 +46,8 @@ constexpr Row kRows[] = {
 
 RowSource<Row> ShopDialogConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void ShopDialogConfTable::build(const RowSource<Row>& source) { buildFrom(source); }
+
 std::vector<const Row*> ShopDialogConfTable::getAllDialogById(TextArg id) const {
   requireBuilt();
   const auto number = textToNumber(id);

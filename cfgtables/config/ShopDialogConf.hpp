@@ -27,7 +27,7 @@ class CFGTABLES_API ShopDialogConfTable : public IdListTable<ShopDialogConfRow> 
 
   // The module's own 29 quips.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { buildFrom(source); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // A new list of the rows whose id equals `id` as a number, in table order; empty when none.
   // A text is read as the number it holds (valueToNumber); one that holds none matches no row.

@@ -342,6 +342,8 @@ T firstOr(const List<T>& list, T fallback) {
 
 RowSource<Row> SkillsConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void SkillsConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
+
 const Row* SkillsConfTable::getSkillById(NumberArg skillId) const {
   if (const Row* row = rowByNumber(skillId)) return row;
   return rowByNumber(kFallbackId);

@@ -88,7 +88,7 @@ class CFGTABLES_API SkillsConfTable : public KeyedTable<SkillsConfRow> {
   // The module's own rows.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The skill row; skill 1001's for an id without a row (nullptr if that is missing too).
   const Row* getSkillById(NumberArg skillId) const;

@@ -21,4 +21,8 @@ constexpr StarMapLayoutRow kRows[] = {
 
 RowSource<StarMapLayoutRow> StarGeneralStarMapConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void StarGeneralStarMapConfTable::build(const RowSource<Row>& source) {
+  publishFrom(source, &Row::id);
+}
+
 }  // namespace cfg

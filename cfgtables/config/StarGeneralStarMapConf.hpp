@@ -23,7 +23,7 @@ class CFGTABLES_API StarGeneralStarMapConfTable : public KeyedTable<StarMapLayou
   StarGeneralStarMapConfTable() : KeyedTable("StarGeneralStarMapConf") {}
 
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The layout of an id, or nullptr.
   const Row* getInfoById(NumberArg id) const { return rowByNumber(id); }

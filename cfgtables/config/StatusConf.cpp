@@ -101,6 +101,8 @@ bool positive(std::optional<int> effect) { return effect && *effect > 0; }
 
 RowSource<Row> StatusConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void StatusConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
+
 const List<int>* StatusConfTable::getShowId(NumberArg id) const {
   const Row* row = getStatusInfo(id);
   return row ? &row->showid : nullptr;

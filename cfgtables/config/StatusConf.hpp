@@ -55,7 +55,7 @@ class CFGTABLES_API StatusConfTable : public KeyedTable<StatusConfRow> {
   // The module's own rows.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The status row, or nullptr.
   const Row* getStatusInfo(NumberArg id) const { return rowByNumber(id); }

@@ -19,4 +19,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> StatusEffectConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void StatusEffectConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::key); }
+
 }  // namespace cfg

@@ -29,7 +29,7 @@ class CFGTABLES_API StatusEffectConfTable
 
   // The module's own four rows.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::key); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row of event code `key`, or nullptr.
   const Row* getInfo(TextArg key) const { return rowByText(key); }

@@ -37,4 +37,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> SuHunPfspConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void SuHunPfspConfTable::build(const RowSource<Row>& source) { collectFrom(source, &Row::id); }
+
 }  // namespace cfg

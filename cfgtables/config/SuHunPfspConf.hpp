@@ -34,7 +34,7 @@ class CFGTABLES_API SuHunPfspConfTable : public KeyedTable<ExchangeItemRow> {
   // The module's own ten rows.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws keeps the rows stored before it.
-  void build(const RowSource<Row>& source = moduleRows()) { collectFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The rows by item id: the table's own map.
   const Map& getData() const { return builtData(); }

@@ -27,6 +27,8 @@ constexpr Row kRows[] = {
 
 RowSource<Row> TeamCopyConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void TeamCopyConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::index); }
+
 std::vector<const Row*> TeamCopyConfTable::getTeamCopyInfoArr(NumberArg hard) const {
   requireBuilt();
   return rowsWhere(data_, [&](const Row& row) { return row.hard == hard; });

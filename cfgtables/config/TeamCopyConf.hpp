@@ -32,7 +32,7 @@ class CFGTABLES_API TeamCopyConfTable : public KeyedTable<TeamCopyConfRow> {
   // The module's own six rows.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::index); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row keyed `index`, or nullptr; a text finds nothing.
   const Row* getTeamCopyByIndex(NumberArg index) const { return rowByNumber(index); }

@@ -569,6 +569,10 @@ bool forJob(const Row& row, std::optional<NumberArg> job) {
 
 RowSource<Row> TestfightinfoConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void TestfightinfoConfTable::build(const RowSource<Row>& source) {
+  publishFrom(source, &Row::index);
+}
+
 template <class Keep>
 TestfightinfoConfTable::RowList TestfightinfoConfTable::walk(double test, double bout,
                                                              Keep keep) const {

@@ -74,7 +74,7 @@ class CFGTABLES_API TestfightinfoConfTable : public KeyedTable<TestfightinfoConf
   // The module's own rows.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::index); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The script row, or nullptr.
   const Row* getInfoByIndex(NumberArg index) const { return rowByNumber(index); }

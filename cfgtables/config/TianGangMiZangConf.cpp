@@ -24,4 +24,8 @@ constexpr Row kRows[] = {
 
 RowSource<Row> TianGangMiZangConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void TianGangMiZangConfTable::build(const RowSource<Row>& source) {
+  publishFrom(source, &Row::type);
+}
+
 }  // namespace cfg

@@ -33,7 +33,7 @@ class CFGTABLES_API TianGangMiZangConfTable : public KeyedTable<TianGangMiZangCo
 
   // The module's own three rows.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::type); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The data map itself.
   const Map& getData() const { return builtData(); }

@@ -17,4 +17,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> TipsMsgConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void TipsMsgConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
+
 }  // namespace cfg

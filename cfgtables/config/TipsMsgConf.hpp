@@ -26,7 +26,7 @@ class CFGTABLES_API TipsMsgConfTable : public KeyedTable<TipsMsgConfRow> {
   TipsMsgConfTable() : KeyedTable("TipsMsgConf") {}
 
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The text under `Id`, or nothing (also for a fraction).
   std::optional<std::string_view> getMsgById(NumberArg Id) const {

@@ -49,6 +49,8 @@ constexpr Text kViceMaster = "副帮主";
 
 RowSource<Row> TitleConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void TitleConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::index); }
+
 const Row* TitleConfTable::getInfoByName(NumberArg mtype, std::optional<TextArg> name,
                                          std::optional<NumberArg> tid) const {
   const Map& rows = builtData();

@@ -34,7 +34,7 @@ class CFGTABLES_API TitleConfTable : public KeyedTable<TitleRow> {
   // The module's own rows, indexes 1 to 13.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::index); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row of an index, or nullptr.
   const Row* getInfo(NumberArg index) const { return rowByNumber(index); }

@@ -27,4 +27,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> WeaponeffquaConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void WeaponeffquaConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::qua); }
+
 }  // namespace cfg

@@ -26,7 +26,7 @@ class CFGTABLES_API WeaponeffquaConfTable : public KeyedTable<WeaponeffquaConfRo
 
   // The module's own five rows.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::qua); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The glow row of quality `qua`, or nullptr.
   const Row* getInfo(NumberArg qua) const { return rowByNumber(qua); }

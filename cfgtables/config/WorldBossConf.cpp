@@ -21,4 +21,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> WorldBossConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void WorldBossConfTable::build(const RowSource<Row>& source) { buildFrom(source); }
+
 }  // namespace cfg

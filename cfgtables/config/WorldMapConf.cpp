@@ -19,4 +19,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> WorldMapConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void WorldMapConfTable::build(const RowSource<Row>& source) { publishFrom(source); }
+
 }  // namespace cfg

@@ -24,7 +24,7 @@ class CFGTABLES_API WorldMapConfTable : public ListTable<WorldMapConfRow> {
   // The module's own row.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row stored at position `id` (from 1; not a map id), or nullptr.
   const Row* getDataById(NumberArg id) const { return rowAtPlace(id); }

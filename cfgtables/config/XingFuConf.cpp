@@ -57,6 +57,8 @@ constexpr Row kRows[] = {
 
 RowSource<Row> XingFuConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void XingFuConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
+
 std::vector<const Row*> XingFuConfTable::getDataTb() const {
   const Map& rows = builtData();
   std::vector<const Row*> list;

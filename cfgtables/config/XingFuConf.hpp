@@ -42,7 +42,7 @@ class CFGTABLES_API XingFuConfTable : public KeyedTable<TalismanRow> {
   // The module's own rows: talismans 1 to 7.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // A new list of every row, ascending by `index`, rows of equal `index` by `id`.
   std::vector<const Row*> getDataTb() const;

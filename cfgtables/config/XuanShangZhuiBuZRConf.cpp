@@ -49,4 +49,8 @@ constexpr Row kRows[] = {
 
 RowSource<Row> XuanShangZhuiBuZRConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void XuanShangZhuiBuZRConfTable::build(const RowSource<Row>& source) {
+  publishFrom(source, &Row::id);
+}
+
 }  // namespace cfg

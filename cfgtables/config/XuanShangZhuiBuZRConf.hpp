@@ -25,7 +25,7 @@ class CFGTABLES_API XuanShangZhuiBuZRConfTable : public KeyedTable<XuanShangZhui
 
   // The module's own five sets.
   static RowSource<Row> moduleRows();
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The data map itself.
   const Map& getData() const { return builtData(); }

@@ -75,6 +75,8 @@ bool holds(const List<int>& list, double id) {
 
 RowSource<Row> ZhenfaConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void ZhenfaConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::id); }
+
 std::optional<int> ZhenfaConfTable::getPos(NumberArg id, std::optional<NumberArg> index) const {
   const Row* row = getInfo(id);
   const auto n = index ? wholeKey(*index) : std::nullopt;

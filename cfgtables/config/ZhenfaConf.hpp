@@ -44,7 +44,7 @@ class CFGTABLES_API ZhenfaConfTable : public KeyedTable<ZhenfaConfRow> {
   // The module's own eight rows.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::id); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The formation row, or nullptr.
   const Row* getInfo(NumberArg id) const { return rowByNumber(id); }

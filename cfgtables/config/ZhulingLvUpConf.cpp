@@ -39,4 +39,6 @@ constexpr Row kRows[] = {
 
 RowSource<Row> ZhulingLvUpConfTable::moduleRows() { return rowsInPlace(kRows); }
 
+void ZhulingLvUpConfTable::build(const RowSource<Row>& source) { publishFrom(source, &Row::level); }
+
 }  // namespace cfg

@@ -32,7 +32,7 @@ class CFGTABLES_API ZhulingLvUpConfTable : public KeyedTable<InfusionLevelRow> {
   // The module's own ten rows, levels 1 to 10.
   static RowSource<Row> moduleRows();
   // Builds the table from `source`; a source that throws leaves no row published.
-  void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source, &Row::level); }
+  void build(const RowSource<Row>& source = moduleRows());
 
   // The row of a level, or nullptr (also for an absent level or a fraction).
   const Row* getInfo(std::optional<NumberArg> level = std::nullopt) const {

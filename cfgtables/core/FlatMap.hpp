@@ -8,7 +8,9 @@
 // temporary string (the comparison is transparent).
 //
 // `assign` takes the entries in the order they were stored; of equal keys the last one stays,
-// as `insert_or_assign` would have it.
+// as `insert_or_assign` would have it. `assignInKeyOrder` takes entries already in key order
+// (equal keys in storing order), as the build steps' publishing hands them over
+// (core/Publish.hpp), and so does not compile a sort of its own.
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -26,6 +28,8 @@ class FlatMap {
   using value_type = std::pair<Key, Value>;
   using const_iterator = typename std::vector<value_type>::const_iterator;
   using iterator = const_iterator;
+  using const_reverse_iterator = typename std::vector<value_type>::const_reverse_iterator;
+  using reverse_iterator = const_reverse_iterator;
   using size_type = std::size_t;
 
   FlatMap() = default;
@@ -39,6 +43,10 @@ class FlatMap {
     if (!std::is_sorted(entries.begin(), entries.end(), before)) {
       std::stable_sort(entries.begin(), entries.end(), before);
     }
+    assignInKeyOrder(std::move(entries));
+  }
+  // Replaces the contents by `entries`, given in key order, equal keys in storing order.
+  void assignInKeyOrder(std::vector<value_type> entries) {
     // Keep the last of each run of equal keys.
     std::size_t out = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -56,6 +64,8 @@ class FlatMap {
   bool empty() const noexcept { return entries_.empty(); }
   const_iterator begin() const noexcept { return entries_.begin(); }
   const_iterator end() const noexcept { return entries_.end(); }
+  const_reverse_iterator rbegin() const noexcept { return entries_.rbegin(); }
+  const_reverse_iterator rend() const noexcept { return entries_.rend(); }
 
   template <class K>
   const_iterator find(const K& key) const {

@@ -8,9 +8,13 @@
 //    public:
 //     XConfTable() : KeyedTable("XConf") {}
 //     static RowSource<Row> moduleRows();
-//     void build(const RowSource<Row>& source = moduleRows()) { collectFrom(source, &Row::id); }
+//     void build(const RowSource<Row>& source = moduleRows());
 //     const Row* getInfo(NumberArg id) const { return rowByNumber(id); }
 //   };
+//
+// and in the table's .cpp, where the build is compiled:
+//
+//   void XConfTable::build(const RowSource<Row>& source) { collectFrom(source, &Row::id); }
 //
 // `collectFrom` publishes straight (a build that fails keeps the rows stored before the
 // failure), `publishFrom` privately (a build that fails publishes none); see core/Table.hpp.

@@ -7,9 +7,13 @@
 //    public:
 //     XConfTable() : ListTable("XConf") {}
 //     static RowSource<Row> moduleRows();
-//     void build(const RowSource<Row>& source = moduleRows()) { publishFrom(source); }
+//     void build(const RowSource<Row>& source = moduleRows());
 //     const Row* getDataByIdx(NumberArg idx) const { return rowAtPlace(idx); }
 //   };
+//
+// and in the table's .cpp, where the build is compiled:
+//
+//   void XConfTable::build(const RowSource<Row>& source) { publishFrom(source); }
 //
 // `collectFrom` publishes straight (a build that fails keeps the rows taken before the failure),
 // `publishFrom` privately (a build that fails publishes none); see core/Table.hpp. The rows are

@@ -184,11 +184,12 @@ TEST_F(MasterPhasesConfTest, MissingForgingPhaseGivesNothingAndReadsNoLevel) {
 }
 
 TEST_F(MasterPhasesConfTest, FixtureRows) {
+  // Type 7 comes between the rows of type 2.
   const Entry entries[] = {
       {2, 1, {.required_condition2 = "level", .required_condition3 = "level*2"}},
+      {7, 1, {.required_coin = 0}},
       {2, 2, {.required_condition2 = "", .required_condition3 = "level +"}},
       {2, 1, {.required_condition2 = "level+10", .required_condition3 = "level*3"}},
-      {7, 1, {.required_coin = 0}},
   };
   MasterPhasesConfTable fixture;
   fixture.build(rowsFrom(std::span<const Entry>(entries)));
@@ -202,6 +203,8 @@ TEST_F(MasterPhasesConfTest, FixtureRows) {
   // 0 is a value, present in the row.
   ASSERT_NE(fixture.getMasterPhases(7, 1), nullptr);
   EXPECT_EQ(fixture.getMasterPhases(7, 1)->required_coin, 0);
+  EXPECT_EQ(fixture.data().size(), 2u);
+  EXPECT_EQ(fixture.data().at(2).size(), 2u);
 }
 
 TEST_F(MasterPhasesConfTest, MethodsOutliveAFailedBuild) {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cfgtables/client/ClientServices.hpp"
@@ -15,6 +17,7 @@
 #include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/Keys.hpp"
 #include "cfgtables/core/PairList.hpp"
+#include "cfgtables/core/Publish.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/core/TextLines.hpp"
@@ -83,6 +86,45 @@ TEST(FlatMap, KeepsTheLastOfEqualKeysInKeyOrder) {
   map.assign({{"a", 1}, {"a", 2}, {"b", 3}});
   seen.assign(map.begin(), map.end());
   EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"a", 2}, {"b", 3}}));
+}
+
+// Publishing keys the rows as insert_or_assign into a std::map would: in key order, the later
+// of two rows under one key winning, for every kind of key (whole numbers and texts go through
+// the shared sort, other keys not). Rows in scrambled order with many repeats make long cycles.
+template <class Key, class KeyOf>
+void expectKeyedAsInsertOrAssign(KeyOf keyOf) {
+  struct Row {
+    int key = 0;
+    int order = 0;
+  };
+  std::mt19937 random(7);
+  for (int size : {0, 1, 2, 3, 17, 500}) {
+    std::vector<Row> given;
+    std::map<Key, int> expected;
+    for (int i = 0; i < size; ++i) {
+      given.push_back({static_cast<int>(random() % (size / 3 + 1)) - size / 6, i});
+      expected.insert_or_assign(keyOf(given.back().key), i);
+    }
+    RowStore<Row> rows;
+    FlatMap<Key, const Row*> map;
+    collectRows(rowsFrom(given), rows, map, [&](const Row& row) { return keyOf(row.key); });
+    std::vector<std::pair<Key, int>> seen;
+    for (const auto& [key, row] : map) seen.emplace_back(key, row->order);
+    EXPECT_EQ(seen, (std::vector<std::pair<Key, int>>(expected.begin(), expected.end()))) << size;
+  }
+}
+
+TEST(Publish, KeysRowsInKeyOrderTheLaterWinningForEveryKindOfKey) {
+  expectKeyedAsInsertOrAssign<std::int64_t>([](int k) { return std::int64_t{k} << 40; });
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (int k = -100; k <= 100; ++k) all.push_back("name " + std::to_string(k));
+    return all;
+  }();
+  expectKeyedAsInsertOrAssign<std::string_view>(
+      [](int k) { return std::string_view(names[static_cast<std::size_t>(k + 100)]); });
+  expectKeyedAsInsertOrAssign<std::string>([](int k) { return std::to_string(k); });
+  expectKeyedAsInsertOrAssign<std::pair<int, int>>([](int k) { return std::pair{k % 3, k}; });
 }
 
 TEST(WholeKey, AcceptsOnlyWholeValuesInRange) {
