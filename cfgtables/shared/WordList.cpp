@@ -217,7 +217,6 @@ void WordList::replaceHyphens(std::string_view text, std::string_view placeholde
 void WordList::fill(const TextLines& lines, const WordListIndex::Image* shipped) {
   clear();
   searches_ = std::make_unique<Searches>();
-  pending_ = std::make_unique<Pending>();
   lines.takeInto(entries_);
   shipped_ = lines.failsAt() == 0 ? shipped : nullptr;
 }
@@ -225,7 +224,6 @@ void WordList::fill(const TextLines& lines, const WordListIndex::Image* shipped)
 void WordList::fill(const RowSource<std::string>& source) {
   clear();
   searches_ = std::make_unique<Searches>();
-  pending_ = std::make_unique<Pending>();
   takeLines(source, entries_);
 }
 
@@ -245,6 +243,12 @@ std::optional<std::string_view> WordList::at(NumberArg index) const {
 
 const WordList::Search& WordList::search(std::size_t entry) const {
   return searches_->of(entries_, entry);
+}
+
+WordList::Pending& WordList::startWalk() const {
+  if (!pending_) pending_ = std::make_unique<Pending>();
+  pending_->start(entries_.size());
+  return *pending_;
 }
 
 const WordListIndex& WordList::prefilter() const {
@@ -305,8 +309,7 @@ WordList::Hit WordList::prefilteredCheck(std::string_view str) const {
     text = checkText_;
   }
   const WordListIndex& index = prefilter();
-  Pending& pending = *pending_;
-  pending.start(entries_.size());
+  Pending& pending = startWalk();
   std::size_t first = Pending::kEnd;
   index.scan(text, kCheckView, [&](const WordListIndex::Hit& hit) {
     const std::size_t e = hit.entry;
@@ -344,8 +347,7 @@ WordList::Hit WordList::prefilteredCheck(std::string_view str) const {
 // found is put off, since the text may yet change, and taken up again at the first change.
 WordList::MaskWalk::MaskWalk(const WordList& list, std::string_view text)
     : list_(list), index_(list.prefilter()) {
-  Pending& pending = *list_.pending_;
-  pending.start(list_.entries_.size());
+  Pending& pending = list_.startWalk();
   index_.scan(text, kMaskView, [&](const WordListIndex::Hit& hit) {
     const std::size_t e = hit.entry;
     if (hit.exact || hit.start == WordListIndex::kAnyStart || pending.holds(e) ||

@@ -132,6 +132,8 @@ class CFGTABLES_API WordList {
   class Pending;
 
   void clear();
+  // The walks' scratch, made on the first walk and cleared of what the walk before left.
+  Pending& startWalk() const;
   Hit prefilteredCheck(std::string_view text) const;
   Hit referenceCheck(std::string_view text) const;
 
@@ -140,7 +142,7 @@ class CFGTABLES_API WordList {
   std::unique_ptr<Searches> searches_;
   mutable std::optional<WordListIndex> prefilter_;
   // The walks' scratch.
-  std::unique_ptr<Pending> pending_;
+  mutable std::unique_ptr<Pending> pending_;
   mutable std::string checkText_;
 };
 
