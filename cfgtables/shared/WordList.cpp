@@ -216,14 +216,12 @@ void WordList::replaceHyphens(std::string_view text, std::string_view placeholde
 
 void WordList::fill(const TextLines& lines, const WordListIndex::Image* shipped) {
   clear();
-  searches_ = std::make_unique<Searches>();
   lines.takeInto(entries_);
   shipped_ = lines.failsAt() == 0 ? shipped : nullptr;
 }
 
 void WordList::fill(const RowSource<std::string>& source) {
   clear();
-  searches_ = std::make_unique<Searches>();
   takeLines(source, entries_);
 }
 
@@ -242,6 +240,7 @@ std::optional<std::string_view> WordList::at(NumberArg index) const {
 }
 
 const WordList::Search& WordList::search(std::size_t entry) const {
+  if (!searches_) searches_ = std::make_unique<Searches>();
   return searches_->of(entries_, entry);
 }
 

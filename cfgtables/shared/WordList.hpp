@@ -139,7 +139,7 @@ class CFGTABLES_API WordList {
 
   TextLines entries_;
   const WordListIndex::Image* shipped_ = nullptr;
-  std::unique_ptr<Searches> searches_;
+  mutable std::unique_ptr<Searches> searches_;  // made on the first search
   mutable std::optional<WordListIndex> prefilter_;
   // The walks' scratch.
   mutable std::unique_ptr<Pending> pending_;
