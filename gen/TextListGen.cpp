@@ -103,9 +103,9 @@ int main(int argc, char** argv) {
     std::fprintf(out, "    ;\n");
     std::fprintf(out,
                  "constexpr WordListIndex::Image kPrefilter{%zu, kAlways, kFilter, kBucketStart, "
-                 "kStretches, {kLiterals, %zu}, %u, %u, %zu, {",
-                 image.entryCount, image.literals.size(), image.bucketShift, image.filterShift,
-                 image.longest);
+                 "kStretches, {kText, %zu}, {kLiterals, %zu}, %u, %u, %zu, {",
+                 image.entryCount, image.text.size(), image.literals.size(), image.bucketShift,
+                 image.filterShift, image.longest);
     for (std::size_t i = 0; i < image.lengthsFrom.size(); ++i) {
       std::fprintf(out, "%s%u", i ? ", " : "", static_cast<unsigned>(image.lengthsFrom[i]));
     }

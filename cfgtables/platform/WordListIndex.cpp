@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <functional>
+#include <span>
 
 #include "cfgtables/platform/TextPattern.hpp"
 
@@ -155,16 +157,23 @@ std::uint64_t lowBytesOf(std::string_view bytes, std::size_t n) {
   return w;
 }
 
+// Where the literal of `st` lies: in the list's `text`, or after it among the other `literals`.
+std::string_view literalIn(std::string_view text, std::span<const char> literals,
+                           const WordListIndex::Stretch& st) {
+  const char* at = st.literal < text.size() ? text.data() + st.literal
+                                            : literals.data() + (st.literal - text.size());
+  return {at, st.length};
+}
+
 // Filter bits per bucket, as a power of two: 16, so that few probes of a clean text (one in
 // forty over chat lines with the shipped list) get past the filter to a bucket.
 constexpr unsigned kFilterBitsPerBucket = 4;
 
 }  // namespace
 
-WordListIndex::Builder::Builder(std::size_t entryCount, std::size_t literalBytes)
-    : entryCount_(entryCount) {
+WordListIndex::Builder::Builder(std::size_t entryCount, std::string_view text)
+    : entryCount_(entryCount), text_(text) {
   stretches_.reserve(entryCount);
-  literals_.reserve(literalBytes);
 }
 
 void WordListIndex::Builder::add(std::size_t entry, std::string_view text, Mode mode,
@@ -183,21 +192,27 @@ void WordListIndex::Builder::add(std::size_t entry, std::string_view text, Mode 
     if (always_.empty() || always_.back() != e) always_.push_back(e);
     return;
   }
+  // A literal that lies in the list's text is kept where it lies; the others after it.
+  const std::less<const char*> less;
+  const bool inText = !less(literal.data(), text_.data()) &&
+                      !less(text_.data() + text_.size(), literal.data() + literal.size());
+  const std::size_t at = inText ? static_cast<std::size_t>(literal.data() - text_.data())
+                                : text_.size() + literals_.size();
   // A second form of the same entry with the same literal adds only its views.
   if (!stretches_.empty()) {
     Stretch& last = stretches_.back();
     if (last.entry == e && last.exact == exact && last.before == before &&
-        std::string_view(literals_.data() + last.literal, last.length) == literal) {
+        literalIn(text_, literals_, last) == literal) {
       last.views = static_cast<std::uint8_t>(last.views | views);
       return;
     }
   }
   const std::size_t keyLen = keyLength(literal.size());
-  stretches_.push_back(
-      {keyOf(lowBytesOf(literal, keyLen), keyLen), e, static_cast<std::uint32_t>(literals_.size()),
-       static_cast<std::uint32_t>(literal.size()), static_cast<std::uint8_t>(views),
-       static_cast<std::uint8_t>(exact), static_cast<std::uint16_t>(before)});
-  literals_.insert(literals_.end(), literal.begin(), literal.end());
+  stretches_.push_back({keyOf(lowBytesOf(literal, keyLen), keyLen), e,
+                        static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(literal.size()),
+                        static_cast<std::uint8_t>(views), static_cast<std::uint8_t>(exact),
+                        static_cast<std::uint16_t>(before)});
+  if (!inText) literals_.insert(literals_.end(), literal.begin(), literal.end());
 }
 
 WordListIndex WordListIndex::Builder::build() && { return WordListIndex(std::move(*this)); }
@@ -246,6 +261,7 @@ WordListIndex::WordListIndex(Builder&& builder)
   image_.filter = filter_;
   image_.bucketStart = bucketStart_;
   image_.stretches = stretches_;
+  image_.text = builder.text_;
   image_.literals = std::string_view(literals_.data(), literals_.size());
   skipsContinuations_ = noKeyAtContinuations(image_);
 }

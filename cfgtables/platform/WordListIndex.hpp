@@ -62,7 +62,7 @@ class CFGTABLES_API WordListIndex {
   struct Stretch {
     std::uint64_t key = 0;      // the literal's first bytes (see keyLength), with their count
     std::uint32_t entry = 0;    // the entry, from 0
-    std::uint32_t literal = 0;  // where the literal starts in the image's `literals`
+    std::uint32_t literal = 0;  // where the literal starts (see Image::text)
     std::uint32_t length = 0;   // its length in bytes
     std::uint8_t views = 0;     // the views whose form this literal is
     std::uint8_t exact = 0;     // 1 when the form is plain bytes: found where the literal is
@@ -89,8 +89,9 @@ class CFGTABLES_API WordListIndex {
   // Collects the forms of a list's entries, then builds the index.
   class CFGTABLES_API Builder {
    public:
-    // A list of `entryCount` entries, numbered from 0, whose literals take about `literalBytes`.
-    explicit Builder(std::size_t entryCount, std::size_t literalBytes = 0);
+    // A list of `entryCount` entries, numbered from 0. A literal that lies in `text` is kept as
+    // where it lies there, and the index views `text`, which must outlive it.
+    explicit Builder(std::size_t entryCount, std::string_view text = {});
     // Entry `entry` is also searched as `text`, in `mode`, in the views of the bits of `views`.
     // Entries come in list order, the forms of one entry one after another. `text` need not
     // outlive the call.
@@ -101,6 +102,7 @@ class CFGTABLES_API WordListIndex {
    private:
     friend class WordListIndex;
     std::size_t entryCount_;
+    std::string_view text_;
     std::vector<Stretch> stretches_;  // in the order added
     std::vector<char> literals_;
     std::vector<std::uint32_t> always_;
@@ -118,6 +120,10 @@ class CFGTABLES_API WordListIndex {
     // stretches[bucketStart[b]] up to stretches[bucketStart[b + 1]].
     std::span<const std::uint32_t> bucketStart;
     std::span<const Stretch> stretches;
+    // Where the literals lie: a stretch's `literal` counts from the start of `text` (the text of
+    // the list's entries, where an entry that is plain bytes is its own literal), and beyond its
+    // end into `literals` (the other literals).
+    std::string_view text;
     std::string_view literals;
     unsigned bucketShift = 63;
     unsigned filterShift = 63;
@@ -196,6 +202,12 @@ class CFGTABLES_API WordListIndex {
     }
     return true;
   }
+  // Where the literal of `st` lies.
+  const char* literalOf(const Stretch& st) const noexcept {
+    return st.literal < image_.text.size()
+               ? image_.text.data() + st.literal
+               : image_.literals.data() + (st.literal - image_.text.size());
+  }
   // The buckets of the keys of `lengths` at place `p`, whose bytes `w` holds.
   template <class OnHit>
   void probe(std::string_view text, std::size_t p, std::uint64_t w, unsigned lengths,
@@ -234,8 +246,7 @@ void WordListIndex::probe(std::string_view text, std::size_t p, std::uint64_t w,
       const Stretch& st = at.stretches[i];
       if (st.key != key || !(st.views & views)) continue;
       if (st.length > len &&
-          (st.length > avail ||
-           !sameBytes(here + len, at.literals.data() + st.literal + len, st.length - len)))
+          (st.length > avail || !sameBytes(here + len, literalOf(st) + len, st.length - len)))
         continue;
       onHit(Hit{st.entry, p, st.exact != 0,
                 st.before == kAnywhere || st.before > p ? kAnyStart : p - st.before});

@@ -259,12 +259,16 @@ const WordListIndex& WordList::prefilter() const {
 WordListIndex WordList::buildPrefilter(const TextLines& entries) {
   using Mode = WordListIndex::Mode;
   constexpr unsigned kBoth = kCheckView | kMaskView;
-  // The literals take about as much as the entries.
-  WordListIndex::Builder builder(
-      entries.size(),
-      entries.empty() ? 0
-                      : static_cast<std::size_t>(entries.back().data() - entries.front().data()) +
-                            entries.back().size());
+  // The entries lie side by side in one text, where the index finds those that are their own
+  // literals.
+  const std::string_view text =
+      entries.empty()
+          ? std::string_view()
+          : std::string_view(
+                entries.front().data(),
+                static_cast<std::size_t>(entries.back().data() - entries.front().data()) +
+                    entries.back().size());
+  WordListIndex::Builder builder(entries.size(), text);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const std::string_view word = entries[i];
     const unsigned kinds = byteKinds(word);

@@ -120,6 +120,7 @@ class CFGTABLES_API WordList {
   const WordListIndex& prefilter() const;
   // The prefilter over the check's and the mask's forms of every entry of `entries`, built now:
   // what prefilter() builds on first use, and what the library's build writes for a shipped list.
+  // It views the text of `entries`, which must outlive it.
   static WordListIndex buildPrefilter(const TextLines& entries);
 
   // `text` with every "-" replaced by `placeholder`.

@@ -96,6 +96,7 @@ TEST(EmbeddedLists, LinesAndPrefiltersAreThoseOfTheirTexts) {
     EXPECT_TRUE(std::ranges::equal(a.filter, b.filter));
     EXPECT_TRUE(std::ranges::equal(a.bucketStart, b.bucketStart));
     EXPECT_TRUE(std::ranges::equal(a.stretches, b.stretches));
+    EXPECT_EQ(a.text, b.text);
     EXPECT_EQ(a.literals, b.literals);
     EXPECT_EQ(a.bucketShift, b.bucketShift);
     EXPECT_EQ(a.filterShift, b.filterShift);
