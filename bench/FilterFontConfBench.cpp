@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +31,22 @@ void buildTables() {
   cfg::TongYinZiPinYinConf.build();
   cfg::FilterFontConf.build();
 }
+
+// Counts the heap allocations while it lives (the timed loop) and reports them per iteration.
+class AllocationsPerCall {
+ public:
+  explicit AllocationsPerCall(benchmark::State& state) : state_(state) {}
+  ~AllocationsPerCall() {
+    const auto counted = static_cast<double>(count_.count());
+    state_.counters["allocs"] = benchmark::Counter(counted, benchmark::Counter::kAvgIterations);
+  }
+  AllocationsPerCall(const AllocationsPerCall&) = delete;
+  AllocationsPerCall& operator=(const AllocationsPerCall&) = delete;
+
+ private:
+  benchmark::State& state_;
+  cfg::bench::AllocationCount count_;
+};
 
 }  // namespace
 
@@ -92,7 +107,8 @@ static void BM_HomophonePass(benchmark::State& state) {
 BENCHMARK(BM_HomophonePass);
 
 // The prefiltered check and mask against the plain walk over all 6,295 entries, on chat lines
-// of about 10 to 200 bytes: clean ones, and ones with a listed word.
+// of about 10 to 200 bytes: clean ones, ones with a listed word, and ones with a hyphen; with
+// the heap allocations of each call, once the entries the line reaches are parsed.
 namespace {
 
 std::string cleanLine(std::size_t bytes) {
@@ -108,14 +124,23 @@ std::string lineWithHit(std::size_t bytes) {
   return line;
 }
 
+// A clean line with a hyphen in it, which the check reads with its placeholder in.
+std::string lineWithHyphen(std::size_t bytes) {
+  return cleanLine(bytes / 2) + "-" + cleanLine(bytes / 2);
+}
+
 void BM_Check(benchmark::State& state, bool reference, std::string (*make)(std::size_t)) {
   buildTables();
   const std::string line = make(static_cast<std::size_t>(state.range(0)));
-  for (auto _ : state) {
-    if (reference) {
-      benchmark::DoNotOptimize(cfg::FilterFontConf.checkFilterByWordReference(line));
-    } else {
-      benchmark::DoNotOptimize(cfg::FilterFontConf.checkFilterByWord(line));
+  benchmark::DoNotOptimize(cfg::FilterFontConf.checkFilterByWord(line));  // entries parsed
+  {
+    const AllocationsPerCall allocations(state);
+    for (auto _ : state) {
+      if (reference) {
+        benchmark::DoNotOptimize(cfg::FilterFontConf.checkFilterByWordReference(line));
+      } else {
+        benchmark::DoNotOptimize(cfg::FilterFontConf.checkFilterByWord(line));
+      }
     }
   }
   state.SetLabel(std::to_string(line.size()) + " bytes");
@@ -126,11 +151,15 @@ void BM_Mask(benchmark::State& state, bool reference, std::string (*make)(std::s
   QuietServices services(false);
   cfg::ScopedClientServices scoped(services);
   const std::string line = make(static_cast<std::size_t>(state.range(0)));
-  for (auto _ : state) {
-    if (reference) {
-      benchmark::DoNotOptimize(cfg::FilterFontConf.replaceFilterByWordReference(line));
-    } else {
-      benchmark::DoNotOptimize(cfg::FilterFontConf.replaceFilterByWord(line));
+  benchmark::DoNotOptimize(cfg::FilterFontConf.replaceFilterByWord(line));  // entries parsed
+  {
+    const AllocationsPerCall allocations(state);
+    for (auto _ : state) {
+      if (reference) {
+        benchmark::DoNotOptimize(cfg::FilterFontConf.replaceFilterByWordReference(line));
+      } else {
+        benchmark::DoNotOptimize(cfg::FilterFontConf.replaceFilterByWord(line));
+      }
     }
   }
   state.SetLabel(std::to_string(line.size()) + " bytes");
@@ -146,6 +175,8 @@ BENCHMARK_CAPTURE(BM_Check, ReferenceHit, true, lineWithHit)->Arg(10)->Arg(60)->
 BENCHMARK_CAPTURE(BM_Check, FastHit, false, lineWithHit)->Arg(10)->Arg(60)->Arg(200);
 BENCHMARK_CAPTURE(BM_Mask, ReferenceHit, true, lineWithHit)->Arg(10)->Arg(60)->Arg(200);
 BENCHMARK_CAPTURE(BM_Mask, FastHit, false, lineWithHit)->Arg(10)->Arg(60)->Arg(200);
+BENCHMARK_CAPTURE(BM_Check, FastHyphen, false, lineWithHyphen)->Arg(60)->Arg(200);
+BENCHMARK_CAPTURE(BM_Mask, FastHyphen, false, lineWithHyphen)->Arg(60)->Arg(200);
 
 // The check and the mask (homophone switch off) over clean lines of ordinary chat text of about
 // 100 bytes, 1 KB and 10 KB (bench/FilterCorpus.hpp), with the shipped list of 6,295 entries and
@@ -219,25 +250,23 @@ void BM_FilterCleanLine(benchmark::State& state, std::size_t entries, Op op) {
     }
   }
   std::size_t bytes = 0, i = 0;
-  std::optional<cfg::bench::AllocationCount> allocations(std::in_place);
-  for (auto _ : state) {
-    const std::string& line = lines[i];
-    if (++i == lines.size()) i = 0;
-    if (op == Op::kCheck) {
-      benchmark::DoNotOptimize(table.checkFilterByWord(line));
-    } else {
-      benchmark::DoNotOptimize(table.replaceFilterByWord(line));
+  {
+    const AllocationsPerCall allocations(state);
+    for (auto _ : state) {
+      const std::string& line = lines[i];
+      if (++i == lines.size()) i = 0;
+      if (op == Op::kCheck) {
+        benchmark::DoNotOptimize(table.checkFilterByWord(line));
+      } else {
+        benchmark::DoNotOptimize(table.replaceFilterByWord(line));
+      }
+      bytes += line.size();
     }
-    bytes += line.size();
   }
-  const long allocated = allocations->count();
-  allocations.reset();
   state.counters["bytes"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
   // Time per byte: with an SI prefix, "2.5ns".
   state.counters["per_byte"] = benchmark::Counter(
       static_cast<double>(bytes), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(allocated), benchmark::Counter::kAvgIterations);
 }
 
 // The first check after a build of a made-up list: the index built over every entry, then one
