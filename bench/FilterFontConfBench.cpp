@@ -132,16 +132,14 @@ std::string lineWithHyphen(std::size_t bytes) {
 void BM_Check(benchmark::State& state, bool reference, std::string (*make)(std::size_t)) {
   buildTables();
   const std::string line = make(static_cast<std::size_t>(state.range(0)));
-  benchmark::DoNotOptimize(cfg::FilterFontConf.checkFilterByWord(line));  // entries parsed
+  const auto check = [&] {
+    return reference ? cfg::FilterFontConf.checkFilterByWordReference(line)
+                     : cfg::FilterFontConf.checkFilterByWord(line);
+  };
+  benchmark::DoNotOptimize(check());  // the entries it reaches parsed
   {
     const AllocationsPerCall allocations(state);
-    for (auto _ : state) {
-      if (reference) {
-        benchmark::DoNotOptimize(cfg::FilterFontConf.checkFilterByWordReference(line));
-      } else {
-        benchmark::DoNotOptimize(cfg::FilterFontConf.checkFilterByWord(line));
-      }
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(check());
   }
   state.SetLabel(std::to_string(line.size()) + " bytes");
 }
@@ -151,16 +149,14 @@ void BM_Mask(benchmark::State& state, bool reference, std::string (*make)(std::s
   QuietServices services(false);
   cfg::ScopedClientServices scoped(services);
   const std::string line = make(static_cast<std::size_t>(state.range(0)));
-  benchmark::DoNotOptimize(cfg::FilterFontConf.replaceFilterByWord(line));  // entries parsed
+  const auto mask = [&] {
+    return reference ? cfg::FilterFontConf.replaceFilterByWordReference(line)
+                     : cfg::FilterFontConf.replaceFilterByWord(line);
+  };
+  benchmark::DoNotOptimize(mask());  // the entries it reaches parsed
   {
     const AllocationsPerCall allocations(state);
-    for (auto _ : state) {
-      if (reference) {
-        benchmark::DoNotOptimize(cfg::FilterFontConf.replaceFilterByWordReference(line));
-      } else {
-        benchmark::DoNotOptimize(cfg::FilterFontConf.replaceFilterByWord(line));
-      }
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(mask());
   }
   state.SetLabel(std::to_string(line.size()) + " bytes");
 }
