@@ -4,32 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <new>
+#include <optional>
 #include <random>
 #include <vector>
 
+#include "bench/AllocationCount.hpp"
 #include "cfgtables/config/EquipShengXingConf.hpp"
 #include "cfgtables/core/SuppliedRows.hpp"
 #include "cfgtables/shared/EquipShengXingData.hpp"
-
-namespace {
-
-// Heap allocations are counted while `countAllocations` is set, so that the steady lookup can
-// report how many it made.
-bool countAllocations = false;
-long allocations = 0;
-
-}  // namespace
-
-// Kept out of line: inlined into a caller, GCC would pair free() with that caller's new.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  if (countAllocations) ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -100,16 +82,15 @@ void BM_StarUpgradeFullKeyLookup(benchmark::State& state) {
   std::shuffle(keys.begin(), keys.end(), std::mt19937(12345));
   benchmark::DoNotOptimize(table.getData());
   std::size_t i = 0;
-  allocations = 0;
-  countAllocations = true;
+  std::optional<cfg::bench::AllocationCount> allocations(std::in_place);
   for (auto _ : state) {
     const Key& k = keys[i];
     benchmark::DoNotOptimize(table.getDataByType(k.id, k.quality, k.starLv));
     if (++i == keys.size()) i = 0;
   }
-  countAllocations = false;
-  state.counters["allocs/lookup"] =
-      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  state.counters["allocs/lookup"] = benchmark::Counter(static_cast<double>(allocations->count()),
+                                                       benchmark::Counter::kAvgIterations);
+  allocations.reset();
 }
 BENCHMARK(BM_StarUpgradeFullKeyLookup);
 

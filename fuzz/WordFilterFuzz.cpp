@@ -1,10 +1,13 @@
 // libFuzzer target for the word filters, the readers of the texts that players type. An input is
-// one selector byte, then the text; the selector picks the reader (its value modulo 4):
+// one selector byte, then the text; the selector picks the reader (its value modulo 6):
 //
 //   0  FilterFontConf's check, prefiltered and as the plain walk over every entry
 //   1  FilterFontConf's mask, both ways, with the homophone switch off
 //   2  FilterFontConf's mask, both ways, with the homophone switch on
 //   3  NameFiltersConf's check, both ways
+//   4  the check of a deployment's list of 100,000 entries (the shipped list, then made-up plain
+//      entries of its characters: bench/FilterCorpus.hpp), both ways
+//   5  that list's mask, both ways, with the homophone switch off
 //
 // A random text seldom holds a listed word, so the filters read their text with escapes, bytes
 // that never occur in UTF-8 (one without its bytes after it stays as it is):
@@ -26,6 +29,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/FilterCorpus.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/client/Func.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
@@ -36,7 +40,7 @@
 
 namespace {
 
-constexpr std::uint8_t kReaders = 4;
+constexpr std::uint8_t kReaders = 6;
 // The cap on the text a filter reads: the plain walk searches every entry of a list of
 // thousands.
 constexpr std::size_t kMaxText = 120;
@@ -72,16 +76,29 @@ ListWords wordsOf(const cfg::TextLines& list) {
   return out;
 }
 
+// The list of 100,000 entries, built on first use.
+const cfg::FilterFontConfTable& largeList() {
+  static cfg::FilterFontConfTable large;
+  if (large.data().empty()) {
+    large.build(
+        cfg::linesFrom(cfg::corpus::deploymentList(cfg::FilterFontConf.getData(), 100'000, 17)));
+  }
+  return large;
+}
+
 struct Vocabulary {
   ListWords filterWords;
   ListWords nameWords;
+  ListWords largeWords;
   std::vector<std::string> homophoneNames;
 };
 
 const Vocabulary& vocabulary() {
   static const Vocabulary words = [] {
-    Vocabulary out{
-        wordsOf(cfg::FilterFontConf.getData()), wordsOf(cfg::NameFiltersConf.getData()), {}};
+    Vocabulary out{wordsOf(cfg::FilterFontConf.getData()),
+                   wordsOf(cfg::NameFiltersConf.getData()),
+                   wordsOf(largeList().getData()),
+                   {}};
     for (const std::string& rep : cfg::TongYinZiPinYinConf.getRepData()) {
       std::string name;
       for (const std::string& syllable :
@@ -165,15 +182,16 @@ void checkBothWays(const Table& table, const ListWords& words, std::string_view 
                           hit.word->data() == table.getData()[hit.index - 1].data());
 }
 
-void maskBothWays(std::string_view input, bool homophones) {
+void maskBothWays(const cfg::FilterFontConfTable& table, const ListWords& words,
+                  std::string_view input, bool homophones) {
   auto& recording = services();
   recording.homophones = homophones;
-  const std::string text = withEscapes(input, vocabulary().filterWords);
+  const std::string text = withEscapes(input, words);
   recording.notices.clear();
-  const std::string masked = cfg::FilterFontConf.replaceFilterByWord(text);
+  const std::string masked = table.replaceFilterByWord(text);
   const auto notices = recording.notices;
   recording.notices.clear();
-  const std::string plain = cfg::FilterFontConf.replaceFilterByWordReference(text);
+  const std::string plain = table.replaceFilterByWordReference(text);
   require(masked == plain && notices == recording.notices);
   require(!isUtf8(text) || isUtf8(masked));
 }
@@ -198,13 +216,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       checkBothWays(cfg::FilterFontConf, vocabulary().filterWords, text);
       break;
     case 1:
-      maskBothWays(text, false);
+      maskBothWays(cfg::FilterFontConf, vocabulary().filterWords, text, false);
       break;
     case 2:
-      maskBothWays(text, true);
+      maskBothWays(cfg::FilterFontConf, vocabulary().filterWords, text, true);
       break;
     case 3:
       checkBothWays(cfg::NameFiltersConf, vocabulary().nameWords, text);
+      break;
+    case 4:
+      checkBothWays(largeList(), vocabulary().largeWords, text);
+      break;
+    case 5:
+      maskBothWays(largeList(), vocabulary().largeWords, text, false);
       break;
   }
   return 0;

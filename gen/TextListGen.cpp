@@ -86,16 +86,26 @@ int main(int argc, char** argv) {
   if (argc == 5) {
     const cfg::WordListIndex prefilter = cfg::WordList::buildPrefilter(lines);
     const cfg::WordListIndex::Image& image = prefilter.image();
-    writeNumbers<std::uint64_t>(out, "std::uint64_t", "kAlways", image.always);
-    writeNumbers<std::uint32_t>(out, "std::uint32_t", "kBucketFirst", image.bucketFirst);
-    writeNumbers<std::uint64_t>(out, "std::uint64_t", "kKeys", image.keys);
-    writeNumbers<std::uint32_t>(out, "std::uint32_t", "kEntryOf", image.entryOf);
-    writeNumbers<std::uint32_t>(out, "std::uint32_t", "kNext", image.next);
-    writeNumbers<std::uint64_t>(out, "std::uint64_t", "kSeen", image.seen);
+    writeNumbers<std::uint32_t>(out, "std::uint32_t", "kAlways", image.always);
+    writeNumbers<std::uint64_t>(out, "std::uint64_t", "kFilter", image.filter);
+    writeNumbers<std::uint32_t>(out, "std::uint32_t", "kBucketStart", image.bucketStart);
+    cfg::gen::writeArray<cfg::WordListIndex::Stretch>(
+        out, "WordListIndex::Stretch", "kStretches", image.stretches,
+        [](const cfg::WordListIndex::Stretch& s) {
+          return "{" + std::to_string(s.key) + "u, " + std::to_string(s.entry) + "u, " +
+                 std::to_string(s.literal) + "u, " + std::to_string(s.length) + "u, " +
+                 std::to_string(s.views) + ", " + std::to_string(s.exact) + ", " +
+                 std::to_string(s.before) + "}";
+        },
+        3);
+    std::fprintf(out, "constexpr char kLiterals[] =\n");
+    writeText(out, image.literals);
+    std::fprintf(out, "    ;\n");
     std::fprintf(out,
-                 "constexpr WordListIndex::Image kPrefilter{%zu, kAlways, kBucketFirst, kKeys, "
-                 "kEntryOf, kNext, kSeen, %u, %u, {",
-                 image.entryCount, image.bucketShift, image.seenShift);
+                 "constexpr WordListIndex::Image kPrefilter{%zu, kAlways, kFilter, kBucketStart, "
+                 "kStretches, {kText, %zu}, {kLiterals, %zu}, %u, %u, %zu, {",
+                 image.entryCount, image.text.size(), image.literals.size(), image.bucketShift,
+                 image.filterShift, image.longest);
     for (std::size_t i = 0; i < image.lengthsFrom.size(); ++i) {
       std::fprintf(out, "%s%u", i ? ", " : "", static_cast<unsigned>(image.lengthsFrom[i]));
     }

@@ -20,36 +20,95 @@ namespace {
 constexpr std::string_view kMaskHyphen = WordList::kMaskHyphen;
 constexpr std::string_view kMask = "**";
 
-// Where each character of `text` starts (Func::getStrTable's elements), and the text's end.
-std::vector<std::size_t> characterStarts(std::string_view text) {
-  std::vector<std::size_t> starts;
-  for (std::string_view c : Func::getStrTable(text))
-    starts.push_back(static_cast<std::size_t>(c.data() - text.data()));
-  starts.push_back(text.size());
-  return starts;
+// The character starts of a text (Func::getStrTable's elements) around a byte, as the plain
+// walk finds them: a list of every start, and the text's end, made at the first question.
+class ListedStarts {
+ public:
+  explicit ListedStarts(std::string_view text) : text_(text) {}
+  std::size_t atOrBefore(std::size_t at) {
+    return *std::prev(std::upper_bound(starts().begin(), starts().end(), at));
+  }
+  std::size_t atOrAfter(std::size_t at) {
+    return *std::lower_bound(starts().begin(), starts().end(), at);
+  }
+
+ private:
+  const std::vector<std::size_t>& starts() {
+    if (starts_.empty()) {
+      for (std::string_view c : Func::getStrTable(text_))
+        starts_.push_back(static_cast<std::size_t>(c.data() - text_.data()));
+      starts_.push_back(text_.size());
+    }
+    return starts_;
+  }
+  std::string_view text_;
+  std::vector<std::size_t> starts_;
+};
+
+constexpr bool continuation(unsigned char c) { return c >= 0x80 && c <= 0xBF; }
+
+// The bytes of a character with lead byte `lead`, when all of them follow it.
+constexpr std::size_t sequenceLength(unsigned char lead) {
+  if (lead >= 0xC0 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF7) return 4;
+  return 1;
 }
 
-// `text` with every match of `pattern`, left to right and without overlap, widened to whole
-// characters and replaced by "**"; nothing when no match is found or the entry is malformed.
-// Each search after a match starts where the widened stretch ends.
-std::optional<std::string> maskAll(std::string_view text, const pattern::Pattern& pattern,
-                                   bool anchored) try {
-  auto match = pattern.find(text);
-  if (!match) return std::nullopt;
-  const std::vector<std::size_t> starts = characterStarts(text);
-  auto startAtOrBefore = [&](std::size_t at) {
-    return *std::prev(std::upper_bound(starts.begin(), starts.end(), at));
-  };
-  auto startAtOrAfter = [&](std::size_t at) {
-    return *std::lower_bound(starts.begin(), starts.end(), at);
-  };
+// The same starts read around the byte alone, with nothing made. Every byte but a continuation
+// byte starts a character, since no character takes in a byte that is not a continuation byte;
+// a continuation byte is inside the character of the nearest byte before it that is not one,
+// when that is a lead byte whose bytes all follow it, and starts a character of its own
+// otherwise.
+class LocalStarts {
+ public:
+  explicit LocalStarts(std::string_view text) : text_(text) {}
+  std::size_t atOrBefore(std::size_t at) const {
+    while (!starts(at)) --at;
+    return at;
+  }
+  std::size_t atOrAfter(std::size_t at) const {
+    while (!starts(at)) ++at;
+    return at;
+  }
 
-  std::string out;
+ private:
+  // Whether a character starts at `at`, or `at` is the text's end.
+  bool starts(std::size_t at) const {
+    if (at >= text_.size() || !continuation(static_cast<unsigned char>(text_[at]))) return true;
+    for (std::size_t back = 1; back <= 3 && back <= at; ++back) {
+      const auto lead = static_cast<unsigned char>(text_[at - back]);
+      if (continuation(lead)) continue;
+      const std::size_t length = sequenceLength(lead);
+      if (length <= back || at - back + length > text_.size()) return true;
+      for (std::size_t k = back + 1; k < length; ++k) {
+        if (!continuation(static_cast<unsigned char>(text_[at - back + k]))) return true;
+      }
+      return false;
+    }
+    return true;
+  }
+  std::string_view text_;
+};
+
+// `text` with every match of `pattern`, left to right and without overlap, widened to whole
+// characters and replaced by "**", into `out` (its storage reused), with the place in `out` of
+// each "**" in `marks`; false, and `out` and `marks` left to no purpose, when no match is found
+// or the entry is malformed. Each search after a match starts where the widened stretch ends.
+template <class Starts>
+bool maskAll(std::string_view text, const pattern::Pattern& pattern, bool anchored,
+             std::string& out, std::vector<std::size_t>& marks) try {
+  auto match = pattern.find(text);
+  if (!match) return false;
+  Starts starts(text);
+  out.clear();
+  marks.clear();
   std::size_t copied = 0;
   while (match) {
-    const std::size_t begin = startAtOrBefore(match->begin);
-    std::size_t end = startAtOrAfter(match->end);
+    const std::size_t begin = starts.atOrBefore(match->begin);
+    std::size_t end = starts.atOrAfter(match->end);
     out.append(text.substr(copied, begin - copied));
+    marks.push_back(out.size());
     out += kMask;
     if (begin == end) {
       // An empty match (no shipped entry can make one) puts "**" before the character after
@@ -58,7 +117,7 @@ std::optional<std::string> maskAll(std::string_view text, const pattern::Pattern
         copied = begin;
         break;
       }
-      end = startAtOrAfter(begin + 1);
+      end = starts.atOrAfter(begin + 1);
       out.append(text.substr(begin, end - begin));
     }
     copied = end;
@@ -66,9 +125,9 @@ std::optional<std::string> maskAll(std::string_view text, const pattern::Pattern
     match = pattern.find(text, static_cast<std::ptrdiff_t>(end) + 1);
   }
   out.append(text.substr(copied));
-  return out;
+  return true;
 } catch (const PatternError&) {
-  return std::nullopt;
+  return false;
 }
 
 }  // namespace
@@ -89,39 +148,57 @@ std::optional<std::string_view> FilterFontConfTable::getWordByIndex(NumberArg in
   return words().at(index);
 }
 
-std::string FilterFontConfTable::replaceFilterByWord(TextArg str) const { return mask(str, true); }
-
-std::string FilterFontConfTable::replaceFilterByWordReference(TextArg str) const {
-  return mask(str, false);
-}
-
-std::string FilterFontConfTable::mask(std::string_view str, bool prefiltered) const {
+std::string FilterFontConfTable::replaceFilterByWord(TextArg str) const {
   requireBuilt();
-  std::string text = WordList::replaceHyphens(str, kMaskHyphen);
+  // Asked before the scratch is used: no call to the client comes while it is.
+  const bool homophones = client().checkTongYinZiOpenFlag();
+  WordList::replaceHyphens(str.view(), kMaskHyphen, text_);
   bool masked = false;
   // Later entries see the text as masked by the earlier ones.
-  WordListWalk walk(prefiltered ? &words().prefilter() : nullptr, words().entries().size(), text);
-  for (std::size_t i = walk.next(); i != WordListWalk::kEnd; i = walk.next(i + 1)) {
+  WordList::MaskWalk walk(words(), text_);
+  for (std::size_t i = walk.next(); i != WordList::MaskWalk::kEnd; i = walk.next()) {
     const WordList::Search& entry = words().search(i);
-    if (auto next = maskAll(text, entry.mask, entry.anchored)) {
-      text = std::move(*next);
+    if (maskAll<LocalStarts>(text_, entry.mask, entry.anchored, nextText_, marks_)) {
+      text_.swap(nextText_);
       masked = true;
-      walk.retarget(text);
+      walk.changed(text_, marks_, kMask.size());
     }
   }
-  if (client().checkTongYinZiOpenFlag()) text = homophones_->replaceFilterByWord(text);
-  if (masked) client().showNoticeMsg(kNotice);
+  return finish(text_, masked, homophones);
+}
+
+std::string FilterFontConfTable::replaceFilterByWordReference(TextArg str) const {
+  requireBuilt();
+  std::string text = WordList::replaceHyphens(str.view(), kMaskHyphen), next;
+  std::vector<std::size_t> marks;
+  bool masked = false;
+  for (std::size_t i = 0; i < words().entries().size(); ++i) {
+    const WordList::Search& entry = words().search(i);
+    if (maskAll<ListedStarts>(text, entry.mask, entry.anchored, next, marks)) {
+      text.swap(next);
+      masked = true;
+    }
+  }
+  return finish(text, masked, client().checkTongYinZiOpenFlag());
+}
+
+std::string FilterFontConfTable::finish(std::string_view text, bool masked, bool homophones) const {
+  std::string passed;
+  if (homophones) {
+    passed = homophones_->replaceFilterByWord(text);
+    text = passed;
+  }
   // Every "###" becomes a hyphen again, also one that the player typed.
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    if (text.compare(i, kMaskHyphen.size(), kMaskHyphen) == 0) {
-      out += '-';
-      i += kMaskHyphen.size();
-    } else {
-      out += text[i++];
-    }
+  for (std::size_t from = 0;;) {
+    const std::size_t at = text.find(kMaskHyphen, from);
+    out.append(text.substr(from, at - from));
+    if (at == std::string_view::npos) break;
+    out += '-';
+    from = at + kMaskHyphen.size();
   }
+  if (masked) client().showNoticeMsg(kNotice);
   return out;
 }
 

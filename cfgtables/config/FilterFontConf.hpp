@@ -15,9 +15,12 @@
 //
 // `data` is filled in place, one entry per line of data/FilterFontConf.txt: a build that fails
 // keeps the entries appended before the failure and leaves the operations unavailable. Nothing
-// writes to the list afterwards. Built on first use and then kept: the prefilter (on the first
-// check or mask) and each entry's parsed patterns (on the entry's first walk). One thread;
-// nothing is locked.
+// writes to the list afterwards. Built on first use and then kept: the index (on the first check
+// or mask of a list other than the module's own) and each entry's parsed patterns (on the entry's
+// first search). The check and the mask search only the entries that the index finds in the text
+// (see shared/WordList.hpp); they keep scratch state in the table (mutable: the list's, and the
+// mask's texts), reused by every later call, so that a check allocates nothing and a mask only
+// its result. One thread, one call at a time; nothing is locked.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,14 +59,21 @@ class CFGTABLES_API FilterFontConfTable : public WordListTable {
   std::string replaceFilterByWord(NumberArg str) const;
 
   // The mask as a plain walk over every entry of the list, in order: byte for byte what
-  // replaceFilterByWord gives, which walks only the entries that the prefilter cannot rule out.
+  // replaceFilterByWord gives, which searches only the entries that the index finds in the text.
   // Kept, as checkFilterByWordReference is, as the reference it is tested against.
   std::string replaceFilterByWordReference(TextArg str) const;
 
  private:
-  std::string mask(std::string_view str, bool prefiltered) const;
+  // After the list's own masking: the homophone pass (when `homophones`, the switch), the
+  // hyphens back, and the notice when `masked`.
+  std::string finish(std::string_view text, bool masked, bool homophones) const;
 
   const TongYinZiPinYinConfTable* homophones_;
+  // The mask's scratch, reused by every mask: the text as masked so far, the next one, and where
+  // the last entry masked put its "**".
+  mutable std::string text_;
+  mutable std::string nextText_;
+  mutable std::vector<std::size_t> marks_;
 };
 
 extern CFGTABLES_API FilterFontConfTable FilterFontConf;

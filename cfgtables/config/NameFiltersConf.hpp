@@ -10,8 +10,9 @@
 // `data` is filled in place, one entry per line of data/NameFiltersConf.txt: a build that fails
 // keeps the entries appended before the failure and leaves the operations unavailable. Nothing
 // writes to the list afterwards. Built on first use and then kept: the prefilter (on the first
-// check) and each entry's parsed pattern (on the entry's first walk). One thread; nothing is
-// locked.
+// check of a list other than the module's own) and each entry's parsed pattern (on the entry's
+// first search). The check keeps scratch state in the table (mutable, see shared/WordList.hpp),
+// so that it allocates nothing. One thread, one call at a time; nothing is locked.
 #include <optional>
 #include <string>
 #include <vector>

@@ -329,6 +329,24 @@ std::optional<Span> Pattern::find(std::string_view text, std::ptrdiff_t init) co
   return findPattern(*program_, text, start);
 }
 
+std::optional<Span> Pattern::matchAt(std::string_view text, std::size_t start) const {
+  if (start > text.size()) return std::nullopt;
+  const Program& prog = *program_;
+  const std::string_view rest = text.substr(start);
+  if (prog.plainInFind) {
+    if (!rest.starts_with(prog.source)) return std::nullopt;
+    return Span{start, start + prog.source.size()};
+  }
+  if ((prog.anchored && start != 0) || (prog.skips && !rest.starts_with(prog.prefix))) {
+    return std::nullopt;
+  }
+  Matcher m(prog, text);
+  const std::size_t end = prog.literal ? start + prog.prefix.size() : m.attempt(start);
+  if (end == kNoMatch) return std::nullopt;
+  m.requireClosedCaptures();
+  return Span{start, end};
+}
+
 Replaced Pattern::replaceAll(std::string_view text, std::string_view replacement) const {
   return replaceWithText(*program_, text, replacement);
 }

@@ -112,6 +112,10 @@ class CFGTABLES_API Pattern {
 
   // As the free find without `plain`: the plain-bytes rule applies.
   std::optional<Span> find(std::string_view text, std::ptrdiff_t init = 1) const;
+  // The match that find's search tries at byte `start` (from 0) alone: find(text) gives the
+  // first of these, over every start in turn (a pattern anchored with "^" has one only at 0).
+  // Raises as find's search would raise there.
+  std::optional<Span> matchAt(std::string_view text, std::size_t start) const;
   Replaced replaceAll(std::string_view text, std::string_view replacement) const;
   Replaced replaceAll(std::string_view text, const Replacer& replacer) const;
 

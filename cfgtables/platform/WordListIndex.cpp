@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cctype>
-#include <cstring>
+#include <functional>
+#include <span>
 
 #include "cfgtables/platform/TextPattern.hpp"
 
@@ -13,14 +13,23 @@ namespace {
 
 bool isAlnum(unsigned char c) { return std::isalnum(c) != 0; }
 
+// A literal that every match of a pattern contains, and how many bytes of the match come before
+// it: kVariable when that differs from match to match.
+constexpr std::size_t kVariable = static_cast<std::size_t>(-1);
+struct Literal {
+  std::string text;
+  std::size_t before = kVariable;
+};
+
 // Mirrors how the matcher reads a pattern, item by item, and collects the runs of bytes that
-// every match must contain side by side. Gives "" as soon as it meets anything whose effect on
-// a match it cannot bound, or a fault the matcher could raise: such entries are always walked.
+// every match must contain side by side, with the width of what comes before each while that is
+// the same in every match. Gives "" as soon as it meets anything whose effect on a match it
+// cannot bound, or a fault the matcher could raise: such entries are always walked.
 class LiteralScan {
  public:
   explicit LiteralScan(std::string_view p) : p_(p) {}
 
-  std::string run() {
+  Literal run() {
     std::size_t i = 0;
     if (i < p_.size() && p_[i] == '^') ++i;
     int open = 0;
@@ -65,10 +74,16 @@ class LiteralScan {
       const char q = end < p_.size() ? p_[end] : '\0';
       const bool quantified = end < p_.size() && (q == '*' || q == '-' || q == '?' || q == '+');
       if (literal >= 0 && (!quantified || q == '+')) {
+        if (current_.empty()) currentBefore_ = width_;
         current_ += static_cast<char>(literal);
         if (quantified) closeRun();
       } else {
         closeRun();
+      }
+      if (quantified) {
+        width_ = kVariable;
+      } else if (width_ != kVariable) {
+        ++width_;
       }
       i = quantified ? end + 1 : end;
     }
@@ -100,55 +115,27 @@ class LiteralScan {
   }
 
   void closeRun() {
-    if (current_.size() > best_.size()) best_ = current_;
+    if (current_.size() > best_.text.size()) best_ = {current_, currentBefore_};
     current_.clear();
   }
 
   std::string_view p_;
-  std::string current_, best_;
+  std::size_t width_ = 0;  // of the items read so far, or kVariable
+  std::string current_;
+  std::size_t currentBefore_ = kVariable;
+  Literal best_;
 };
 
 }  // namespace
 
 std::string WordListIndex::requiredLiteral(std::string_view pattern) {
-  return LiteralScan(pattern).run();
+  return LiteralScan(pattern).run().text;
 }
 
 namespace {
 
-// The stretch of a literal that the index keeps: its first bytes, at most kLongest, packed
-// with their count into one 64-bit key. Literals of 4 or 5 bytes keep 3, so that a text is
-// probed for four lengths only (1, 2, 3 and 6): every stretch still lies inside its literal.
-constexpr std::size_t kLongest = 6;
-
-constexpr std::size_t stretchLength(std::size_t literal) {
-  if (literal <= 3) return literal;
-  return literal < kLongest ? 3 : kLongest;
-}
-
-// The first `n` bytes of `bytes` (n up to 7) as the low bytes of a number, byte 0 lowest, with
-// n in the top byte: no two stretches share a key, and no key is 0.
-std::uint64_t stretchKey(const char* bytes, std::size_t n) {
-  std::uint64_t key = 0;
-  for (std::size_t i = 0; i < n; ++i)
-    key |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
-  return key | (std::uint64_t{n} << 56);
-}
-
-// The eight bytes of text from `p` (fewer at its end, the rest 0), byte 0 lowest.
-std::uint64_t window(const char* p, std::size_t avail) {
-  std::uint64_t w = 0;
-  std::memcpy(&w, p, avail < 8 ? avail : 8);
-  if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
-  return w;
-}
-
-constexpr std::uint64_t lowBytes(std::size_t n) { return (std::uint64_t{1} << (8 * n)) - 1; }
-
-constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15u;
-
 // Bytes whose meaning in a pattern is not always themselves: a form without any is its own
-// literal, with no need to read it item by item.
+// literal, plain bytes to the matcher, found exactly where it occurs.
 constexpr auto kSpecial = [] {
   std::array<bool, 256> special{};
   for (const unsigned char c : std::string_view("()%[.*+-?^$")) special[c] = true;
@@ -162,37 +149,70 @@ bool ordinary(std::string_view text) {
   return true;
 }
 
-constexpr std::uint32_t kNone = static_cast<std::uint32_t>(-1);
+// The first `n` bytes of `bytes` (n up to 8) as a number, byte 0 lowest.
+std::uint64_t lowBytesOf(std::string_view bytes, std::size_t n) {
+  std::uint64_t w = 0;
+  for (std::size_t i = 0; i < n; ++i)
+    w |= std::uint64_t{static_cast<unsigned char>(bytes[i])} << (8 * i);
+  return w;
+}
+
+// Where the literal of `st` lies: in the list's `text`, or after it among the other `literals`.
+std::string_view literalIn(std::string_view text, std::span<const char> literals,
+                           const WordListIndex::Stretch& st) {
+  const char* at = st.literal < text.size() ? text.data() + st.literal
+                                            : literals.data() + (st.literal - text.size());
+  return {at, st.length};
+}
+
+// Filter bits per bucket, as a power of two: 16, so that few probes of a clean text (one in
+// forty over chat lines with the shipped list) get past the filter to a bucket.
+constexpr unsigned kFilterBitsPerBucket = 4;
 
 }  // namespace
 
-std::string_view WordListIndex::keptStretch(std::string_view literal) noexcept {
-  return literal.substr(0, stretchLength(literal.size()));
+WordListIndex::Builder::Builder(std::size_t entryCount, std::string_view text)
+    : entryCount_(entryCount), text_(text) {
+  stretches_.reserve(entryCount);
 }
 
-WordListIndex::Builder::Builder(std::size_t entryCount)
-    : entryCount_(entryCount), always_((entryCount + 63) / 64, 0) {
-  keys_.reserve(entryCount);
-  entries_.reserve(entryCount);
-}
-
-void WordListIndex::Builder::add(std::size_t entry, std::string_view text, Mode mode) {
-  std::string scanned;
+void WordListIndex::Builder::add(std::size_t entry, std::string_view text, Mode mode,
+                                 unsigned views) {
+  Literal scanned;
   std::string_view literal = text;
-  if (mode == Mode::kPattern && !ordinary(text)) {
-    scanned = requiredLiteral(text);
-    literal = scanned;
+  std::size_t before = 0;
+  const bool exact = mode == Mode::kPlain || ordinary(text);
+  if (!exact) {
+    scanned = LiteralScan(text).run();
+    literal = scanned.text;
+    before = scanned.before < kAnywhere ? scanned.before : kAnywhere;
   }
+  const auto e = static_cast<std::uint32_t>(entry);
   if (literal.empty()) {
-    always_[entry / 64] |= std::uint64_t{1} << (entry % 64);
+    if (always_.empty() || always_.back() != e) always_.push_back(e);
     return;
   }
-  const std::string_view stretch = keptStretch(literal);
-  const std::uint64_t key = stretchKey(stretch.data(), stretch.size());
-  // A second form that keeps the same stretch adds nothing.
-  if (!keys_.empty() && entries_.back() == entry && keys_.back() == key) return;
-  keys_.push_back(key);
-  entries_.push_back(static_cast<std::uint32_t>(entry));
+  // A literal that lies in the list's text is kept where it lies; the others after it.
+  const std::less<const char*> less;
+  const bool inText = !less(literal.data(), text_.data()) &&
+                      !less(text_.data() + text_.size(), literal.data() + literal.size());
+  const std::size_t at = inText ? static_cast<std::size_t>(literal.data() - text_.data())
+                                : text_.size() + literals_.size();
+  // A second form of the same entry with the same literal adds only its views.
+  if (!stretches_.empty()) {
+    Stretch& last = stretches_.back();
+    if (last.entry == e && last.exact == exact && last.before == before &&
+        literalIn(text_, literals_, last) == literal) {
+      last.views = static_cast<std::uint8_t>(last.views | views);
+      return;
+    }
+  }
+  const std::size_t keyLen = keyLength(literal.size());
+  stretches_.push_back({keyOf(lowBytesOf(literal, keyLen), keyLen), e,
+                        static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(literal.size()),
+                        static_cast<std::uint8_t>(views), static_cast<std::uint8_t>(exact),
+                        static_cast<std::uint16_t>(before)});
+  if (!inText) literals_.insert(literals_.end(), literal.begin(), literal.end());
 }
 
 WordListIndex WordListIndex::Builder::build() && { return WordListIndex(std::move(*this)); }
@@ -204,79 +224,46 @@ WordListIndex::WordListIndex(const std::vector<Entry>& entries) {
 }
 
 WordListIndex::WordListIndex(Builder&& builder)
-    : always_(std::move(builder.always_)),
-      keys_(std::move(builder.keys_)),
-      entryOf_(std::move(builder.entries_)) {
-  const std::size_t stretches = keys_.size();
-  // About one stretch per bucket; four filter bits per bucket.
+    : always_(std::move(builder.always_)), literals_(std::move(builder.literals_)) {
+  const std::vector<Stretch>& added = builder.stretches_;
+  const std::size_t count = added.size();
+  // At least one bucket per stretch.
   unsigned bucketBits = 1;
-  while ((std::size_t{1} << bucketBits) < stretches) ++bucketBits;
+  while ((std::size_t{1} << bucketBits) < count) ++bucketBits;
+  const std::size_t buckets = std::size_t{1} << bucketBits;
   image_.entryCount = builder.entryCount_;
   image_.bucketShift = 64 - bucketBits;
-  image_.seenShift = image_.bucketShift - 2;
-  bucketFirst_.assign(std::size_t{1} << bucketBits, kNone);
-  seen_.assign(((std::size_t{4} << bucketBits) + 63) / 64, 0);
-  next_.resize(stretches);
-  for (std::size_t s = 0; s < stretches; ++s) {
-    const std::uint64_t key = keys_[s];
-    image_.lengthsFrom[key & 0xFF] |= static_cast<std::uint8_t>(1u << (key >> 56));
-    const std::uint64_t h = key * kMix;
-    const std::uint64_t bit = h >> image_.seenShift;
-    seen_[bit / 64] |= std::uint64_t{1} << (bit % 64);
-    const std::size_t bucket = h >> image_.bucketShift;
-    next_[s] = bucketFirst_[bucket];
-    bucketFirst_[bucket] = static_cast<std::uint32_t>(s);
+  image_.filterShift = image_.bucketShift - kFilterBitsPerBucket;
+  filter_.assign((buckets << kFilterBitsPerBucket) / 64 + 1, 0);
+
+  // A counting sort into buckets, stable so that each bucket keeps list order: the sizes go to
+  // bucketStart_[b + 1]; summed, bucketStart_[b + 1] is where bucket b ends; each stretch, last
+  // first, takes the place before its bucket's end, which leaves there where the bucket starts.
+  bucketStart_.assign(buckets + 1, 0);
+  for (const Stretch& st : added) {
+    image_.lengthsFrom[st.key & 0xFF] |= static_cast<std::uint8_t>(1u << (st.key >> 56));
+    image_.longest = std::max<std::size_t>(image_.longest, st.length);
+    const std::uint64_t h = hashOf(st.key);
+    const std::uint64_t bit = h >> image_.filterShift;
+    filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    ++bucketStart_[(h >> image_.bucketShift) + 1];
   }
+  for (std::size_t b = 0; b < buckets; ++b) bucketStart_[b + 1] += bucketStart_[b];
+  stretches_.resize(count);
+  for (std::size_t s = count; s-- > 0;) {
+    stretches_[--bucketStart_[(hashOf(added[s].key) >> image_.bucketShift) + 1]] = added[s];
+  }
+  // bucketStart_[b + 1] is now where bucket b starts: one place down, and the end after all.
+  std::copy(bucketStart_.begin() + 1, bucketStart_.end(), bucketStart_.begin());
+  bucketStart_[buckets] = static_cast<std::uint32_t>(count);
+
   image_.always = always_;
-  image_.keys = keys_;
-  image_.seen = seen_;
-  image_.bucketFirst = bucketFirst_;
-  image_.entryOf = entryOf_;
-  image_.next = next_;
-}
-
-void WordListIndex::mark(std::uint64_t key, std::vector<std::uint64_t>& bits) const noexcept {
-  const Image& at = image_;
-  const std::uint64_t h = key * kMix;
-  const std::uint64_t bit = h >> at.seenShift;
-  if (!((at.seen[bit / 64] >> (bit % 64)) & 1u)) return;
-  for (std::uint32_t s = at.bucketFirst[h >> at.bucketShift]; s != kNone; s = at.next[s]) {
-    if (at.keys[s] != key) continue;
-    const std::uint32_t e = at.entryOf[s];
-    bits[e / 64] |= std::uint64_t{1} << (e % 64);
-  }
-}
-
-void WordListIndex::candidates(std::string_view text, Candidates& out) const {
-  out.bits_.assign(image_.always.begin(), image_.always.end());
-  out.size_ = image_.entryCount;
-  if (image_.keys.empty()) return;
-  const std::size_t n = text.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    unsigned lengths = image_.lengthsFrom[static_cast<unsigned char>(text[i])];
-    if (lengths == 0) continue;
-    const std::size_t avail = n - i;
-    const std::uint64_t w = window(text.data() + i, avail);
-    for (; lengths != 0; lengths &= lengths - 1) {
-      const auto len = static_cast<std::size_t>(std::countr_zero(lengths));
-      if (len > avail) break;
-      mark((w & lowBytes(len)) | (std::uint64_t{len} << 56), out.bits_);
-    }
-  }
-}
-
-std::size_t WordListIndex::Candidates::next(std::size_t from) const noexcept {
-  if (from >= size_) return npos;
-  std::size_t word = from / 64;
-  std::uint64_t bits = bits_[word] & (~std::uint64_t{0} << (from % 64));
-  for (;;) {
-    if (bits) {
-      const std::size_t at = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
-      return at < size_ ? at : npos;
-    }
-    if (++word >= bits_.size()) return npos;
-    bits = bits_[word];
-  }
+  image_.filter = filter_;
+  image_.bucketStart = bucketStart_;
+  image_.stretches = stretches_;
+  image_.text = builder.text_;
+  image_.literals = std::string_view(literals_.data(), literals_.size());
+  skipsContinuations_ = noKeyAtContinuations(image_);
 }
 
 }  // namespace cfg

@@ -7,7 +7,8 @@
 // entries taken before the failure and leaves the operations unavailable. A table's own list is
 // read where it lies, in the library's static data, with the prefilter that the library's build
 // wrote for it; a list given as lines is read where it lies too, its prefilter built on first use;
-// the entries of a source are copied. One thread builds and reads it; nothing is locked.
+// the entries of a source are copied. The check keeps scratch state in the list (mutable, see
+// shared/WordList.hpp). One thread builds and reads it, one call at a time; nothing is locked.
 #include <string>
 #include <string_view>
 
@@ -41,9 +42,9 @@ class CFGTABLES_API WordListTable : public Table {
   Hit checkFilterByWord(TextArg str) const;
   Hit checkFilterByWord(NumberArg str) const;
   // The check as a plain walk over every entry, in order: the same answer as checkFilterByWord,
-  // which walks only the entries that the prefilter (platform/WordListIndex.hpp) cannot rule out
-  // for the text, so that the cost of a clean line does not grow with the list. Kept as the
-  // reference the check is tested against.
+  // which searches only the entries that the index (platform/WordListIndex.hpp) finds in the
+  // text, so that the cost of a clean line does not grow with the list. Kept as the reference
+  // the check is tested against.
   Hit checkFilterByWordReference(TextArg str) const;
 
  protected:

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/FilterCorpus.hpp"
 #include "cfgtables/client/ClientServices.hpp"
 #include "cfgtables/config/FilterFontConf.hpp"
 #include "cfgtables/config/NameFiltersConf.hpp"
@@ -89,34 +90,54 @@ class LineGenerator {
   const TextLines& list_;
 };
 
-TEST(FilterFontConfDifferential, FastCheckAndMaskEqualTheReferenceWalk) {
-  TongYinZiPinYinConf.build();
-  FilterFontConfTable table;
-  table.build();
-  const std::uint32_t seed = 9;
+// Checks and masks `lines` lines of `seed` over `table` both ways (the homophone switch on for
+// every other line); gives how many the reference found something in.
+int compareOverLines(const FilterFontConfTable& table, std::uint32_t seed, int lines) {
   LineGenerator gen(seed, table.getData());
   Recorder rec;
   ScopedClientServices scope(rec);
   int hits = 0;
-  for (int i = 0; i < 1200; ++i) {
+  for (int i = 0; i < lines; ++i) {
     const std::string line = gen.line();
     const auto fast = table.checkFilterByWord(line);
     const auto ref = table.checkFilterByWordReference(line);
-    ASSERT_EQ(fast.word, ref.word) << "seed " << seed << " line " << i << ": " << line;
-    ASSERT_EQ(fast.index, ref.index) << "seed " << seed << " line " << i << ": " << line;
+    EXPECT_EQ(fast.word, ref.word) << "seed " << seed << " line " << i << ": " << line;
+    EXPECT_EQ(fast.index, ref.index) << "seed " << seed << " line " << i << ": " << line;
     hits += ref.index != 0;
     rec.homophones = i % 2 == 0;
     rec.notices = 0;
     const std::string masked = table.replaceFilterByWord(line);
     const int fastNotices = rec.notices;
     rec.notices = 0;
-    ASSERT_EQ(masked, table.replaceFilterByWordReference(line))
+    EXPECT_EQ(masked, table.replaceFilterByWordReference(line))
         << "seed " << seed << " line " << i << ": " << line;
-    ASSERT_EQ(fastNotices, rec.notices) << "seed " << seed << " line " << i << ": " << line;
+    EXPECT_EQ(fastNotices, rec.notices) << "seed " << seed << " line " << i << ": " << line;
+    if (::testing::Test::HasFailure()) break;
   }
+  return hits;
+}
+
+TEST(FilterFontConfDifferential, FastCheckAndMaskEqualTheReferenceWalk) {
+  TongYinZiPinYinConf.build();
+  FilterFontConfTable table;
+  table.build();
+  const int hits = compareOverLines(table, 9, 1200);
   // Both found and clean lines are part of the corpus.
   EXPECT_GT(hits, 300);
   EXPECT_LT(hits, 1100);
+}
+
+// A deployment's list of 100,000 entries: the shipped list, then made-up plain entries of two to
+// four characters drawn from its characters.
+TEST(FilterFontConfDifferential, ALargeListEqualsTheReferenceWalk) {
+  TongYinZiPinYinConf.build();
+  FilterFontConf.build();
+  FilterFontConfTable table;
+  table.build(linesFrom(corpus::deploymentList(FilterFontConf.getData(), 100'000, 17)));
+  ASSERT_EQ(table.getData().size(), 100'000u);
+  const int hits = compareOverLines(table, 19, 200);
+  EXPECT_GT(hits, 50);
+  EXPECT_LT(hits, 190);
 }
 
 TEST(FilterFontConfDifferential, NameCheckEqualsTheReferenceWalk) {
@@ -138,11 +159,13 @@ TEST(FilterFontConfDifferential, NameCheckEqualsTheReferenceWalk) {
 }
 
 // A small list whose entries reach each other: masks that complete later "*" entries, hyphen
-// placeholders, anchors, quantifiers after multi-byte characters, a "%" entry, repeats.
+// placeholders, anchors, quantifiers after multi-byte characters, a "%" entry, repeats, and an
+// entry that a mask before it lets reach across the masked stretch from further away than any
+// literal is long.
 TEST(FilterFontConfDifferential, FixtureListOverASmallAlphabet) {
   const std::vector<std::string> list = {"ab",  "*cd", "**x", "c*d",  "私-服", "a.b", "%",
                                          "=",   "ab",  "^go", "end$", "法轮?", "x+y", "(ab)c",
-                                         "q(r", "d.",  "*ab", "b-",   "外挂",  "挂*"};
+                                         "q(r", "d.",  "*ab", "b-",   "外挂",  "挂*", "x[^a]*d"};
   FilterFontConfTable table;
   table.build(rowsFrom(std::span<const std::string>(list)));
   const std::string alphabet[] = {"a",  "b",  "c",  "d",  "x",  "y",  "q",   "r",

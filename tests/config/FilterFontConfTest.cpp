@@ -182,6 +182,28 @@ TEST_F(Filter, MaskReplacesEveryEntryInListOrder) {
   EXPECT_EQ(FilterFontConfTable::kNotice, "你输入的内容有敏感字词，相关字词已自动屏蔽为*");
 }
 
+// A later entry that the text did not hold can hold it once an earlier entry has masked part of
+// it, also where its match begins far before what was masked.
+TEST(FilterTable, AMaskLetsALaterEntryReachAcrossIt) {
+  Services services;
+  ScopedClientServices scoped(services);
+  FilterFontConfTable filter;
+  filter.build(rowsFrom<std::string>(std::vector<std::string>{"bc", "a[^b]*z", "y.*bc", "qq%*"}));
+  struct Case {
+    const char* text;
+    const char* want;
+  } cases[] = {
+      {"axxxxxxxxxxbcz", "**"},  // "bc" masked, then "a[^b]*z" reaches over its "**"
+      {"axxxxxxxxxxbbz", "axxxxxxxxxxbbz"},
+      {"yxxxxxxxxxxbc", "yxxxxxxxxxx**"},  // what "bc" masked, "y.*bc" cannot find
+      {"qqbc", "***"},                     // "qq*" begins two bytes before the "**"
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(filter.replaceFilterByWord(c.text), c.want) << c.text;
+    EXPECT_EQ(filter.replaceFilterByWordReference(c.text), c.want) << c.text;
+  }
+}
+
 TEST_F(Filter, HomophonePassRunsWhileTheSwitchIsOn) {
   services.homophones = true;
   EXPECT_EQ(filter.replaceFilterByWord("席进瓶"), "***");

@@ -93,13 +93,14 @@ TEST(EmbeddedLists, LinesAndPrefiltersAreThoseOfTheirTexts) {
     const WordListIndex::Image& b = built.image();
     EXPECT_EQ(a.entryCount, b.entryCount);
     EXPECT_TRUE(std::ranges::equal(a.always, b.always));
-    EXPECT_TRUE(std::ranges::equal(a.bucketFirst, b.bucketFirst));
-    EXPECT_TRUE(std::ranges::equal(a.keys, b.keys));
-    EXPECT_TRUE(std::ranges::equal(a.entryOf, b.entryOf));
-    EXPECT_TRUE(std::ranges::equal(a.next, b.next));
-    EXPECT_TRUE(std::ranges::equal(a.seen, b.seen));
+    EXPECT_TRUE(std::ranges::equal(a.filter, b.filter));
+    EXPECT_TRUE(std::ranges::equal(a.bucketStart, b.bucketStart));
+    EXPECT_TRUE(std::ranges::equal(a.stretches, b.stretches));
+    EXPECT_EQ(a.text, b.text);
+    EXPECT_EQ(a.literals, b.literals);
     EXPECT_EQ(a.bucketShift, b.bucketShift);
-    EXPECT_EQ(a.seenShift, b.seenShift);
+    EXPECT_EQ(a.filterShift, b.filterShift);
+    EXPECT_EQ(a.longest, b.longest);
     EXPECT_EQ(a.lengthsFrom, b.lengthsFrom);
   }
 }

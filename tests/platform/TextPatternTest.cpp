@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
 
 #include "cfgtables/platform/TextPattern.hpp"
@@ -211,6 +212,49 @@ TEST(TextPattern, CompiledPatternAgreesWithTheFreeFunctions) {
           << p << " in " << t;
     }
   }
+}
+
+// find's search is its attempts at each start in turn: the first that matches or raises is its
+// answer, so matchAt at every start gives what find gives. Patterns of pieces the matcher reads
+// in different ways (anchors, repetitions, captures, sets, faults), over texts of their bytes.
+TEST(TextPattern, FindIsTheFirstMatchAtOverEveryStart) {
+  const std::uint32_t seed = 23;
+  std::mt19937 rng(seed);
+  static const char* const kPieces[] = {
+      "a",    "b",   "ab", "*", "+", "?",  "-", ".",  "(",  ")",  "()",
+      "[",    "]",   "[^", "^", "$", "%a", "%", "%b", "%f", "%1", "\xE4\xB8\xAD",
+      "\xE4", "\xAD"};
+  static const char* const kTextPieces[] = {"a", "b", "ab",           "(",   ")", "]",
+                                            "%", "$", "\xE4\xB8\xAD", "\xAD"};
+  const auto outcome = [](auto&& search) {
+    try {
+      const std::optional<Span> s = search();
+      return s ? std::to_string(s->begin) + "," + std::to_string(s->end) : std::string("none");
+    } catch (const PatternError& e) {
+      return std::string(e.what());
+    }
+  };
+  int matched = 0;
+  for (int i = 0; i < 20000; ++i) {
+    std::string p, text;
+    for (std::size_t n = rng() % 7; n > 0; --n) p += kPieces[rng() % std::size(kPieces)];
+    for (std::size_t n = rng() % 8; n > 0; --n) text += kTextPieces[rng() % std::size(kTextPieces)];
+    const Pattern compiled(p);
+    const std::string found = outcome([&] { return compiled.find(text); });
+    const std::string attempted = outcome([&]() -> std::optional<Span> {
+      for (std::size_t start = 0; start <= text.size(); ++start) {
+        if (auto m = compiled.matchAt(text, start)) return m;
+      }
+      return std::nullopt;
+    });
+    ASSERT_EQ(attempted, found) << "seed " << seed << " case " << i << ": \"" << p << "\" in \""
+                                << text << "\"";
+    matched += found != "none" && found.find(',') != std::string::npos;
+  }
+  EXPECT_GT(matched, 3000);
+  EXPECT_EQ(Pattern("^ab").matchAt("abab", 2), std::nullopt);  // anchored: at the start alone
+  EXPECT_EQ(Pattern("ab").matchAt("abab", 2), (Span{2, 4}));   // plain bytes
+  EXPECT_EQ(Pattern("ab").matchAt("abab", 5), std::nullopt);   // past the end
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cfgtables/platform/TextPattern.hpp"
@@ -59,36 +61,60 @@ TEST(WordListIndex, RequiredLiteralOfPatterns) {
   }
 }
 
-std::vector<std::size_t> walk(const WordListIndex& index, std::string_view text) {
-  WordListIndex::Candidates cands;
-  index.candidates(text, cands);
-  std::vector<std::size_t> out;
-  for (auto e = cands.next(0); e != WordListIndex::Candidates::npos; e = cands.next(e + 1)) {
-    out.push_back(e);
+// What one scan reports: each entry hit, once, in list order, with whether the hit was exact.
+struct Found {
+  std::size_t entry;
+  bool exact;
+  friend bool operator==(const Found&, const Found&) = default;
+  friend void PrintTo(const Found& f, std::ostream* os) {
+    *os << "{" << f.entry << (f.exact ? ", exact}" : "}");
   }
-  return out;
+};
+using Hits = std::vector<Found>;
+
+Hits scan(const WordListIndex& index, std::string_view text,
+          unsigned views = WordListIndex::kAllViews, std::size_t from = 0,
+          std::size_t to = std::string_view::npos) {
+  Hits hits;
+  index.scan(
+      text, views,
+      [&](const WordListIndex::Hit& hit) {
+        hits.push_back({hit.entry, hit.exact});
+      },
+      from, to);
+  std::sort(hits.begin(), hits.end(),
+            [](const Found& a, const Found& b) { return a.entry < b.entry; });
+  hits.erase(std::unique(hits.begin(), hits.end()), hits.end());
+  return hits;
 }
 
-TEST(WordListIndex, CandidatesComeFromOneScanInListOrder) {
+TEST(WordListIndex, OneScanFindsTheEntriesWhoseLiteralOccurs) {
   using M = WordListIndex::Mode;
   const std::vector<WordListIndex::Entry> entries = {
       {"he", M::kPlain},    {"she", M::kPlain},   {"his", M::kPlain}, {"hers", M::kPlain},
       {"a.b", M::kPattern}, {"%d+", M::kPattern}, {"she", M::kPlain}, {"x(y", M::kPattern},
+      {"abc", M::kPattern},  // no pattern character: plain bytes
   };
   const WordListIndex index(entries);
-  using V = std::vector<std::size_t>;
-  // "%d+", "x(y" have no usable literal and are always candidates.
-  EXPECT_EQ(walk(index, ""), (V{5, 7}));
-  EXPECT_EQ(walk(index, "ushers"), (V{0, 1, 3, 5, 6, 7}));
-  EXPECT_EQ(walk(index, "this"), (V{2, 5, 7}));
-  EXPECT_EQ(walk(index, "zzab.b"), (V{4, 5, 7}));  // "a.b" keeps the literal "a"
-  EXPECT_EQ(walk(index, "h"), (V{5, 7}));
+  // "%d+", "x(y" have no usable literal and are searched for every text.
+  EXPECT_EQ(std::vector<std::uint32_t>(index.always().begin(), index.always().end()),
+            (std::vector<std::uint32_t>{5, 7}));
+  EXPECT_EQ(scan(index, ""), Hits{});
+  EXPECT_EQ(scan(index, "ushers"), (Hits{{0, true}, {1, true}, {3, true}, {6, true}}));
+  EXPECT_EQ(scan(index, "this"), (Hits{{2, true}}));
+  // "a.b" keeps the literal "a": a hit to search again, not an exact one.
+  EXPECT_EQ(scan(index, "zzab.b"), (Hits{{4, false}}));
+  EXPECT_EQ(scan(index, "h"), Hits{});
+  EXPECT_EQ(scan(index, "xabcx"), (Hits{{4, false}, {8, true}}));
+  // A literal is found where it begins, also when it runs on past the end of the range.
+  EXPECT_EQ(scan(index, "ushers", WordListIndex::kAllViews, 2, 3), (Hits{{0, true}, {3, true}}));
+  EXPECT_EQ(scan(index, "ushers", WordListIndex::kAllViews, 3), Hits{});
 }
 
 // Plain entries over two letters and a lead byte overlap in every way (one inside another, one's
-// end another's start, repeats, one entry's kept stretch another whole entry): the candidates
-// are exactly the entries whose kept stretch occurs in the text, and so every entry that occurs.
-TEST(WordListIndex, CandidatesAreTheEntriesWhoseKeptStretchOccurs) {
+// end another's start, repeats, one entry's key another whole entry, literals longer than their
+// keys): a scan of one place of the text finds exactly the entries that occur there.
+TEST(WordListIndex, APlaceHitsExactlyTheEntriesThatBeginThere) {
   const std::uint32_t seed = 5;
   std::mt19937 rng(seed);
   auto word = [&](std::size_t maxLen) {
@@ -100,52 +126,91 @@ TEST(WordListIndex, CandidatesAreTheEntriesWhoseKeptStretchOccurs) {
   for (int i = 0; i < 3000; ++i) {
     std::vector<WordListIndex::Entry> entries;
     for (std::size_t n = 1 + rng() % 12; n > 0; --n) {
-      entries.push_back({word(8), WordListIndex::Mode::kPlain});
+      entries.push_back({word(rng() % 4 ? 6 : 12), WordListIndex::Mode::kPlain});
     }
     const WordListIndex index(entries);
     const std::string text = word(16);
-    std::vector<std::size_t> want;
-    for (std::size_t e = 0; e < entries.size(); ++e) {
-      const std::string_view stretch = WordListIndex::keptStretch(entries[e].text);
-      ASSERT_TRUE(std::string_view(entries[e].text).starts_with(stretch));
-      ASSERT_GE(stretch.size(), std::min<std::size_t>(entries[e].text.size(), 3));
-      if (text.find(stretch) != std::string::npos) want.push_back(e);
-      if (!entries[e].text.empty() && text.find(entries[e].text) != std::string::npos) {
-        ++occurring;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      Hits want;
+      for (std::size_t e = 0; e < entries.size(); ++e) {
+        const std::string& entry = entries[e].text;
+        if (!entry.empty() && text.compare(at, entry.size(), entry) == 0) want.push_back({e, true});
       }
+      occurring += !want.empty();
+      ASSERT_EQ(scan(index, text, WordListIndex::kAllViews, at, at + 1), want)
+          << "seed " << seed << " case " << i << " text " << text << " at " << at;
     }
-    ASSERT_EQ(walk(index, text), want) << "seed " << seed << " case " << i << " text " << text;
+    for (std::size_t e = 0; e < entries.size(); ++e) {
+      const bool always = std::ranges::find(index.always(), e) != index.always().end();
+      EXPECT_EQ(always, entries[e].text.empty()) << "an empty entry occurs everywhere";
+    }
   }
   EXPECT_GT(occurring, 3000);
 }
 
-TEST(WordListIndex, ManyEntriesBeyondOneWord) {
+TEST(WordListIndex, ManyEntriesBeyondOneBucket) {
   std::vector<WordListIndex::Entry> entries;
-  for (int i = 0; i < 200; ++i) {
-    char word[8];
-    std::snprintf(word, sizeof word, "w%03d;;", i);  // six bytes: all of it is kept
+  for (int i = 0; i < 20000; ++i) {
+    char word[16];
+    std::snprintf(word, sizeof word, "w%05d;;", i);  // eight bytes, six of them the key
     entries.push_back({word, WordListIndex::Mode::kPlain});
   }
   const WordListIndex index(entries);
-  using V = std::vector<std::size_t>;
-  EXPECT_EQ(walk(index, "w007;; w150;; w199;;"), (V{7, 150, 199}));
-  EXPECT_EQ(walk(index, "w1500;;"), V{});
+  EXPECT_EQ(scan(index, "w00007;; w15000;; w19999;;"),
+            (Hits{{7, true}, {15000, true}, {19999, true}}));
+  EXPECT_EQ(scan(index, "w150000;;"), Hits{});
+  EXPECT_EQ(scan(index, "w15000;"), Hits{});
 }
 
-// Two forms of one entry: it is a candidate where either form's literal occurs.
-TEST(WordListIndex, AnEntryWithTwoFormsIsACandidateForEither) {
+// Where a pattern entry's literal lies in its match: the place and the start that a scan reports
+// for each, the start kAnyStart where items of varying width come before the literal.
+TEST(WordListIndex, APatternLiteralTellsWhereItsMatchWouldBegin) {
+  constexpr std::size_t kAny = WordListIndex::kAnyStart;
+  struct Case {
+    const char* pattern;
+    const char* text;
+    std::size_t place, start;
+  } cases[] = {
+      {"a.bc", "zza1bc", 4, 2},    // "bc", after two one-byte items
+      {"x*yz", "xxyz", 2, kAny},   // "yz", after a repetition
+      {"(ab)c", "zabc", 1, 1},     // "abc": groups are of no width
+      {"^ab", "zab", 1, 1},        // the anchor holds the match at the text's start alone
+      {"[xy]cd", "ycd", 1, 0},     // "cd" after a set
+      {"ab+cd", "zabbbcd", 1, 1},  // "ab", before the repetition
+      {"q%.r", "q.r", 0, 0},       // "q.r", one run with the escaped point
+      {"a.bc", "1bc", 1, kAny},    // too near the start for a match to hold it
+      {"a?bcd", "bcd", 0, kAny},   // "bcd", after an optional byte
+  };
+  for (const Case& c : cases) {
+    const WordListIndex index(std::vector<WordListIndex::Entry>{{c.pattern}});
+    std::vector<std::pair<std::size_t, std::size_t>> hits;
+    index.scan(c.text, WordListIndex::kAllViews, [&](const WordListIndex::Hit& hit) {
+      EXPECT_FALSE(hit.exact) << c.pattern;
+      hits.emplace_back(hit.place, hit.start);
+    });
+    EXPECT_EQ(hits, (std::vector<std::pair<std::size_t, std::size_t>>{{c.place, c.start}}))
+        << c.pattern << " in " << c.text;
+  }
+}
+
+// An entry's forms in two views: each is found in its own view only; a form shared by both is
+// found in either.
+TEST(WordListIndex, AnEntryIsFoundInTheViewOfItsForm) {
   WordListIndex::Builder builder(3);
-  builder.add(0, "x#y");
-  builder.add(0, "x###y");
+  builder.add(0, "x#y", WordListIndex::Mode::kPattern, 1);
+  builder.add(0, "x###y", WordListIndex::Mode::kPattern, 2);
   builder.add(1, "abc", WordListIndex::Mode::kPlain);
-  builder.add(2, "a.c");  // keeps "a": a candidate wherever "a" occurs
+  builder.add(2, "a.c");  // keeps "a": searched again wherever "a" occurs
   const WordListIndex index = std::move(builder).build();
-  using V = std::vector<std::size_t>;
-  EXPECT_EQ(walk(index, "x#y"), (V{0}));
-  EXPECT_EQ(walk(index, "x###y"), (V{0}));
-  EXPECT_EQ(walk(index, "x#z"), V{});
-  EXPECT_EQ(walk(index, "zabc"), (V{1, 2}));
-  EXPECT_EQ(walk(index, "a"), (V{2}));
+  EXPECT_EQ(scan(index, "x#y", 1), (Hits{{0, true}}));
+  EXPECT_EQ(scan(index, "x#y", 2), Hits{});
+  EXPECT_EQ(scan(index, "x###y", 2), (Hits{{0, true}}));
+  EXPECT_EQ(scan(index, "x###y", 1), Hits{});
+  EXPECT_EQ(scan(index, "x#z"), Hits{});
+  EXPECT_EQ(scan(index, "zabc", 1), (Hits{{1, true}, {2, false}}));
+  EXPECT_EQ(scan(index, "zabc", 2), (Hits{{1, true}, {2, false}}));
+  EXPECT_EQ(scan(index, "a"), (Hits{{2, false}}));
+  EXPECT_EQ(index.longest(), 5u);
 }
 
 // The literal kept for a pattern is in every text where the pattern is found or where the
