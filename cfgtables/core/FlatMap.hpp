@@ -8,17 +8,75 @@
 // temporary string (the comparison is transparent).
 //
 // `assign` takes the entries in the order they were stored; of equal keys the last one stays,
-// as `insert_or_assign` would have it. `assignInKeyOrder` takes entries already in key order
-// (equal keys in storing order), as the build steps' publishing hands them over
-// (core/Publish.hpp), and so does not compile a sort of its own.
+// as `insert_or_assign` would have it. A map keyed by a whole number or a text in the usual
+// order is put in key order by one sort that the library compiles once (FlatMap.cpp), not one
+// per table.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "cfgtables/core/Export.hpp"
+
 namespace cfg {
+
+namespace detail {
+
+// Sorts the pairs by key, then position: since each position is stored once, equal keys stay in
+// storing order.
+CFGTABLES_API void sortKeyPositions(std::vector<std::pair<std::int64_t, std::size_t>>& keys);
+CFGTABLES_API void sortKeyPositions(std::vector<std::pair<std::string_view, std::size_t>>& keys);
+
+// What a key is sorted as by sortKeyPositions: a whole number as itself, a text as a view; void
+// for a key that it does not sort.
+template <class Key>
+using SortKey = std::conditional_t<
+    std::is_same_v<Key, std::int64_t>, std::int64_t,
+    std::conditional_t<std::is_same_v<Key, std::string> || std::is_same_v<Key, std::string_view>,
+                       std::string_view, void>>;
+
+// Puts `entries`, gathered in storing order, in key order, equal keys in storing order. Keys in
+// the usual order (std::less) that sortKeyPositions sorts go through it: the sorted (key,
+// position) pairs say which entry goes to each place, and the entries move there along the cycles
+// of that permutation. Others are sorted here.
+template <class Compare, class K, class V>
+void putInKeyOrder(std::vector<std::pair<K, V>>& entries) {
+  const auto before = [](const std::pair<K, V>& a, const std::pair<K, V>& b) {
+    return Compare{}(a.first, b.first);
+  };
+  // Rows mostly come in key order; then there is nothing to sort.
+  if (std::is_sorted(entries.begin(), entries.end(), before)) return;
+  if constexpr (std::is_void_v<SortKey<K>> || !std::is_same_v<Compare, std::less<>>) {
+    std::stable_sort(entries.begin(), entries.end(), before);
+  } else {
+    std::vector<std::pair<SortKey<K>, std::size_t>> keys;
+    keys.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) keys.emplace_back(entries[i].first, i);
+    sortKeyPositions(keys);
+    // keys[place].second is the entry that goes to `place`; a place filled is marked as its own.
+    for (std::size_t start = 0; start < keys.size(); ++start) {
+      if (keys[start].second == start) continue;
+      std::pair<K, V> moving = std::move(entries[start]);
+      std::size_t place = start;
+      while (keys[place].second != start) {
+        const std::size_t from = keys[place].second;
+        entries[place] = std::move(entries[from]);
+        keys[place].second = place;
+        place = from;
+      }
+      entries[place] = std::move(moving);
+      keys[place].second = place;
+    }
+  }
+}
+
+}  // namespace detail
 
 template <class Key, class Value, class Compare = std::less<>>
 class FlatMap {
@@ -36,17 +94,7 @@ class FlatMap {
 
   // Replaces the contents by `entries`, given in storing order.
   void assign(std::vector<value_type> entries) {
-    const auto before = [](const value_type& a, const value_type& b) {
-      return Compare{}(a.first, b.first);
-    };
-    // Rows mostly come in key order; then there is nothing to sort.
-    if (!std::is_sorted(entries.begin(), entries.end(), before)) {
-      std::stable_sort(entries.begin(), entries.end(), before);
-    }
-    assignInKeyOrder(std::move(entries));
-  }
-  // Replaces the contents by `entries`, given in key order, equal keys in storing order.
-  void assignInKeyOrder(std::vector<value_type> entries) {
+    detail::putInKeyOrder<Compare>(entries);
     // Keep the last of each run of equal keys.
     std::size_t out = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {

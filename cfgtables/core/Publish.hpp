@@ -6,21 +6,9 @@
 //   - private (publishRows, publishList): the rows go into containers of the build step's own,
 //     handed to the table after the last row, so a failed build leaves no row at all.
 // Of two rows under one key the later replaces the earlier.
-//
-// A keyed map is filled from entries gathered in storing order and put in key order by one sort,
-// compiled once in the library for every table keyed by a whole number or a text (Publish.cpp);
-// other keys are sorted where the table is built.
-#include <algorithm>
-#include <cstddef>
-#include <cstdint>
-#include <functional>
-#include <string>
-#include <string_view>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "cfgtables/core/Export.hpp"
 #include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
@@ -29,53 +17,6 @@
 namespace cfg {
 
 namespace detail {
-
-// Sorts the pairs by key, then position: since each position is stored once, equal keys stay in
-// storing order.
-CFGTABLES_API void sortKeyPositions(std::vector<std::pair<std::int64_t, std::size_t>>& keys);
-CFGTABLES_API void sortKeyPositions(std::vector<std::pair<std::string_view, std::size_t>>& keys);
-
-// What a key is sorted as by sortKeyPositions: a whole number as itself, a text as a view; void
-// for a key that it does not sort.
-template <class Key>
-using SortKey = std::conditional_t<
-    std::is_same_v<Key, std::int64_t>, std::int64_t,
-    std::conditional_t<std::is_same_v<Key, std::string> || std::is_same_v<Key, std::string_view>,
-                       std::string_view, void>>;
-
-// Puts `entries`, gathered in storing order, in key order, equal keys in storing order: the
-// sorted (key, position) pairs say which entry goes to each place, and the entries move there
-// along the cycles of that permutation.
-template <class K, class V>
-void putInKeyOrder(std::vector<std::pair<K, V>>& entries) {
-  const auto before = [](const std::pair<K, V>& a, const std::pair<K, V>& b) {
-    return std::less<>{}(a.first, b.first);
-  };
-  // Rows mostly come in key order; then there is nothing to sort.
-  if (std::is_sorted(entries.begin(), entries.end(), before)) return;
-  if constexpr (std::is_void_v<SortKey<K>>) {
-    std::stable_sort(entries.begin(), entries.end(), before);
-  } else {
-    std::vector<std::pair<SortKey<K>, std::size_t>> keys;
-    keys.reserve(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) keys.emplace_back(entries[i].first, i);
-    sortKeyPositions(keys);
-    // keys[place].second is the entry that goes to `place`; a place filled is marked as its own.
-    for (std::size_t start = 0; start < keys.size(); ++start) {
-      if (keys[start].second == start) continue;
-      std::pair<K, V> moving = std::move(entries[start]);
-      std::size_t place = start;
-      while (keys[place].second != start) {
-        const std::size_t from = keys[place].second;
-        entries[place] = std::move(entries[from]);
-        keys[place].second = place;
-        place = from;
-      }
-      entries[place] = std::move(moving);
-      keys[place].second = place;
-    }
-  }
-}
 
 // Stores (key, row) pairs into a map, the later of two under one key winning: a tree map takes
 // each at once, a FlatMap gathers them and sorts once at the end.
@@ -89,18 +30,15 @@ struct MapFiller {
   void finish() {}
 };
 
-template <class K, class V>
-struct MapFiller<FlatMap<K, V>> {
-  FlatMap<K, V>& map;
+template <class K, class V, class C>
+struct MapFiller<FlatMap<K, V, C>> {
+  FlatMap<K, V, C>& map;
   std::vector<std::pair<K, V>> entries{map.begin(), map.end()};
   template <class Key>
   void put(Key&& key, V value) {
     entries.emplace_back(std::forward<Key>(key), value);
   }
-  void finish() {
-    putInKeyOrder(entries);
-    map.assignInKeyOrder(std::move(entries));
-  }
+  void finish() { map.assign(std::move(entries)); }
 };
 
 }  // namespace detail

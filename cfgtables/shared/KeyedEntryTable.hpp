@@ -25,6 +25,7 @@
 // the table after the last one, so a build that fails publishes no row; of two entries under one
 // key the later wins. One thread builds and reads them; nothing is locked.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -33,7 +34,6 @@
 #include "cfgtables/core/Arguments.hpp"
 #include "cfgtables/core/FlatMap.hpp"
 #include "cfgtables/core/Lookup.hpp"
-#include "cfgtables/core/Publish.hpp"
 #include "cfgtables/core/RowSource.hpp"
 #include "cfgtables/core/RowStore.hpp"
 #include "cfgtables/core/Table.hpp"
@@ -61,8 +61,7 @@ class KeyedEntryTable : public Table {
       std::vector<typename Map::value_type> keyed;
       keyed.reserve(source.rows().size());
       rows.take(source, [&](const Entry& entry) { keyed.emplace_back(entry.*key, &entry.row); });
-      detail::putInKeyOrder(keyed);
-      map.assignInKeyOrder(std::move(keyed));
+      map.assign(std::move(keyed));
     });
   }
 
@@ -79,17 +78,16 @@ class KeyedEntryTable : public Table {
         keyed.push_back({entry.*setKey, {entry.*rowKey, &entry.row}});
       });
       // In the order of their sets, each set's entries still in storing order.
-      detail::putInKeyOrder(keyed);
+      detail::putInKeyOrder<std::less<>>(keyed);
       std::vector<typename Map::value_type> sets;
       for (auto it = keyed.begin(); it != keyed.end();) {
         const std::int64_t set = it->first;
         std::vector<typename Set::value_type> members;
         for (; it != keyed.end() && it->first == set; ++it) members.push_back(it->second);
-        detail::putInKeyOrder(members);
         sets.emplace_back(set, Set{});
-        sets.back().second.assignInKeyOrder(std::move(members));
+        sets.back().second.assign(std::move(members));
       }
-      map.assignInKeyOrder(std::move(sets));
+      map.assign(std::move(sets));  // in key order already, one set a key
     });
   }
 

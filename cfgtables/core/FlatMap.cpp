@@ -1,4 +1,4 @@
-#include "cfgtables/core/Publish.hpp"
+#include "cfgtables/core/FlatMap.hpp"
 
 #include <algorithm>
 
