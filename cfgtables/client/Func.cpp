@@ -60,27 +60,23 @@ std::optional<double> valueToNumber(const NumberOrText& value) {
 
 std::optional<double> textToNumber(std::string_view text) { return parseNumber(text); }
 
+std::size_t characterLengthAt(std::string_view text, std::size_t at) {
+  const std::size_t len = utf8Length(static_cast<unsigned char>(text[at]));
+  if (len == 1 || at + len > text.size()) return 1;
+  for (std::size_t k = 1; k < len; ++k) {
+    const auto c = static_cast<unsigned char>(text[at + k]);
+    if (c < 0x80 || c > 0xBF) return 1;
+  }
+  return len;
+}
+
 namespace Func {
 
 std::vector<std::string_view> getStrTable(std::string_view text) {
   std::vector<std::string_view> chars;
   chars.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    std::size_t len = utf8Length(static_cast<unsigned char>(text[i]));
-    if (len > 1) {
-      if (i + len > text.size()) {
-        len = 1;
-      } else {
-        for (std::size_t k = 1; k < len; ++k) {
-          const auto c = static_cast<unsigned char>(text[i + k]);
-          if (c < 0x80 || c > 0xBF) {
-            len = 1;
-            break;
-          }
-        }
-      }
-    }
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t len = characterLengthAt(text, i);
     chars.push_back(text.substr(i, len));
     i += len;
   }

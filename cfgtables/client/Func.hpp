@@ -3,6 +3,7 @@
 //
 // Func.copyTab has no counterpart here: a row is a plain struct, and copying it (`Row copy =
 // row;`) makes a new record whose lists are its own, which is what the callers of copyTab rely on.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,11 @@ CFGTABLES_API std::optional<double> valueToNumber(const NumberOrText& value);
 // valueToNumber of a text, read in place: for lookups that convert a text argument and must not
 // copy it.
 CFGTABLES_API std::optional<double> textToNumber(std::string_view text);
+
+// The length in bytes of the character that starts at byte `at` of `text` (before its end) as
+// Func.getStrTable splits it: 2, 3 or 4 for a lead byte followed by its full set of continuation
+// bytes, 1 for any other byte.
+CFGTABLES_API std::size_t characterLengthAt(std::string_view text, std::size_t at);
 
 namespace Func {
 

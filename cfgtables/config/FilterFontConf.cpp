@@ -47,14 +47,6 @@ class ListedStarts {
 
 constexpr bool continuation(unsigned char c) { return c >= 0x80 && c <= 0xBF; }
 
-// The bytes of a character with lead byte `lead`, when all of them follow it.
-constexpr std::size_t sequenceLength(unsigned char lead) {
-  if (lead >= 0xC0 && lead <= 0xDF) return 2;
-  if (lead >= 0xE0 && lead <= 0xEF) return 3;
-  if (lead >= 0xF0 && lead <= 0xF7) return 4;
-  return 1;
-}
-
 // The same starts read around the byte alone, with nothing made. Every byte but a continuation
 // byte starts a character, since no character takes in a byte that is not a continuation byte;
 // a continuation byte is inside the character of the nearest byte before it that is not one,
@@ -77,14 +69,8 @@ class LocalStarts {
   bool starts(std::size_t at) const {
     if (at >= text_.size() || !continuation(static_cast<unsigned char>(text_[at]))) return true;
     for (std::size_t back = 1; back <= 3 && back <= at; ++back) {
-      const auto lead = static_cast<unsigned char>(text_[at - back]);
-      if (continuation(lead)) continue;
-      const std::size_t length = sequenceLength(lead);
-      if (length <= back || at - back + length > text_.size()) return true;
-      for (std::size_t k = back + 1; k < length; ++k) {
-        if (!continuation(static_cast<unsigned char>(text_[at - back + k]))) return true;
-      }
-      return false;
+      if (continuation(static_cast<unsigned char>(text_[at - back]))) continue;
+      return characterLengthAt(text_, at - back) <= back;
     }
     return true;
   }
