@@ -269,9 +269,7 @@ void WordListIndex::scan(std::string_view text, unsigned views, OnHit&& onHit, s
   std::size_t p = from;
   while (p < whole) {
     const unsigned lengths = at.lengthsFrom[static_cast<unsigned char>(s[p])];
-    std::uint64_t w;
-    std::memcpy(&w, s + p, 8);
-    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+    const std::uint64_t w = window(s + p, 8);
     if (lengths != 0) {
       unsigned passed = 0;
       for (const std::size_t len : {1u, 2u, 3u, 4u, 6u}) {
